@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "platform/math.h"
+
+namespace saga::desktop {
+
+// The drag pad's value for a finger `offset` virtual pixels right of the pad's centre: nothing
+// inside the dead zone, so a resting thumb never moves the hero, then rising evenly to full
+// speed at `full` of the radius, and -1 .. 1 beyond.
+float pad_value(float offset, float radius);
+inline constexpr float pad_dead_zone = 0.15f;  // of the radius
+inline constexpr float pad_full = 0.85f;       // of the radius
+
+// The on-screen input layer: the movement pad bottom left (axis "Horizontal") and the pause
+// button top right (axis "Pause"), for the mouse and any number of fingers. Positions are virtual
+// pixels, origin bottom left.
+class OnScreenControls {
+public:
+    void set_size(float size) { size_ = size; }  // 1 = the standard size
+    void set_pad_shown(bool shown) { pad_shown_ = shown; }
+
+    Vec2 pad_centre() const { return {60 + 120 * size_, 60 + 120 * size_}; }
+    float pad_radius() const { return 110 * size_; }
+    Vec2 pause_centre() const;
+    float pause_half() const { return 38 * size_; }
+
+    // A pointer went down: true when the controls take it (it is then theirs until it goes up).
+    bool pointer_down(long long id, Vec2 p);
+    void pointer_move(long long id, Vec2 p);
+    // True when the pointer was the controls'.
+    bool pointer_up(long long id);
+    void release_all() { owners_.clear(); }
+
+    float horizontal() const;
+    float pause() const;
+    bool pad_held() const { return pad_pointer() != nullptr; }
+    Vec2 knob() const;  // where the pad's knob is drawn
+
+private:
+    enum class Part { Pad, Pause };
+    struct Owner {
+        Part part;
+        Vec2 at;
+    };
+    const Owner* pad_pointer() const;
+    float size_ = 1;
+    bool pad_shown_ = true;
+    std::map<long long, Owner> owners_;
+};
+
+}  // namespace saga::desktop

@@ -1,0 +1,134 @@
+#include "app/desktop/settings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/log.h"
+
+namespace saga::desktop {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+std::string settings_path() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    if (config && *config) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && *home ? home : ".") / ".config";
+    }
+    return (base / "saga" / "settings.json").string();
+}
+
+namespace {
+
+// Reads the fields present; a field of the wrong type makes the whole file damaged.
+std::string read_fields(const json& j, Settings& s) {
+    if (!j.is_object()) return "not a JSON object";
+    auto number = [&](const char* key, float& out) -> std::string {
+        if (!j.contains(key)) return "";
+        if (!j[key].is_number()) return std::string("\"") + key + "\" is not a number";
+        out = j[key].get<float>();
+        return "";
+    };
+    auto flag = [&](const char* key, bool& out) -> std::string {
+        if (!j.contains(key)) return "";
+        if (!j[key].is_boolean()) return std::string("\"") + key + "\" is not true or false";
+        out = j[key].get<bool>();
+        return "";
+    };
+    for (const std::string& err :
+         {number("volume", s.volume), flag("mute", s.mute), flag("fullscreen", s.fullscreen),
+          flag("pause_on_focus_loss", s.pause_on_focus_loss), number("control_size", s.control_size),
+          flag("camera_shake", s.camera_shake)})
+        if (!err.empty()) return err;
+    return "";
+}
+
+}  // namespace
+
+Settings load_settings(const std::string& path, Log& log) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::stringstream text;
+    text << in.rdbuf();
+    Settings s;
+    std::string err;
+    try {
+        err = read_fields(json::parse(text.str()), s);
+    } catch (const json::exception&) {
+        err = "not valid JSON";
+    }
+    if (!err.empty()) {
+        log.write("Settings file " + path + " is damaged (" + err + "); using the default settings");
+        return {};
+    }
+    s.volume = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : Settings{}.volume;
+    s.control_size = std::isfinite(s.control_size) ? std::clamp(s.control_size, 0.5f, 2.0f) : 1.0f;
+    return s;
+}
+
+bool save_settings(const std::string& path, const Settings& s, Log& log) {
+    json j{{"volume", s.volume},
+           {"mute", s.mute},
+           {"fullscreen", s.fullscreen},
+           {"pause_on_focus_loss", s.pause_on_focus_loss},
+           {"control_size", s.control_size},
+           {"camera_shake", s.camera_shake}};
+    std::string text = j.dump(2) + "\n";
+    fs::path target(path);
+    fs::path folder = target.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) fs::create_directories(folder, ec);
+    fs::path temp = target;
+    temp += ".tmp-" + std::to_string(::getpid());
+    auto fail = [&](const char* what) {
+        log.write(std::string("Settings not saved to ") + path + ": " + what + " (" + std::strerror(errno) + ")");
+        return false;
+    };
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create the temporary file");
+    const char* p = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return fail("write failed");
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail("fsync failed");
+    }
+    ::close(fd);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return fail("rename failed");
+    }
+    // The rename itself is durable only once the folder is synced.
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace saga::desktop

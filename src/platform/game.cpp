@@ -1,0 +1,539 @@
+#include "platform/game.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/animation.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+
+extern char** environ;
+
+namespace saga {
+
+namespace {
+constexpr double clock_epsilon = 1e-6;
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool open_in_browser(const std::string& url) {
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    // xdg-open hands the address to the browser and exits; reap it so no zombie is left.
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+}  // namespace
+
+Game::Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts)
+    : registry_(registry), store_(store), log_(log), adverts_(adverts), physics_(std::make_unique<Physics>(*this)) {
+    layer("Default");
+}
+
+Game::~Game() {
+    // Free objects before the physics world they hold bodies in.
+    objects_.clear();
+    physics_.reset();
+}
+
+// ---------------------------------------------------------------- objects
+
+Object* Game::create_object(const std::string& name, Object* parent) {
+    auto o = std::make_shared<Object>(*this, name);
+    Object* raw = o.get();
+    objects_.push_back(std::move(o));
+    if (parent) raw->set_parent(parent, false);
+    unawakened_.push_back(raw);
+    return raw;
+}
+
+void Game::queue_activation(Object* o) {
+    unawakened_.push_back(o);
+    for (Object* c : o->children()) queue_activation(c);
+}
+
+void Game::awaken_new() {
+    // Awake calls may create or activate more objects; take them in the same pass.
+    for (std::size_t i = 0; i < unawakened_.size(); ++i) {
+        Object* o = unawakened_[i];
+        if (o->gone_ || !o->active()) continue;  // woken when it becomes active
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            auto* b = dynamic_cast<Behaviour*>(o->components_[k].get());
+            if (!b || b->awoken_) continue;
+            b->awoken_ = true;
+            to_start_.push_back(b);
+            if (b->class_info() && (b->class_info()->hooks & HookAwake)) guarded(*b, "created", [b] { b->awake(); });
+            if (o->gone_ || !o->active()) break;
+        }
+    }
+    unawakened_.clear();
+}
+
+void Game::run_starts() {
+    awaken_new();
+    while (!to_start_.empty()) {
+        std::vector<Behaviour*> batch;
+        std::vector<Behaviour*> waiting;
+        for (Behaviour* b : to_start_) {
+            Object& o = b->object();
+            if (o.gone_) continue;
+            if (!o.active() || o.dying()) {
+                if (!o.dying()) waiting.push_back(b);
+                continue;
+            }
+            batch.push_back(b);
+        }
+        to_start_ = std::move(waiting);
+        if (batch.empty()) break;
+        std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) {
+            int oa = a->class_info() ? a->class_info()->start_order : 0;
+            int ob = b->class_info() ? b->class_info()->start_order : 0;
+            return oa < ob;
+        });
+        std::size_t before = to_start_.size();
+        for (Behaviour* b : batch) {
+            if (b->object().gone_ || b->object().dying() || b->started_) continue;
+            b->started_ = true;
+            if (b->class_info() && (b->class_info()->hooks & HookStart)) guarded(*b, "start", [b] { b->start(); });
+        }
+        awaken_new();
+        if (to_start_.size() == before) break;  // only objects still waiting for activation
+    }
+}
+
+template <class Fn>
+void Game::for_each_behaviour(unsigned hook, Fn&& fn) {
+    // By index: callbacks may spawn objects; those wait for their start.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        Object* o = objects_[i].get();
+        if (o->dying() || !o->active()) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            const ClassInfo* info = c->class_info();
+            if (!info || !(info->hooks & hook)) continue;
+            auto* b = static_cast<Behaviour*>(c);
+            if (!b->started_) continue;
+            fn(*b);
+            if (o->dying() || !o->active()) break;
+        }
+    }
+}
+
+Object* Game::spawn(const TemplateRef& t, Vec3 position, Quat rotation, Object* parent) {
+    if (!t.data || !source_) {
+        log_.write("Spawn of a missing template '" + t.name + "' ignored");
+        return nullptr;
+    }
+    Object* o = source_->instantiate(*this, *t.data, parent);
+    if (!o) return nullptr;
+    o->set_position(position);
+    o->set_rotation(rotation);
+    awaken_new();
+    return o;
+}
+
+TemplateRef Game::find_template(const std::string& name) {
+    if (!source_) return {name, nullptr};
+    return source_->find_template(name);
+}
+
+std::shared_ptr<const AnimationData> Game::animation_named(const std::string& name) {
+    return source_ ? source_->find_animation(name) : nullptr;
+}
+
+void Game::destroy(Object* o, float delay) {
+    if (!o || o->gone_) return;
+    double at = clock_ + std::max(0.0f, delay);
+    if (o->destroy_at_ < 0 || at < o->destroy_at_) o->destroy_at_ = at;
+}
+
+void Game::keep_alive(Object* o) {
+    if (!o) return;
+    // Only a whole tree survives a scene load: keep its root.
+    while (o->parent_) o = o->parent_;
+    o->keep_alive_ = true;
+}
+
+Object* Game::find_with_tag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && !o->dying() && o->active()) return o.get();
+    return nullptr;
+}
+
+std::vector<Object*> Game::find_all_with_tag(const std::string& tag) const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (o->tag == tag && !o->dying() && o->active()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<Object*> Game::roots() const {
+    std::vector<Object*> out;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->gone_ && !o->unloading_) out.push_back(o.get());
+    return out;
+}
+
+Object* Game::find_path(const std::string& path) const {
+    std::size_t slash = path.find('/');
+    std::string root = path.substr(0, slash);
+    for (auto& o : objects_) {
+        if (o->parent_ || o->gone_ || o->unloading_ || o->name != root) continue;
+        if (slash == std::string::npos) return o.get();
+        if (Object* found = o->find_child(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Game::on_component_added(Object&, Component& c) {
+    if (auto* rb = dynamic_cast<RigidBody*>(&c)) physics_->add_body(rb);
+    else if (auto* col = dynamic_cast<Collider*>(&c)) physics_->add_collider(col);
+    else if (auto* a = dynamic_cast<Animator*>(&c)) add_animator(a);
+}
+
+void Game::add_animator(Animator* a) { animators_.emplace_back(a); }
+
+// ---------------------------------------------------------------- layers
+
+int Game::layer(const std::string& name) {
+    auto it = layers_.find(name);
+    if (it != layers_.end()) return it->second;
+    if (layer_names_.size() >= 32) return -1;
+    int index = static_cast<int>(layer_names_.size());
+    layers_[name] = index;
+    layer_names_.push_back(name);
+    return index;
+}
+
+int Game::find_layer(const std::string& name) const {
+    auto it = layers_.find(name);
+    return it == layers_.end() ? -1 : it->second;
+}
+
+std::string Game::layer_name(int index) {
+    return index >= 0 && index < static_cast<int>(layer_names_.size()) ? layer_names_[static_cast<std::size_t>(index)] : "";
+}
+
+// ---------------------------------------------------------------- the frame loop
+
+void Game::frame(float dt) {
+    unscaled_dt_ = dt < 0 ? 0 : dt;
+    frame_dt_ = unscaled_dt_ * time_scale_;
+    input_.begin_frame();
+    run_starts();
+
+    accumulator_ += frame_dt_;
+    while (accumulator_ + clock_epsilon >= physics_step) {
+        accumulator_ -= physics_step;
+        run_physics_step();
+    }
+
+    clock_ += frame_dt_;
+    run_starts();
+    run_updates();
+    run_animation();
+    run_destruction();
+
+    for (auto& load : async_loads_) {
+        if (load->progress < 0.9f) {
+            load->progress = std::min(0.9f, load->progress + 0.225f);
+        } else if (pending_scene_.empty()) {
+            pending_scene_ = load->scene_name;
+            load->progress = 1;
+            load->done = true;
+        }
+    }
+    std::erase_if(async_loads_, [](auto& l) { return l->done; });
+    if (!pending_scene_.empty()) {
+        std::string name = std::move(pending_scene_);
+        pending_scene_.clear();
+        do_load(name);
+    }
+    ++frames_;
+}
+
+void Game::run_physics_step() {
+    run_starts();
+    in_physics_ = true;
+    input_.begin_physics_step();
+    for_each_behaviour(HookFixedUpdate, [this](Behaviour& b) { guarded(b, "physics step", [&b] { b.fixed_update(); }); });
+    physics_->step(physics_step);
+    deliver(physics_->take_events());
+    input_.end_physics_step();
+    in_physics_ = false;
+    ++steps_;
+}
+
+void Game::deliver(const std::vector<ContactEvent>& events) {
+    for (const ContactEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = side == 0 ? e.a.get() : e.b.get();
+            Collider* other = side == 0 ? e.b.get() : e.a.get();
+            if (!self || !other) continue;
+            Object& o = self->object();
+            bool exit = e.kind == ContactEvent::TriggerExit || e.kind == ContactEvent::CollisionExit;
+            if (o.gone_ || (!exit && (o.dying() || !o.active()))) continue;
+            unsigned hook = 0;
+            switch (e.kind) {
+                case ContactEvent::TriggerEnter: hook = HookTriggerEnter; break;
+                case ContactEvent::TriggerStay: hook = HookTriggerStay; break;
+                case ContactEvent::TriggerExit: hook = HookTriggerExit; break;
+                case ContactEvent::CollisionEnter: hook = HookCollisionEnter; break;
+                case ContactEvent::CollisionExit: hook = HookCollisionExit; break;
+            }
+            for (std::size_t k = 0; k < o.components_.size(); ++k) {
+                Component* c = o.components_[k].get();
+                if (!c->class_info() || !(c->class_info()->hooks & hook)) continue;
+                auto* b = static_cast<Behaviour*>(c);
+                if (!b->awoken_) continue;
+                Collider& with = *other;
+                guarded(*b, "contact", [&] {
+                    switch (e.kind) {
+                        case ContactEvent::TriggerEnter: b->on_trigger_enter(with); break;
+                        case ContactEvent::TriggerStay: b->on_trigger_stay(with); break;
+                        case ContactEvent::TriggerExit: b->on_trigger_exit(with); break;
+                        case ContactEvent::CollisionEnter: b->on_collision_enter(with); break;
+                        case ContactEvent::CollisionExit: b->on_collision_exit(with); break;
+                    }
+                });
+                if (!e.a.get() || !e.b.get()) break;
+            }
+        }
+    }
+}
+
+void Game::run_updates() {
+    for_each_behaviour(HookUpdate, [this](Behaviour& b) { guarded(b, "frame", [&b] { b.update(); }); });
+}
+
+void Game::run_animation() {
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+    // By index: an animation event may spawn an object with an animator of its own.
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        Animator* a = animators_[i].get();
+        if (a && a->object().active() && !a->object().dying()) a->advance(frame_dt_);
+    }
+}
+
+void Game::free_object(Object* o) {
+    while (!o->children_.empty()) free_object(o->children_.back());
+    if (o->parent_) {
+        auto& siblings = o->parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
+        o->parent_ = nullptr;
+    }
+    o->gone_ = true;
+}
+
+void Game::run_destruction() {
+    std::vector<Object*> due;
+    for (auto& o : objects_)
+        if (!o->gone_ && o->destroy_at_ >= 0 && o->destroy_at_ <= clock_ + clock_epsilon) due.push_back(o.get());
+    if (due.empty()) return;
+    // Children go with their parents: end every contact of the whole trees first, while every
+    // collider still exists, then free them.
+    std::vector<Object*> trees;
+    std::function<void(Object*)> collect = [&](Object* o) {
+        if (std::find(trees.begin(), trees.end(), o) != trees.end()) return;
+        trees.push_back(o);
+        for (Object* c : o->children_) collect(c);
+    };
+    for (Object* o : due) collect(o);
+    for (Object* o : trees) physics_->object_removed(*o);
+    deliver(physics_->take_events());
+    for (Object* o : due)
+        if (!o->gone_) free_object(o);
+    drop_gone();
+}
+
+void Game::drop_gone() {
+    // Forget every pointer into the freed objects before they are released.
+    std::erase_if(to_start_, [](Behaviour* b) { return b->object().gone_; });
+    std::erase_if(unawakened_, [](Object* o) { return o->gone_; });
+    std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->gone_; });
+    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+const std::vector<std::string>& Game::scene_list() const {
+    static const std::vector<std::string> none;
+    return source_ ? source_->scene_list() : none;
+}
+
+void Game::load_scene(const std::string& name_or_path) { pending_scene_ = name_or_path; }
+
+std::shared_ptr<AsyncLoad> Game::load_scene_async(int scene_number) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->scene_number = scene_number;
+    const auto& list = scene_list();
+    if (scene_number < 0 || scene_number >= static_cast<int>(list.size())) {
+        log_.write("No scene number ", static_cast<long long>(scene_number));
+        load->done = true;
+        return load;
+    }
+    load->scene_name = list[static_cast<std::size_t>(scene_number)];
+    async_loads_.push_back(load);
+    return load;
+}
+
+bool Game::load_scene_now(const std::string& name_or_path) { return do_load(name_or_path); }
+
+bool Game::do_load(const std::string& name_or_path) {
+    if (!source_) {
+        log_.write("No scenes to load '" + name_or_path + "' from");
+        return false;
+    }
+    // The old scene stops being found while the new one is created; it is freed only once the
+    // new one has loaded, so a broken scene file loses nothing.
+    std::vector<Object*> leaving;
+    for (auto& o : objects_)
+        if (!o->gone_ && !o->unloading_ && !o->parent_ && !o->keep_alive_) leaving.push_back(o.get());
+    std::function<void(Object*, bool)> mark = [&](Object* o, bool v) {
+        o->unloading_ = v;
+        for (Object* c : o->children_) mark(c, v);
+    };
+    for (Object* o : leaving) mark(o, true);
+    std::string previous = active_scene_;
+    if (!source_->load(*this, name_or_path)) {
+        for (Object* o : leaving) mark(o, false);
+        active_scene_ = previous;
+        return false;
+    }
+    std::vector<Object*> trees;
+    std::function<void(Object*)> collect = [&](Object* o) {
+        trees.push_back(o);
+        for (Object* c : o->children_) collect(c);
+    };
+    for (Object* o : leaving) collect(o);
+    for (Object* o : trees) physics_->object_removed(*o);
+    deliver(physics_->take_events());
+    for (Object* o : leaving) free_object(o);
+    drop_gone();
+    async_loads_.clear();
+    pressed_ = nullptr;
+    if (active_scene_ == previous) {
+        std::string name = name_or_path;
+        if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+        if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
+        active_scene_ = name;
+    }
+    return true;
+}
+
+bool Game::open_url(const std::string& url) {
+    std::string scheme = lower(url.substr(0, url.find(':')));
+    bool safe = (scheme == "http" || scheme == "https") && url.find("://") == scheme.size() &&
+                url.size() > scheme.size() + 3 &&
+                std::none_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; });
+    if (!safe) {
+        log_.write("Refused to open the address '" + url + "': only http and https addresses are opened");
+        return false;
+    }
+    return url_opener_ ? url_opener_(url) : open_in_browser(url);
+}
+
+// ---------------------------------------------------------------- pointer and operations
+
+void Game::pointer_down(Object* o) {
+    if (!o || o->dying() || !o->active()) return;
+    pressed_ = ObjectRef(o);
+    for (std::size_t k = 0; k < o->components_.size(); ++k) {
+        Component* c = o->components_[k].get();
+        if (auto* button = dynamic_cast<Button*>(c)) {
+            press_button(*button, *this);
+        } else if (c->class_info() && (c->class_info()->hooks & HookPointerDown)) {
+            auto* b = static_cast<Behaviour*>(c);
+            if (b->started_) guarded(*b, "pointer", [b] { b->on_pointer_down(); });
+        }
+    }
+}
+
+void Game::pointer_up(Object* o) {
+    Object* pressed = pressed_.get();
+    pressed_ = nullptr;
+    if (!pressed) return;
+    bool click = pressed == o;
+    for (std::size_t k = 0; k < pressed->components_.size(); ++k) {
+        Component* c = pressed->components_[k].get();
+        if (auto* button = dynamic_cast<Button*>(c)) {
+            release_button(*button, *this, click);
+            continue;
+        }
+        const ClassInfo* info = c->class_info();
+        if (!info) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (!b->started_) continue;
+        if (info->hooks & HookPointerUp) guarded(*b, "pointer", [b] { b->on_pointer_up(); });
+        if (click && (info->hooks & HookPointerClick)) guarded(*b, "pointer", [b] { b->on_pointer_click(); });
+    }
+}
+
+bool Game::invoke(Object* o, const std::string& class_name, const std::string& operation, const json& argument) {
+    const ClassInfo* info = registry_.find(class_name);
+    if (!o || !info) {
+        log_.write("Cannot call " + class_name + "." + operation + ": " + (o ? "no such class" : "no object"));
+        return false;
+    }
+    Component* c = o->get_by_class(*info);
+    const ClassInfo* actual = c ? c->class_info() : nullptr;
+    const OperationInfo* op = actual ? actual->operation(operation) : nullptr;
+    if (!op) {
+        log_.write("Cannot call " + class_name + "." + operation + " on " + o->path() +
+                   (c ? ": no such operation" : ": no such component"));
+        return false;
+    }
+    bool fits = false;
+    switch (op->arg) {
+        case ArgKind::None: fits = true; break;
+        case ArgKind::Int: fits = argument.is_number_integer(); break;
+        case ArgKind::Float: fits = argument.is_number(); break;
+        case ArgKind::Bool: fits = argument.is_boolean(); break;
+        case ArgKind::String: fits = argument.is_string(); break;
+    }
+    if (!fits) {
+        log_.write("Cannot call " + class_name + "." + operation + " on " + o->path() + ": it takes " +
+                   arg_kind_name(op->arg) + ", given " + describe_json(argument));
+        return false;
+    }
+    guarded(*c, "operation", [&] { op->call(*c, argument); });
+    return true;
+}
+
+void Game::report_missing(Component& c, const char* hook, const MissingReference& e) {
+    std::string field = "a reference";
+    if (const ClassInfo* info = c.class_info())
+        for (auto& f : info->fields)
+            if (f.address && f.address(c) == e.ref) field = f.name;
+    log_.write("Missing reference: " + c.class_name() + "." + field + " is not set on " + c.object().path() + " (" +
+               hook + " skipped)");
+}
+
+void Game::reset() {
+    for (auto& o : objects_) o->gone_ = true;
+    objects_.clear();
+    unawakened_.clear();
+    to_start_.clear();
+    animators_.clear();
+    physics_->clear();
+    input_.reset();
+    frame_dt_ = unscaled_dt_ = 0;
+    clock_ = accumulator_ = 0;
+    time_scale_ = 1;
+    frames_ = steps_ = 0;
+    active_scene_.clear();
+    pending_scene_.clear();
+    async_loads_.clear();
+    quit_requested_ = false;
+    pressed_ = nullptr;
+}
+
+}  // namespace saga

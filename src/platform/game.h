@@ -1,0 +1,207 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/adverts.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/random.h"
+#include "platform/registry.h"
+#include "platform/store.h"
+
+namespace saga {
+
+class Physics;
+class Animator;
+class SceneSource;
+
+// An asynchronous scene load: progress climbs to 0.9 over a few frames, then the scene is
+// activated at the end of a frame and `done` becomes true.
+struct AsyncLoad {
+    int scene_number = -1;
+    std::string scene_name;
+    float progress = 0;
+    bool done = false;
+};
+
+// Where scenes and templates come from (the asset files, or a scenario's own scene file).
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    virtual const std::vector<std::string>& scene_list() const = 0;
+    // Creates the scene's objects in `game`. Returns false and writes one log line on error.
+    virtual bool load(Game& game, const std::string& name_or_path) = 0;
+    virtual TemplateRef find_template(const std::string& name) = 0;
+    virtual std::shared_ptr<const AnimationData> find_animation(const std::string& name) = 0;
+    // Spawns a copy of a template's tree; the caller sets the transform.
+    virtual Object* instantiate(Game& game, const TemplateData& data, Object* parent) = 0;
+};
+
+// Everything the engine owns around one running game: the scene objects, the frame loop, time,
+// input, physics, randomness, scenes, and the services (save store, adverts, debug log).
+class Game : public Resolver {
+public:
+    static constexpr float physics_step = 0.02f;  // seconds of scaled time per physics step
+
+    Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const Registry& registry() const override { return registry_; }
+    SaveStore& store() { return store_; }
+    Log& log() { return log_; }
+    Adverts& adverts() { return adverts_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Physics& physics() { return *physics_; }
+    void set_scene_source(SceneSource* source) { source_ = source; }
+    SceneSource* scene_source() const { return source_; }
+
+    // ---- time ----
+    // The frame time (scaled); inside a physics step, the step length.
+    float delta_time() const { return in_physics_ ? physics_step * (time_scale_ > 0 ? 1.0f : 0.0f) : frame_dt_; }
+    float unscaled_delta_time() const { return unscaled_dt_; }
+    double time() const { return clock_; }  // engine clock: scaled seconds since the game began
+    float time_scale() const { return time_scale_; }
+    void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
+    long long frame_count() const { return frames_; }
+    long long physics_steps() const { return steps_; }
+
+    // One frame of `dt` real seconds: physics steps from accumulated scaled time (each followed by
+    // its trigger and collision callbacks), every-frame calls, animation, destruction, then a
+    // pending scene load.
+    void frame(float dt);
+
+    // ---- objects ----
+    Object* create_object(const std::string& name, Object* parent = nullptr);
+    // Spawns a template at a world position and rotation, optionally as a child.
+    Object* spawn(const TemplateRef& t, Vec3 position, Quat rotation = {}, Object* parent = nullptr);
+    TemplateRef find_template(const std::string& name);  // among the game's built-in resources
+    // Destroy at the end of the frame, or `delay` seconds of game time later. The earliest
+    // request wins; a later request never postpones it. Children go with their parent.
+    void destroy(Object* o, float delay = 0);
+    void keep_alive(Object* o);
+    Object* find_with_tag(const std::string& tag) const;  // active, not waiting for destruction
+    std::vector<Object*> find_all_with_tag(const std::string& tag) const;
+    Object* find_path(const std::string& path) const;  // names from the scene root joined by "/"
+    template <class T>
+    T* find_component() const {
+        for (auto& o : objects_)
+            if (!o->gone_ && !o->destroy_pending() && o->active())
+                if (auto* c = o->get<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+    std::vector<Object*> roots() const;
+
+    // Gives every behaviour of the objects created since the last call its created call, in
+    // creation order (a scene load creates all before any starts).
+    void awaken_new();
+
+    // ---- layers ----
+    int layer(const std::string& name) override;  // the layer's bit, added on first use; -1 when full
+    std::string layer_name(int layer) override;
+    int find_layer(const std::string& name) const;
+
+    // ---- Resolver ----
+    Object* object(const std::string& path) override { return find_path(path); }
+    TemplateRef template_named(const std::string& name) override { return find_template(name); }
+    std::shared_ptr<const AnimationData> animation_named(const std::string& name) override;
+
+    // ---- scenes ----
+    const std::vector<std::string>& scene_list() const;
+    void load_scene(const std::string& name_or_path);  // at the end of the frame
+    std::shared_ptr<AsyncLoad> load_scene_async(int scene_number);
+    // Replaces the current scene now (kept-alive objects stay). Used at start-up and by the
+    // scenario runner; the game itself loads at the end of a frame.
+    bool load_scene_now(const std::string& name_or_path);
+    const std::string& active_scene() const { return active_scene_; }
+    void set_active_scene(const std::string& name) { active_scene_ = name; }  // by the scene loader
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+    // http and https only; the address is passed as one argument, never through a shell.
+    bool open_url(const std::string& url);
+    void set_url_opener(std::function<bool(const std::string&)> opener) { url_opener_ = std::move(opener); }
+
+    // ---- pointer ----
+    void pointer_down(Object* o);
+    void pointer_up(Object* o);
+
+    // ---- animation and buttons ----
+    // Invokes a public operation by name on the first component of `class_name` on `o`; writes
+    // one log line when the class, operation or argument does not fit.
+    bool invoke(Object* o, const std::string& class_name, const std::string& operation, const json& argument);
+
+    // Runs `fn` as a callback of `c`: a null reference used inside it aborts it with one log line.
+    template <class F>
+    void guarded(Component& c, const char* hook, F&& fn) {
+        try {
+            fn();
+        } catch (const MissingReference& e) {
+            report_missing(c, hook, e);
+        }
+    }
+    void report_missing(Component& c, const char* hook, const MissingReference& e);
+
+    // Engine components that live in a subsystem register here when added to an object.
+    void add_animator(Animator* a);
+
+    // Fresh game state for a new scenario in the same process: no objects, clock 0, scale 1.
+    void reset();
+
+private:
+    friend class Object;
+    void run_starts();
+    void run_physics_step();
+    void run_updates();
+    void run_animation();
+    void run_destruction();
+    void deliver(const std::vector<struct ContactEvent>& events);
+    template <class Fn>
+    void for_each_behaviour(unsigned hook, Fn&& fn);
+    void on_component_added(Object& o, Component& c);
+    void queue_activation(Object* o);
+    void free_object(Object* o);
+    void drop_gone();
+    bool do_load(const std::string& name_or_path);
+
+    const Registry& registry_;
+    SaveStore& store_;
+    Log& log_;
+    Adverts& adverts_;
+    Input input_;
+    Random random_;
+    std::unique_ptr<Physics> physics_;
+    SceneSource* source_ = nullptr;
+
+    std::vector<std::shared_ptr<Object>> objects_;
+    std::vector<Object*> unawakened_;
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Behaviour*> to_start_;
+    std::map<std::string, int> layers_;
+    std::vector<std::string> layer_names_;
+
+    float frame_dt_ = 0;
+    float unscaled_dt_ = 0;
+    double clock_ = 0;
+    double accumulator_ = 0;
+    float time_scale_ = 1;
+    bool in_physics_ = false;
+    long long frames_ = 0;
+    long long steps_ = 0;
+
+    std::string active_scene_;
+    std::string pending_scene_;
+    std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
+    bool quit_requested_ = false;
+    std::function<bool(const std::string&)> url_opener_;
+    ObjectRef pressed_;
+};
+
+}  // namespace saga

@@ -1,0 +1,134 @@
+#include "platform/object.h"
+
+#include <algorithm>
+
+#include "platform/game.h"
+
+namespace saga {
+
+Game& Component::game() const { return object_->game(); }
+
+const std::string& Component::class_name() const {
+    static const std::string unknown = "component";
+    return class_info() ? class_info()->name : unknown;
+}
+
+Object::Object(Game& game, std::string name_) : name(std::move(name_)), game_(&game) {}
+
+Object::~Object() = default;
+
+bool Object::active() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void Object::set_active(bool active) {
+    if (active_ == active) return;
+    bool was = this->active();
+    active_ = active;
+    if (!was && this->active()) game_->queue_activation(this);
+}
+
+bool Object::dying() const {
+    return unloading_ || gone_ || (destroy_at_ >= 0 && destroy_at_ <= game_->time() + 1e-6);
+}
+
+Vec3 Object::position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }
+
+void Object::set_position(Vec3 world) {
+    local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+}
+
+void Object::set_local_position(Vec3 p) { local_position_ = p; }
+
+Quat Object::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
+
+void Object::set_rotation(Quat world) {
+    local_rotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+}
+
+void Object::set_local_rotation(Quat q) { local_rotation_ = q; }
+
+void Object::rotate(Vec3 degrees) { local_rotation_ = local_rotation_ * Quat::from_euler(degrees); }
+
+void Object::set_local_scale(Vec3 s) { local_scale_ = s; }
+
+Vec3 Object::lossy_scale() const {
+    if (!parent_) return local_scale_;
+    Vec3 p = parent_->lossy_scale();
+    return {p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
+}
+
+Vec3 Object::transform_point(Vec3 local) const {
+    Vec3 s = lossy_scale();
+    return position() + rotation().rotate({local.x * s.x, local.y * s.y, local.z * s.z});
+}
+
+Vec3 Object::inverse_transform_point(Vec3 world) const {
+    Vec3 s = lossy_scale();
+    Vec3 v = rotation().inverse().rotate(world - position());
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+void Object::set_parent(Object* parent, bool keep_world) {
+    if (parent == parent_) return;
+    for (Object* p = parent; p; p = p->parent_)
+        if (p == this) return;  // never a parent of one's own ancestor
+    Vec3 world = position();
+    Quat world_rot = rotation();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keep_world) {
+        set_position(world);
+        set_rotation(world_rot);
+    }
+}
+
+Object* Object::find_child(const std::string& path) const {
+    const Object* at = this;
+    std::size_t begin = 0;
+    while (at && begin <= path.size()) {
+        std::size_t end = path.find('/', begin);
+        std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (part.empty() || part == ".") {
+            // "a//b" and "./b" stay where they are.
+        } else if (part == "..") {
+            at = at->parent_;
+        } else {
+            const Object* next = nullptr;
+            for (Object* c : at->children_)
+                if (c->name == part && !c->gone_) {
+                    next = c;
+                    break;
+                }
+            at = next;
+        }
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    return const_cast<Object*>(at);
+}
+
+std::string Object::path() const { return parent_ ? parent_->path() + "/" + name : name; }
+
+Component* Object::add(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    components_.push_back(std::move(c));
+    Component* added = components_.back().get();
+    game_->on_component_added(*this, *added);
+    return added;
+}
+
+Component* Object::get_by_class(const ClassInfo& info) const {
+    for (auto& c : components_)
+        if (c->class_info() && c->class_info()->is_a(info)) return c.get();
+    return nullptr;
+}
+
+}  // namespace saga

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace saga {
+
+class Game;
+class Object;
+class Component;
+class Collider;
+struct ClassInfo;
+
+// Thrown by Ref when a null reference is used; the engine catches it at the callback boundary,
+// writes one log line naming the class, the field and the object, and goes on with the game.
+struct MissingReference {
+    const void* ref;  // address of the Ref that was null
+};
+
+// Anything described by the reflection registry: components and animation state behaviours.
+class Reflected {
+public:
+    virtual ~Reflected() = default;
+    const ClassInfo* class_info() const { return class_info_; }
+
+private:
+    friend struct ClassInfo;
+    friend class Registry;
+    const ClassInfo* class_info_ = nullptr;
+};
+
+// A reference to a scene object or to one of its components. It never dangles: once the object
+// is destroyed the reference reads as null. Using a null reference with -> throws
+// MissingReference, which aborts the current callback only.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(T* target);         // NOLINT: defined in game.h once Object is complete
+
+    T* get() const { return owner_.expired() ? nullptr : ptr_; }
+    T* operator->() const {
+        T* p = get();
+        if (!p) throw MissingReference{this};
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
+    explicit operator bool() const { return get() != nullptr; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+
+private:
+    std::weak_ptr<Object> owner_;
+    T* ptr_ = nullptr;
+};
+
+using ObjectRef = Ref<Object>;
+
+// A template: one object tree, as loaded from a template file or a scene's own templates.
+struct TemplateData;
+struct TemplateRef {
+    std::string name;
+    std::shared_ptr<const TemplateData> data;
+    explicit operator bool() const { return data != nullptr; }
+};
+
+// A set of physics layers, by bit (the game's layer table maps names to bits).
+struct LayerMask {
+    unsigned bits = 0;
+    bool contains(int layer) const { return layer >= 0 && (bits >> layer) & 1u; }
+};
+
+// The base of every component, built in or gameplay.
+class Component : public Reflected {
+public:
+    Object& object() const { return *object_; }
+    Game& game() const;
+    const std::string& class_name() const;
+
+private:
+    friend class Object;
+    Object* object_ = nullptr;
+};
+
+// The hooks the engine calls on gameplay components. Only the hooks a class overrides are called.
+class Behaviour : public Component {
+public:
+    virtual void awake() {}         // created: once, when the object first becomes active
+    virtual void start() {}         // once, before its first frame or physics step
+    virtual void update() {}        // every frame
+    virtual void fixed_update() {}  // every physics step
+    virtual void on_trigger_enter(Collider&) {}
+    virtual void on_trigger_stay(Collider&) {}
+    virtual void on_trigger_exit(Collider&) {}
+    virtual void on_collision_enter(Collider&) {}
+    virtual void on_collision_exit(Collider&) {}
+    virtual void on_pointer_down() {}
+    virtual void on_pointer_up() {}
+    virtual void on_pointer_click() {}  // released over the object it was pressed on
+
+private:
+    friend class Game;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+// A scene object: name, tag, layer, active flag, transform, components and children.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object(Game& game, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Game& game() const { return *game_; }
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    // Active flag of its own; the object is active in the scene only if all its parents are too.
+    bool active_self() const { return active_; }
+    bool active() const;
+    void set_active(bool active);
+
+    // Transform. Positions in world units, rotations in degrees.
+    Vec3 position() const;  // world
+    void set_position(Vec3 world);
+    Vec3 local_position() const { return local_position_; }
+    void set_local_position(Vec3 p);
+    Quat rotation() const;  // world
+    void set_rotation(Quat world);
+    Quat local_rotation() const { return local_rotation_; }
+    void set_local_rotation(Quat q);
+    void rotate(Vec3 degrees);  // relative to the current orientation, about the object's own axes
+    Vec3 local_scale() const { return local_scale_; }
+    void set_local_scale(Vec3 s);
+    Vec3 lossy_scale() const;
+    Vec3 right() const { return rotation().rotate({1, 0, 0}); }
+    Vec3 transform_point(Vec3 local) const;
+    Vec3 inverse_transform_point(Vec3 world) const;
+
+    Object* parent() const { return parent_; }
+    // Keeps the world position when `keep_world` is set.
+    void set_parent(Object* parent, bool keep_world = true);
+    const std::vector<Object*>& children() const { return children_; }
+    Object* find_child(const std::string& path) const;  // names joined by "/"
+    std::string path() const;                           // from the scene root
+
+    // Components, in their order on the object.
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* get_in_children() const;
+    Component* add(std::unique_ptr<Component> c);
+    template <class T>
+    T* add() {
+        return static_cast<T*>(add(std::make_unique<T>()));
+    }
+    Component* get_by_class(const ClassInfo& info) const;  // first of that class or derived
+
+    // Destruction has been asked for (now or after a delay).
+    bool destroy_pending() const { return destroy_at_ >= 0; }
+    // Waiting for its end-of-frame destruction, or leaving with its scene: the engine no longer
+    // finds, starts or updates it.
+    bool dying() const;
+    bool kept_alive() const { return keep_alive_; }
+
+private:
+    friend class Game;
+    Game* game_;
+    bool active_ = true;
+    bool keep_alive_ = false;
+    double destroy_at_ = -1;  // engine clock time of the earliest destruction request
+    bool gone_ = false;
+    bool unloading_ = false;
+    Vec3 local_position_;
+    Quat local_rotation_;
+    Vec3 local_scale_{1, 1, 1};
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Object::get_in_children() const {
+    if (auto* t = get<T>()) return t;
+    for (Object* c : children_)
+        if (auto* t = c->get_in_children<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+Ref<T>::Ref(T* target) {
+    if (!target) return;
+    if constexpr (std::is_same_v<T, Object>) {
+        owner_ = target->weak_from_this();
+    } else {
+        owner_ = target->object().weak_from_this();
+    }
+    ptr_ = target;
+}
+
+}  // namespace saga

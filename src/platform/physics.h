@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace saga {
+
+class Physics;
+class Registry;
+
+// A 2D rigid body. An object with colliders and no rigid body is static. The fields are read at
+// every physics step, so a change made by a behaviour (a ladder setting the gravity scale to 0)
+// takes effect at the next step.
+class RigidBody : public Component {
+public:
+    std::string body_type = "dynamic";  // "dynamic" or "kinematic"
+    float gravity_scale = 1;            // multiplies the world's gravity
+    float mass = 1;                     // kg
+    float linear_drag = 0;              // velocity damping, 1/s
+    bool fixed_rotation = true;         // the body never spins
+
+    Vec2 velocity() const;  // units per second
+    void set_velocity(Vec2 v);
+    void add_force(Vec2 force);      // newtons; acts for one physics step
+    void add_impulse(Vec2 impulse);  // newton-seconds; changes velocity at once
+
+private:
+    friend class Physics;
+    // Until the physics world has made the body (at the next step), what was asked of it.
+    std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
+    Vec2 pending_velocity_;
+    bool velocity_set_ = false;
+    Vec2 pending_force_;
+    Vec2 pending_impulse_;
+};
+
+// The base of the colliders; abstract. The offset and the size are in the object's own units and
+// scale with it.
+class Collider : public Component {
+public:
+    Vec2 offset;              // centre relative to the object, before the object's scale
+    bool is_trigger = false;  // reports contacts without pushing
+
+    RigidBody* attached_body() const;  // on this object or the nearest parent
+
+private:
+    friend class Physics;
+    virtual bool is_box() const = 0;
+    std::uint32_t id_ = 0;  // the physics world's record of this collider; 0: none yet
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec2 size{1, 1};  // world units, before the object's scale
+
+private:
+    bool is_box() const override { return true; }
+};
+
+class CircleCollider : public Collider {
+public:
+    float radius = 0.5f;  // world units, before the object's scale (the larger of x and y)
+
+private:
+    bool is_box() const override { return false; }
+};
+
+// A contact event, queued during the step and delivered after it. The pair is unordered: the
+// engine tells each side's behaviours about the other collider.
+struct ContactEvent {
+    enum Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit } kind;
+    Ref<Collider> a;
+    Ref<Collider> b;
+};
+
+// Registers RigidBody, Collider (abstract), BoxCollider and CircleCollider with their fields.
+void register_physics(Registry& registry);
+
+// The physics world on Box2D. Trigger contacts are tracked by the engine itself, so they work
+// between any two colliders of which one is a trigger, whatever their bodies. Nothing here is
+// called from inside Box2D's step: bodies are made, moved and dropped only between steps.
+class Physics {
+public:
+    // At most this far per physics step (Box2D's own limit); a faster body writes one log line.
+    static constexpr float max_step_distance = 2.0f;
+
+    explicit Physics(Game& game);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    Vec2 gravity{0, -9.81f};  // units per second squared
+
+    // Makes the components added since the last step, syncs bodies from transforms (waking what a
+    // position write moved), steps Box2D, writes body positions back, and queues trigger
+    // begin/stay/end and collision begin/end events.
+    void step(float dt);
+    std::vector<ContactEvent> take_events();
+    // Before `o` is freed (while it is still owned, so references to it still resolve): queues
+    // end events for its contacts (delivered by the caller at once, while the collider still
+    // exists) and drops its bodies and colliders. Its contacts end only once.
+    void object_removed(Object& o);
+    void clear();  // drop everything (a fresh game); touches no component
+
+    // Colliders, solid or trigger, that overlap the shape, on the layers of `mask`, leaving out
+    // inactive objects and objects about to be destroyed; in the order the colliders were made.
+    // The world as of the last step (components added since are made first).
+    Collider* overlap_circle(Vec2 centre, float radius, LayerMask mask) const;
+    std::vector<Collider*> overlap_circle_all(Vec2 centre, float radius, LayerMask mask) const;
+    std::vector<Collider*> overlap_box_all(Vec2 centre, Vec2 size, float angle_degrees, LayerMask mask) const;
+
+    // Called by the engine when such a component is added; the body or fixture is made lazily at
+    // the next step (the scene loader sets the fields after adding).
+    void add_body(RigidBody* rb);
+    void add_collider(Collider* c);
+
+    // For tests and the benchmark: bodies in the Box2D world, and the trigger pairs now touching.
+    int body_count() const;
+    int trigger_pair_count() const;
+
+private:
+    friend class RigidBody;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace saga

@@ -1,0 +1,17 @@
+#include "platform/random.h"
+
+namespace saga {
+
+// Hand-rolled mappings so a seed gives the same draws with every standard library.
+int Random::range_int(int lo, int hi) {
+    if (hi <= lo) return lo;
+    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
+    return static_cast<int>(lo + static_cast<std::int64_t>(engine_() % span));
+}
+
+float Random::range_float(float lo, float hi) {
+    double unit = static_cast<double>(engine_()) / static_cast<double>(std::mt19937::max());
+    return static_cast<float>(lo + (hi - lo) * unit);
+}
+
+}  // namespace saga

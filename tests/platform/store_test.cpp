@@ -1,0 +1,317 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace saga {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class StoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "saga-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = (dir_ / "saves" / "store.db").string();  // the folder is created by the store
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<SaveStore> open() { return open_file_store(path_, log_); }
+
+    // Writes a store holding `count` long strings and closes it.
+    void write_full_store(int count) {
+        auto store = open();
+        for (int i = 0; i < count; ++i) store->set_string("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+    }
+
+    fs::path dir_;
+    std::string path_;
+    Log log_;
+};
+
+TEST_F(StoreFile, EveryTypeRoundTripsThroughAReopenedFile) {
+    const std::vector<int> ints = {0, 1, -1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    const std::vector<float> floats = {0.0f, -0.0f, 0.1f, -1698.5f, std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<std::string> strings = {"", "Valley", "Jötunheimr ᚠᚢᚦ", std::string("nul\0inside", 10),
+                                              std::string(10000, 'x')};
+    {
+        auto store = open();
+        for (std::size_t i = 0; i < ints.size(); ++i) store->set_int("i" + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i) store->set_float("f" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < strings.size(); ++i) store->set_string("s" + std::to_string(i), strings[i]);
+    }
+    auto store = open();
+    for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store->get_int("i" + std::to_string(i), 7), ints[i]) << i;
+    for (std::size_t i = 0; i < floats.size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->get_float("f" + std::to_string(i), 7.0f)),
+                  std::bit_cast<std::uint32_t>(floats[i]))
+            << i;
+    for (std::size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(store->get_string("s" + std::to_string(i), "?"), strings[i]) << i;
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+// Both kinds of store answer the same way, so the table runs on each.
+std::vector<std::function<std::unique_ptr<SaveStore>(const std::string&, Log&)>> store_kinds() {
+    return {[](const std::string& path, Log& log) { return open_file_store(path, log); },
+            [](const std::string&, Log& log) { return open_memory_store(log); }};
+}
+
+TEST_F(StoreFile, MissingKeysReadAsTheMissingValue) {
+    for (auto& make : store_kinds()) {
+        auto store = make(path_, log_);
+        store->set_int("other", 5);
+        EXPECT_FALSE(store->has_key("PlayerGold"));
+        EXPECT_EQ(store->get_int("PlayerGold"), 0);
+        EXPECT_EQ(store->get_int("PlayerGold", 250), 250);
+        EXPECT_EQ(store->get_float("xPosition"), 0.0f);
+        EXPECT_EQ(store->get_float("xPosition", 2.5f), 2.5f);
+        EXPECT_EQ(store->get_string("LastScena"), "");
+        EXPECT_EQ(store->get_string("LastScena", "Valley"), "Valley");
+    }
+}
+
+TEST_F(StoreFile, AKeyReadAsAnotherTypeReadsAsMissing) {
+    for (auto& make : store_kinds()) {
+        auto store = make(path_, log_);
+        store->set_int("int", 5);
+        store->set_float("float", 5.0f);
+        store->set_string("string", "5");
+        for (const char* key : {"int", "float", "string"}) {
+            EXPECT_TRUE(store->has_key(key));
+            if (std::string(key) != "int") EXPECT_EQ(store->get_int(key, -3), -3) << key;
+            if (std::string(key) != "float") EXPECT_EQ(store->get_float(key, -3.0f), -3.0f) << key;
+            if (std::string(key) != "string") EXPECT_EQ(store->get_string(key, "none"), "none") << key;
+        }
+    }
+}
+
+TEST_F(StoreFile, AWriteReplacesTheValueAndItsType) {
+    {
+        auto store = open();
+        store->set_int("Q_1", 1);
+        store->set_int("Q_1", 2);
+        store->set_int("DQ_1", 3);
+        store->set_string("DQ_1", "three");
+    }
+    auto store = open();
+    EXPECT_EQ(store->get_int("Q_1"), 2);
+    EXPECT_EQ(store->get_string("DQ_1"), "three");
+    EXPECT_EQ(store->get_int("DQ_1", -1), -1);
+}
+
+TEST_F(StoreFile, DeleteAllRemovesEveryKeyForGood) {
+    {
+        auto store = open();
+        store->set_int("Jotun", 1);
+        store->set_float("PlayerHealth", 80.0f);
+        store->set_string("LastScena", "VolvaCave");
+        store->delete_all();
+        EXPECT_FALSE(store->has_key("Jotun"));
+        store->set_int("game_started", 1);
+    }
+    auto store = open();
+    EXPECT_FALSE(store->has_key("Jotun"));
+    EXPECT_FALSE(store->has_key("PlayerHealth"));
+    EXPECT_FALSE(store->has_key("LastScena"));
+    EXPECT_EQ(store->get_int("game_started"), 1);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+// How the writing process ends right after its last write returned.
+struct Ending {
+    const char* name;
+    void (*end)();
+};
+
+TEST_F(StoreFile, AProcessKilledRightAfterAWriteLosesNothing) {
+    const Ending endings[] = {{"_exit", [] { _exit(0); }}, {"SIGKILL", [] { raise(SIGKILL); }}};
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        fs::remove_all(dir_ / "saves");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log log;
+            auto store = open_file_store(path_, log);
+            store->set_int("Jotun", 1);
+            store->set_float("xPosition", -1698.5f);
+            store->set_string("LastScena", "VolvaCave");
+            ending.end();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        auto store = open();
+        EXPECT_EQ(store->get_int("Jotun"), 1);
+        EXPECT_EQ(store->get_float("xPosition"), -1698.5f);
+        EXPECT_EQ(store->get_string("LastScena"), "VolvaCave");
+        EXPECT_TRUE(log_.lines().empty());
+    }
+}
+
+TEST_F(StoreFile, AWriterKilledMidStreamLeavesASoundStoreWithEveryReturnedWrite) {
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipe_fds[0]);
+        Log log;
+        auto store = open_file_store(path_, log);
+        for (int i = 0; i < 100000; ++i) {
+            store->set_int("k" + std::to_string(i), i);
+            if (write(pipe_fds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+        _exit(0);
+    }
+    close(pipe_fds[1]);
+    int last = -1, done = 0;
+    while (done < 20 && read(pipe_fds[0], &last, sizeof last) == sizeof last) ++done;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    while (read(pipe_fds[0], &last, sizeof last) == sizeof last) ++done;
+    close(pipe_fds[0]);
+    ASSERT_GE(done, 20);
+
+    auto store = open();
+    EXPECT_TRUE(log_.lines().empty());
+    for (int i = 0; i <= last; ++i) ASSERT_EQ(store->get_int("k" + std::to_string(i), -1), i);
+    EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(StoreFile&, const fs::path&)> apply;
+};
+
+class DamagedStore : public StoreFile {
+public:
+    using StoreFile::write_full_store;
+};
+
+TEST_F(DamagedStore, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
+    const Damage damages[] = {
+        {"garbage bytes",
+         [](StoreFile&, const fs::path& p) {
+             std::string bytes;
+             for (int i = 0; i < 8192; ++i) bytes.push_back(static_cast<char>(i * 131 % 251));
+             write_bytes(p, bytes);
+         }},
+        {"a text file", [](StoreFile&, const fs::path& p) { write_bytes(p, "gold=1000\n"); }},
+        {"truncated to half",
+         [](StoreFile& t, const fs::path& p) {
+             static_cast<DamagedStore&>(t).write_full_store(300);
+             fs::resize_file(p, fs::file_size(p) / 2);
+         }},
+        {"truncated inside the header",
+         [](StoreFile& t, const fs::path& p) {
+             static_cast<DamagedStore&>(t).write_full_store(3);
+             fs::resize_file(p, 50);
+         }},
+        {"a page overwritten",
+         [](StoreFile& t, const fs::path& p) {
+             static_cast<DamagedStore&>(t).write_full_store(300);
+             std::string bytes = read_bytes(p);
+             for (std::size_t i = 4096 + 100; i < 4096 + 1100; ++i) bytes[i] = static_cast<char>(0xA5);
+             write_bytes(p, bytes);
+         }},
+        {"another database",
+         [](StoreFile&, const fs::path& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(dir_ / "saves");
+        fs::create_directories(dir_ / "saves");
+        damage.apply(*this, path_);
+        const std::string original = read_bytes(path_);
+        log_ = Log();
+        {
+            auto store = open();
+            ASSERT_EQ(log_.lines().size(), 1u);
+            EXPECT_NE(log_.lines()[0].find("moved it to " + path_ + ".damaged-1"), std::string::npos)
+                << log_.lines()[0];
+            EXPECT_FALSE(store->has_key("key0"));
+            store->set_int("game_started", 1);
+        }
+        EXPECT_EQ(read_bytes(path_ + ".damaged-1"), original);
+        auto store = open();
+        EXPECT_EQ(store->get_int("game_started"), 1);
+        EXPECT_EQ(log_.lines().size(), 1u);
+    }
+}
+
+TEST_F(DamagedStore, TakesTheFirstFreeName) {
+    fs::create_directories(dir_ / "saves");
+    write_bytes(path_ + ".damaged-1", "older");
+    write_bytes(path_, "newer damage");
+    auto store = open();
+    EXPECT_EQ(read_bytes(path_ + ".damaged-1"), "older");
+    EXPECT_EQ(read_bytes(path_ + ".damaged-2"), "newer damage");
+    ASSERT_EQ(log_.lines().size(), 1u);
+}
+
+TEST_F(StoreFile, AFileOutOfReachIsLeftAloneAndTheGameRunsInMemory) {
+    fs::create_directories(path_);  // a folder where the file should be
+    auto store = open();
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("cannot be opened"), std::string::npos) << log_.lines()[0];
+    store->set_int("Helm1", 1);
+    EXPECT_EQ(store->get_int("Helm1"), 1);
+    EXPECT_TRUE(fs::is_directory(path_));
+    EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+}
+
+TEST_F(StoreFile, KeysWithQuotesOrSqlArePlainKeys) {
+    const std::vector<std::string> keys = {
+        "it's",   "\"Q_1\"", "'; DROP TABLE entries; --", "x' OR '1'='1", "%", "_", "", "a b", "key = ?1",
+        "entries", std::string("nul\0byte", 8), "nul",
+    };
+    {
+        auto store = open();
+        for (std::size_t i = 0; i < keys.size(); ++i) store->set_string(keys[i], "value " + std::to_string(i));
+    }
+    auto store = open();
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(store->get_string(keys[i]), "value " + std::to_string(i)) << i;
+    EXPECT_FALSE(store->has_key("x"));
+    EXPECT_FALSE(store->has_key("a"));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+}  // namespace
+}  // namespace saga
