@@ -1,9 +1,19 @@
 #include "hero/register.h"
 
+#include "hero/registration.h"
 #include "platform/registry.h"
 
 namespace saga {
 
-void register_hero(Registry& registry) { (void)registry; }
+void register_hero(Registry& registry) {
+    register_unit(registry);  // first: the classes below name it as their base
+    register_spear(registry);
+    register_ivor(registry);
+    register_knock_downs(registry);
+    register_death_zone(registry);
+    register_gauges(registry);
+    register_effects(registry);
+    register_sounds(registry);
+}
 
 }  // namespace saga

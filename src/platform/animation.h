@@ -1,7 +1,51 @@
 #pragma once
 
-#include <map>
+// Animation state machines, loaded from animation files (assets/animations/NAME.json, or a scene
+// file's "animations" object, NAME -> the same JSON). docs/animation-files.md is the authors' copy.
+//
+// {
+//   "parameters": [                       // optional
+//     {"name": "Run", "type": "bool"},      // "bool" (initial false), "int" (initial 0), "trigger"
+//     {"name": "State", "type": "int", "initial": 2}   // "initial": bool and int only
+//   ],
+//   "states": [                           // required, at least one; the first is the entry state
+//     {"name": "Idle",
+//      "length": 1,                        // clip length in seconds, > 0 (default 1)
+//      "loop": true,                       // default true; a clip that does not loop holds its end
+//      "events": [                         // optional
+//        {"time": 0.2, "component": "ivor", "operation": "NotOnGround"},
+//        {"time": 0.5, "component": "Sword", "operation": "Hit", "argument": 3},
+//        {"time": 0.7, "child": "Arm/Sword", "active": false}
+//      ],
+//      "behaviours": ["fallingIvor"]}     // optional: state behaviour classes
+//   ],
+//   "transitions": [                      // optional; the first that can fire, in file order, fires
+//     {"from": "*", "to": "Fall", "conditions": [{"parameter": "Falling", "mode": "true"}]},
+//     {"from": "Fall", "to": "Idle", "exit_time": 1.0}
+//   ]
+// }
+//
+// - Event times are seconds into the clip, 0 .. length. An event fires once each time the clip
+//   passes its time: on every loop of a looping clip, once for a clip that does not loop. Events at
+//   time 0 fire in the first advance after the state is entered.
+// - An event either invokes a public operation of the first component of class "component" on the
+//   animated object ("argument" must fit the operation: none, int, float, bool or string), or sets
+//   the child "child" (a path of names from the animated object, joined by "/") active or inactive.
+//   Classes, operations and argument kinds are checked when the file is read.
+// - Conditions: bool parameters take mode "true" or "false"; triggers take "true" (set); ints take
+//   "equals", "not_equals", "greater" or "less" with an integer "value". A transition fires when
+//   all its conditions hold and, with an "exit_time", once the state has played at least that
+//   fraction of its clip (1.0: the clip's end; 2.0: two loops). A transition needs conditions, an
+//   exit time or both. Firing resets the triggers its conditions name.
+// - "from": a state name, or "*" for any state; an any-state transition never fires while the
+//   machine is already in its target state. A transition from a state to itself restarts it.
+// - At most one transition fires per advance. Each advance: the clip time moves on, events fire,
+//   the current state's behaviours get their update, then one transition may fire (exit callbacks of
+//   the old state, then enter callbacks of the new one).
+// - Unknown keys are errors, so that a misspelt key is not silently ignored.
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +56,8 @@ namespace saga {
 class Animator;
 
 // A state behaviour: attached to a state of an animation state machine, called when the state is
-// entered, updated every frame while it runs, and left.
+// entered, updated every advance while it runs, and left. Each animator has its own instance per
+// state.
 class StateBehaviour : public Reflected {
 public:
     virtual void on_state_enter(Animator&) {}
@@ -20,23 +65,25 @@ public:
     virtual void on_state_exit(Animator&) {}
 };
 
-// An animation state machine as loaded from an animation file.
+// An animation state machine as read from an animation file.
 struct AnimationData {
+    enum class ParameterType { Bool, Trigger, Int };
     struct Parameter {
         std::string name;
-        std::string type;  // "bool", "trigger", "int"
-        json initial;
+        ParameterType type = ParameterType::Bool;
+        int initial = 0;  // bools as 0 / 1; triggers start unset
     };
+    enum class Mode { True, False, Equals, NotEquals, Greater, Less };
     struct Condition {
-        std::string parameter;
-        std::string mode;  // "true", "false" (bools and triggers), "equals", "not_equals", "greater", "less" (ints)
-        int value = 0;
+        std::size_t parameter = 0;  // index into parameters
+        Mode mode = Mode::True;
+        int value = 0;  // ints only
     };
     struct Transition {
-        std::string from;  // "" or "*": from any state
-        std::string to;
+        std::optional<std::size_t> from;  // index into states; none: from any state
+        std::size_t to = 0;
         std::vector<Condition> conditions;
-        float exit_time = -1;  // fraction of the clip; -1: none
+        std::optional<float> exit_time;  // fraction of the source state's clip
     };
     struct Event {
         float time = 0;  // seconds into the clip
@@ -44,7 +91,7 @@ struct AnimationData {
         std::string component;
         std::string operation;
         json argument;
-        // ... or a child object (path from the animated object) set active or inactive.
+        // ... or, when `child` is set, a child object set active or inactive.
         std::string child;
         bool active = true;
     };
@@ -52,17 +99,20 @@ struct AnimationData {
         std::string name;
         float length = 1;  // seconds
         bool loop = true;
-        std::vector<Event> events;
+        std::vector<Event> events;            // by time
         std::vector<std::string> behaviours;  // state behaviour class names
     };
-    std::string name;
+    std::string name;  // set by whoever loads the file (the file or key name)
     std::vector<Parameter> parameters;
     std::vector<State> states;  // the first is the entry state
     std::vector<Transition> transitions;
+
+    const Parameter* parameter(const std::string& n) const;
 };
 
-// Checks an animation file's JSON and reads it; on error returns nothing and sets `error` to
-// "JSON path: what was expected, what was found".
+// Checks an animation file's JSON against the format above and the registry's classes and reads
+// it; on error returns nothing and sets `error` to "JSON pointer: what was expected, what was
+// found" (like "/states/1/events/0/operation: expected ..."; no pointer for the top level).
 std::shared_ptr<AnimationData> parse_animation(const json& j, const Registry& registry, std::string& error);
 
 struct AnimationRef {
@@ -71,7 +121,9 @@ struct AnimationRef {
 };
 
 // Plays an animation state machine on its object. Parameters are read and written by name; a
-// name the machine lacks writes one log line and is ignored.
+// name the machine lacks, or a parameter of another type, writes one log line and is ignored (a
+// read then gives false or 0). With no controller, reads give false or 0 and sets write one line.
+// Giving it another controller starts that machine afresh.
 class Animator : public Component {
 public:
     AnimationRef controller;
@@ -82,23 +134,40 @@ public:
     void reset_trigger(const std::string& name);
     void set_integer(const std::string& name, int v);
     int get_integer(const std::string& name) const;
-    const std::string& state() const;  // the current state's name
-    float state_time() const { return state_time_; }
+    const std::string& state() const;  // the current state's name; empty with no controller
+    float state_time() const { return static_cast<float>(state_time_); }  // seconds in this state
 
-    // Advances by `dt` seconds: transitions, clip events, state behaviours. Called by the engine
-    // once a frame after the every-frame calls.
+    // Advances by `dt` seconds: clip time, events, state behaviours, one transition. Called by the
+    // engine once a frame, after the every-frame calls, while the object is active.
     void advance(float dt);
 
 private:
-    void ensure_started();
-    void enter(std::size_t state);
-    json* param(const std::string& name, const char* type);
-    const json* param(const std::string& name, const char* type) const;
-    bool started_ = false;
+    using Type = AnimationData::ParameterType;
+    bool bound() const { return controller.data && controller.data == bound_; }
+    void bind();  // (re)starts the machine when the controller changed
+    // The parameter's index, or -1 after writing the log line.
+    int find(const std::string& name, Type type, bool setting) const;
+    int value(const std::string& name, Type type) const;
+    void write(const std::string& name, Type type, int v);
+    void enter(const AnimationData& data, std::size_t state);
+    void fire_events(const AnimationData& data, double from, double to);
+    void run_event(const AnimationData::Event& e);
+    bool can_fire(const AnimationData& data, const AnimationData::Transition& t) const;
+    enum Phase { Enter, Update, Exit };
+    template <class F>
+    void each_behaviour(const AnimationData* data, Phase phase, F&& fn);
+
+    struct Slot {
+        std::shared_ptr<StateBehaviour> behaviour;  // shared: kept alive while its callback runs
+        std::string hooks[3];                       // by Phase, for the missing-reference line
+    };
+    std::shared_ptr<const AnimationData> bound_;
+    bool entered_ = false;
+    bool fresh_ = false;  // entered since the last advance: events at time 0 are still due
     std::size_t state_ = 0;
-    float state_time_ = 0;
-    std::map<std::string, json> params_;
-    std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
+    double state_time_ = 0;
+    std::vector<int> values_;  // by parameter index
+    std::vector<std::vector<Slot>> behaviours_;  // by state
 };
 
 template <>
@@ -107,5 +176,7 @@ struct Codec<AnimationRef> {
     static std::optional<std::string> decode(const json& j, AnimationRef& v, Resolver& res);
     static json encode(const AnimationRef& v, Resolver&) { return v.data ? json(v.name) : json(nullptr); }
 };
+
+void register_animation(Registry& registry);
 
 }  // namespace saga

@@ -66,7 +66,12 @@ void Game::awaken_new() {
         Object* o = unawakened_[i];
         if (o->gone_ || !o->active()) continue;  // woken when it becomes active
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            auto* b = dynamic_cast<Behaviour*>(o->components_[k].get());
+            Component* c = o->components_[k].get();
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (!b && !c->built_in_started_) {
+                c->built_in_started_ = true;
+                guarded(*c, "start", [c] { c->on_start(); });
+            }
             if (!b || b->awoken_) continue;
             b->awoken_ = true;
             to_start_.push_back(b);

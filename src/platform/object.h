@@ -81,9 +81,15 @@ public:
     Game& game() const;
     const std::string& class_name() const;
 
+    // Built-in components' start hook (gameplay code uses Behaviour's): once, when its object
+    // first becomes active in the scene.
+    virtual void on_start() {}
+
 private:
     friend class Object;
+    friend class Game;
     Object* object_ = nullptr;
+    bool built_in_started_ = false;
 };
 
 // The hooks the engine calls on gameplay components. Only the hooks a class overrides are called.

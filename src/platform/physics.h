@@ -118,9 +118,11 @@ public:
     void add_body(RigidBody* rb);
     void add_collider(Collider* c);
 
-    // For tests and the benchmark: bodies in the Box2D world, and the trigger pairs now touching.
+    // For tests and the benchmark: bodies in the Box2D world, the trigger pairs now touching, and
+    // whether Box2D has put a rigid body to sleep.
     int body_count() const;
     int trigger_pair_count() const;
+    bool sleeping(const RigidBody& rb) const;
 
 private:
     friend class RigidBody;

@@ -139,30 +139,30 @@ public:
 
     template <class C>
     ClassBuilder& op(const std::string& name, void (C::*fn)()) {
-        info_.operations.push_back({name, ArgKind::None, [fn](Reflected& r, const json&) { (static_cast<T&>(r).*fn)(); }});
+        add_operation({name, ArgKind::None, [fn](Reflected& r, const json&) { (static_cast<T&>(r).*fn)(); }});
         return *this;
     }
     template <class C>
     ClassBuilder& op(const std::string& name, void (C::*fn)(int)) {
-        info_.operations.push_back(
+        add_operation(
             {name, ArgKind::Int, [fn](Reflected& r, const json& a) { (static_cast<T&>(r).*fn)(a.get<int>()); }});
         return *this;
     }
     template <class C>
     ClassBuilder& op(const std::string& name, void (C::*fn)(float)) {
-        info_.operations.push_back(
+        add_operation(
             {name, ArgKind::Float, [fn](Reflected& r, const json& a) { (static_cast<T&>(r).*fn)(a.get<float>()); }});
         return *this;
     }
     template <class C>
     ClassBuilder& op(const std::string& name, void (C::*fn)(bool)) {
-        info_.operations.push_back(
+        add_operation(
             {name, ArgKind::Bool, [fn](Reflected& r, const json& a) { (static_cast<T&>(r).*fn)(a.get<bool>()); }});
         return *this;
     }
     template <class C>
     ClassBuilder& op(const std::string& name, void (C::*fn)(const std::string&)) {
-        info_.operations.push_back({name, ArgKind::String, [fn](Reflected& r, const json& a) {
+        add_operation({name, ArgKind::String, [fn](Reflected& r, const json& a) {
                                         (static_cast<T&>(r).*fn)(a.get<std::string>());
                                     }});
         return *this;
@@ -187,6 +187,16 @@ public:
     }
 
 private:
+    // A class's own operation hides an inherited one of the same name.
+    void add_operation(OperationInfo op) {
+        for (auto& existing : info_.operations)
+            if (existing.name == op.name) {
+                existing = std::move(op);
+                return;
+            }
+        info_.operations.push_back(std::move(op));
+    }
+
     Registry& registry_;
     ClassInfo& info_;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -202,6 +203,10 @@ bool make_ready(sqlite3* db, bool in_memory, Problem& problem) {
         }
         std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (verdict != "ok") {
+            // The report spans lines under a heading; the log gets it on one line.
+            constexpr std::string_view heading = "*** in database main ***\n";
+            if (verdict.starts_with(heading)) verdict.erase(0, heading.size());
+            std::replace(verdict.begin(), verdict.end(), '\n', ' ');
             problem = {verdict, true};
             return false;
         }

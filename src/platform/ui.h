@@ -7,6 +7,8 @@
 
 namespace saga {
 
+class Game;
+
 // Sorting layers, back to front.
 inline const std::vector<std::string>& sorting_layers() {
     static const std::vector<std::string> names{"Background", "Scenery", "Ground", "Objects",
@@ -63,7 +65,19 @@ public:
     std::string align = "center";  // "left", "center", "right"
 };
 
+// Checks a call of `operation` on a component of class `class_name` with `argument` (null: none)
+// against the registry, for bindings and animation events. On error says which key is wrong
+// ("component", "operation" or "argument") and what it expected and found.
+struct OperationError {
+    std::string key;
+    std::string what;
+};
+std::optional<OperationError> check_operation(const Registry& registry, const std::string& class_name,
+                                              const std::string& operation, const json& argument);
+
 // One action of a button: an operation of a component of an object, with an optional argument.
+// In scene files: {"object": "@path", "component": "Class", "operation": "Op", "argument": value},
+// "argument" left out when the operation takes none.
 struct Binding {
     ObjectRef target;
     std::string component;
@@ -89,8 +103,9 @@ public:
     std::vector<Binding> on_click;
 };
 
-class Game;
-// Run a button's bindings: on_press; on_release, then on_click when `click` (released over it).
+// Called by the pointer handling: a press on the button runs `on_press`; the release runs
+// `on_release` and, when it is a click, `on_click`. A button that is not interactable does
+// nothing. A binding whose object is gone writes one log line; the others still run.
 void press_button(Button& button, Game& game);
 void release_button(Button& button, Game& game, bool click);
 
@@ -106,6 +121,8 @@ public:
     bool playing() const { return playing_; }
     int plays() const { return plays_; }
 
+    void on_start() override;
+
 private:
     bool playing_ = false;
     int plays_ = 0;
@@ -118,5 +135,7 @@ public:
     virtual void play(const std::string& sound, float volume) = 0;
 };
 void set_sound_output(SoundOutput* out);
+
+void register_ui(Registry& registry);
 
 }  // namespace saga

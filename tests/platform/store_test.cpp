@@ -33,6 +33,13 @@ void write_bytes(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// Writes a store holding `count` long strings and closes it.
+void write_full_store(const fs::path& p, int count) {
+    Log log;
+    auto store = open_file_store(p.string(), log);
+    for (int i = 0; i < count; ++i) store->set_string("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+}
+
 class StoreFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,12 +51,6 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     std::unique_ptr<SaveStore> open() { return open_file_store(path_, log_); }
-
-    // Writes a store holding `count` long strings and closes it.
-    void write_full_store(int count) {
-        auto store = open();
-        for (int i = 0; i < count; ++i) store->set_string("key" + std::to_string(i), std::string(200, 'a' + i % 26));
-    }
 
     fs::path dir_;
     std::string path_;
@@ -104,13 +105,20 @@ TEST_F(StoreFile, AKeyReadAsAnotherTypeReadsAsMissing) {
     for (auto& make : store_kinds()) {
         auto store = make(path_, log_);
         store->set_int("int", 5);
-        store->set_float("float", 5.0f);
-        store->set_string("string", "5");
-        for (const char* key : {"int", "float", "string"}) {
-            EXPECT_TRUE(store->has_key(key));
-            if (std::string(key) != "int") EXPECT_EQ(store->get_int(key, -3), -3) << key;
-            if (std::string(key) != "float") EXPECT_EQ(store->get_float(key, -3.0f), -3.0f) << key;
-            if (std::string(key) != "string") EXPECT_EQ(store->get_string(key, "none"), "none") << key;
+        store->set_float("float", 5.5f);
+        store->set_string("string", "five");
+        // What each key reads as an int, a float and a string, with -3, -3 and "none" as the defaults.
+        const struct {
+            const char* key;
+            int as_int;
+            float as_float;
+            const char* as_string;
+        } cases[] = {{"int", 5, -3.0f, "none"}, {"float", -3, 5.5f, "none"}, {"string", -3, -3.0f, "five"}};
+        for (const auto& c : cases) {
+            EXPECT_TRUE(store->has_key(c.key));
+            EXPECT_EQ(store->get_int(c.key, -3), c.as_int) << c.key;
+            EXPECT_EQ(store->get_float(c.key, -3.0f), c.as_float) << c.key;
+            EXPECT_EQ(store->get_string(c.key, "none"), c.as_string) << c.key;
         }
     }
 }
@@ -147,16 +155,11 @@ TEST_F(StoreFile, DeleteAllRemovesEveryKeyForGood) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
-// How the writing process ends right after its last write returned.
-struct Ending {
-    const char* name;
-    void (*end)();
-};
 
 TEST_F(StoreFile, AProcessKilledRightAfterAWriteLosesNothing) {
-    const Ending endings[] = {{"_exit", [] { _exit(0); }}, {"SIGKILL", [] { raise(SIGKILL); }}};
-    for (const Ending& ending : endings) {
-        SCOPED_TRACE(ending.name);
+    // How the writing process ends right after its last write returned.
+    for (bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "SIGKILL" : "_exit");
         fs::remove_all(dir_ / "saves");
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -166,10 +169,15 @@ TEST_F(StoreFile, AProcessKilledRightAfterAWriteLosesNothing) {
             store->set_int("Jotun", 1);
             store->set_float("xPosition", -1698.5f);
             store->set_string("LastScena", "VolvaCave");
-            ending.end();
+            if (killed) raise(SIGKILL);
+            _exit(0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (killed)
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        else
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         auto store = open();
         EXPECT_EQ(store->get_int("Jotun"), 1);
         EXPECT_EQ(store->get_float("xPosition"), -1698.5f);
@@ -211,42 +219,40 @@ TEST_F(StoreFile, AWriterKilledMidStreamLeavesASoundStoreWithEveryReturnedWrite)
 
 struct Damage {
     const char* name;
-    std::function<void(StoreFile&, const fs::path&)> apply;
+    void (*apply)(const fs::path&);
 };
 
-class DamagedStore : public StoreFile {
-public:
-    using StoreFile::write_full_store;
-};
+class DamagedStore : public StoreFile {};
 
 TEST_F(DamagedStore, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
     const Damage damages[] = {
         {"garbage bytes",
-         [](StoreFile&, const fs::path& p) {
+         [](const fs::path& p) {
              std::string bytes;
              for (int i = 0; i < 8192; ++i) bytes.push_back(static_cast<char>(i * 131 % 251));
              write_bytes(p, bytes);
          }},
-        {"a text file", [](StoreFile&, const fs::path& p) { write_bytes(p, "gold=1000\n"); }},
+        {"a text file", [](const fs::path& p) { write_bytes(p, "gold=1000\n"); }},
         {"truncated to half",
-         [](StoreFile& t, const fs::path& p) {
-             static_cast<DamagedStore&>(t).write_full_store(300);
+         [](const fs::path& p) {
+             write_full_store(p, 300);
              fs::resize_file(p, fs::file_size(p) / 2);
          }},
         {"truncated inside the header",
-         [](StoreFile& t, const fs::path& p) {
-             static_cast<DamagedStore&>(t).write_full_store(3);
+         [](const fs::path& p) {
+             write_full_store(p, 3);
              fs::resize_file(p, 50);
          }},
         {"a page overwritten",
-         [](StoreFile& t, const fs::path& p) {
-             static_cast<DamagedStore&>(t).write_full_store(300);
+         [](const fs::path& p) {
+             write_full_store(p, 300);
              std::string bytes = read_bytes(p);
-             for (std::size_t i = 4096 + 100; i < 4096 + 1100; ++i) bytes[i] = static_cast<char>(0xA5);
+             std::size_t page = bytes.size() / 4096 / 2 * 4096;
+             for (std::size_t i = page; i < page + 4096; ++i) bytes[i] = static_cast<char>(0xA5);
              write_bytes(p, bytes);
          }},
         {"another database",
-         [](StoreFile&, const fs::path& p) {
+         [](const fs::path& p) {
              sqlite3* db = nullptr;
              sqlite3_open(p.c_str(), &db);
              sqlite3_exec(db, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);",
@@ -258,21 +264,22 @@ TEST_F(DamagedStore, IsMovedAsideKeptAndReplacedByAnEmptyStore) {
         SCOPED_TRACE(damage.name);
         fs::remove_all(dir_ / "saves");
         fs::create_directories(dir_ / "saves");
-        damage.apply(*this, path_);
+        damage.apply(path_);
         const std::string original = read_bytes(path_);
-        log_ = Log();
+        Log log;
         {
-            auto store = open();
-            ASSERT_EQ(log_.lines().size(), 1u);
-            EXPECT_NE(log_.lines()[0].find("moved it to " + path_ + ".damaged-1"), std::string::npos)
-                << log_.lines()[0];
+            auto store = open_file_store(path_, log);
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].find("moved it to " + path_ + ".damaged-1"), std::string::npos)
+                << log.lines()[0];
+            EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos);
             EXPECT_FALSE(store->has_key("key0"));
             store->set_int("game_started", 1);
         }
         EXPECT_EQ(read_bytes(path_ + ".damaged-1"), original);
-        auto store = open();
+        auto store = open_file_store(path_, log);
         EXPECT_EQ(store->get_int("game_started"), 1);
-        EXPECT_EQ(log_.lines().size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
     }
 }
 

@@ -12,7 +12,7 @@ float pad_value(float offset, float radius) {
     float t = offset / radius;
     float a = std::fabs(t);
     if (a <= pad_dead_zone) return 0;
-    float v = std::min(1.0f, (a - pad_dead_zone) / (pad_full - pad_dead_zone));
+    float v = std::min(1.0f, pad_least + (1 - pad_least) * (a - pad_dead_zone) / (pad_full - pad_dead_zone));
     return t < 0 ? -v : v;
 }
 

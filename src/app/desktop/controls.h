@@ -7,11 +7,13 @@
 namespace saga::desktop {
 
 // The drag pad's value for a finger `offset` virtual pixels right of the pad's centre: nothing
-// inside the dead zone, so a resting thumb never moves the hero, then rising evenly to full
-// speed at `full` of the radius, and -1 .. 1 beyond.
+// inside the dead zone, so a resting thumb never moves the hero; past it at least `pad_least`
+// (the hero turns right only above 0.1, so a smaller value would move it one way and not the
+// other), rising evenly to full speed at `pad_full` of the radius; -1 .. 1.
 float pad_value(float offset, float radius);
 inline constexpr float pad_dead_zone = 0.15f;  // of the radius
-inline constexpr float pad_full = 0.85f;       // of the radius
+inline constexpr float pad_least = 0.2f;
+inline constexpr float pad_full = 0.85f;  // of the radius
 
 // The on-screen input layer: the movement pad bottom left (axis "Horizontal") and the pause
 // button top right (axis "Pause"), for the mouse and any number of fingers. Positions are virtual
@@ -20,6 +22,7 @@ class OnScreenControls {
 public:
     void set_size(float size) { size_ = size; }  // 1 = the standard size
     void set_pad_shown(bool shown) { pad_shown_ = shown; }
+    bool pad_shown() const { return pad_shown_; }
 
     Vec2 pad_centre() const { return {60 + 120 * size_, 60 + 120 * size_}; }
     float pad_radius() const { return 110 * size_; }

@@ -1,0 +1,76 @@
+#include "app/cli.h"
+
+#include <charconv>
+#include <limits>
+#include <ostream>
+
+#include "app/paths.h"
+#include "app/scenario.h"
+#include "platform/scene_file.h"
+
+namespace saga {
+
+namespace {
+
+bool parse_frames(const std::string& text, int& frames) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    return ec == std::errc() && end == text.data() + text.size() && frames >= 0;
+}
+
+Invocation usage() { return {Invocation::Mode::Usage}; }
+
+}  // namespace
+
+Invocation parse_arguments(const std::vector<std::string>& args) {
+    Invocation inv;
+    if (args.empty()) return inv;
+    const std::string& mode = args[0];
+    // The window's own options; the desktop checks them. The scene also serves a headless run
+    // when there is no display.
+    if (mode == "--scene" || mode == "--screenshot" || mode == "--pixel") {
+        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == "--scene") inv.headless.scene = args[i + 1];
+        return inv;
+    }
+    if (mode == "--headless") {
+        inv.mode = Invocation::Mode::Headless;
+        for (std::size_t i = 1; i < args.size(); i += 2) {
+            if (i + 1 >= args.size()) return usage();
+            if (args[i] == "--frames") {
+                if (!parse_frames(args[i + 1], inv.headless.frames)) return usage();
+            } else if (args[i] == "--scene" && !args[i + 1].empty()) {
+                inv.headless.scene = args[i + 1];
+            } else {
+                return usage();
+            }
+        }
+        return inv;
+    }
+    if (mode == "scenario" && args.size() >= 2) {
+        inv.mode = Invocation::Mode::Scenario;
+        inv.files.assign(args.begin() + 1, args.end());
+        return inv;
+    }
+    if (mode == "check" && args.size() <= 2) {
+        inv.mode = Invocation::Mode::Check;
+        if (args.size() == 2) inv.check_path = args[1];
+        return inv;
+    }
+    return usage();
+}
+
+int run_invocation(const Invocation& inv, const Registry& registry, std::ostream& out, std::ostream& err) {
+    switch (inv.mode) {
+        case Invocation::Mode::Desktop:
+        case Invocation::Mode::Headless:
+            return run_headless(inv.headless, registry, assets_folder(), save_file_path(), out);
+        case Invocation::Mode::Scenario: return run_scenarios(inv.files, registry, assets_folder(), out, err);
+        case Invocation::Mode::Check:
+            return run_check(inv.check_path.empty() ? assets_folder() : inv.check_path, registry, out);
+        case Invocation::Mode::Usage: break;
+    }
+    err << usage_line << '\n';
+    return 2;
+}
+
+}  // namespace saga

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+
+namespace saga {
+
+class Registry;
+
+inline constexpr const char* usage_line =
+    "usage: saga [--scene NAME] | saga --headless [--frames N] [--scene NAME] | saga scenario FILE... | saga check [PATH]";
+
+// What the command line asks for.
+struct Invocation {
+    // Desktop: no argument, or the window's own options (--scene, --screenshot, --pixel).
+    enum class Mode { Desktop, Headless, Scenario, Check, Usage } mode = Mode::Desktop;
+    HeadlessOptions headless;
+    std::vector<std::string> files;  // scenario files
+    std::string check_path;          // empty: the asset folder
+};
+
+// The arguments after the program's name.
+Invocation parse_arguments(const std::vector<std::string>& args);
+
+// Runs every mode but the window; Desktop runs headless (the desktop had no display). Returns the
+// exit status (2 with the usage line on `err` for Usage).
+int run_invocation(const Invocation& invocation, const Registry& registry, std::ostream& out, std::ostream& err);
+
+}  // namespace saga

@@ -1,0 +1,568 @@
+#include "app/desktop/desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_set>
+
+#include "app/desktop/controls.h"
+#include "app/desktop/house_adverts.h"
+#include "app/desktop/input_map.h"
+#include "app/desktop/png.h"
+#include "app/desktop/renderer.h"
+#include "app/desktop/scene_query.h"
+#include "app/desktop/settings.h"
+#include "app/desktop/sound.h"
+#include "app/paths.h"
+#include "app/register_all.h"
+#include "platform/game.h"
+#include "platform/preferences.h"
+#include "platform/registry.h"
+#include "platform/scene_file.h"
+#include "platform/store.h"
+#include "platform/ui.h"
+
+namespace saga {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace desktop;
+
+std::string xdg_folder(const char* variable, const char* fallback) {
+    const char* v = std::getenv(variable);
+    if (v && *v) return (fs::path(v) / "saga").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / fallback / "saga").string();
+}
+
+struct Options {
+    std::string scene;
+    int screenshot_frames = -1;
+    std::string screenshot_file;
+    std::string error;
+};
+
+Options parse(int argc, char** argv, const std::string& start_scene) {
+    Options o;
+    o.scene = start_scene;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--scene" && i + 1 < argc) {
+            o.scene = argv[++i];
+        } else if (a == "--screenshot" && i + 2 < argc) {
+            char* end = nullptr;
+            long n = std::strtol(argv[i + 1], &end, 10);
+            if (*end || n < 1 || n > 1000000) o.error = std::string("--screenshot: not a frame count: ") + argv[i + 1];
+            o.screenshot_frames = static_cast<int>(n);
+            o.screenshot_file = argv[i + 2];
+            i += 2;
+        } else {
+            o.error = "unknown option: " + a;
+        }
+    }
+    return o;
+}
+
+int print_pixel(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: saga --pixel FILE.png X Y\n");
+        return 2;
+    }
+    auto pic = read_png(argv[2]);
+    if (!pic) {
+        std::fprintf(stderr, "%s: not a PNG this game wrote\n", argv[2]);
+        return 1;
+    }
+    int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    if (x < 0 || y < 0 || x >= pic->width || y >= pic->height) {
+        std::fprintf(stderr, "%d %d: outside the %d x %d picture\n", x, y, pic->width, pic->height);
+        return 1;
+    }
+    std::unordered_set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 2 < pic->rgb.size(); i += 3)
+        colours.insert((std::uint32_t{pic->rgb[i]} << 16) | (std::uint32_t{pic->rgb[i + 1]} << 8) | pic->rgb[i + 2]);
+    const std::uint8_t* p = pic->at(x, y);
+    std::printf("%d %d %d %zu\n", p[0], p[1], p[2], colours.size());
+    return 0;
+}
+
+// A key can be held by several sources at once (the keyboard and a pad's button); the game sees
+// it go down with the first and up with the last.
+class KeyHolds {
+public:
+    explicit KeyHolds(Input& input) : input_(input) {}
+    void hold(const std::string& source, const std::string& key) {
+        auto& s = holders_[key];
+        if (!s.insert(source).second) return;
+        if (s.size() == 1) input_.key_down(key);
+    }
+    void release(const std::string& source, const std::string& key) {
+        auto it = holders_.find(key);
+        if (it == holders_.end() || !it->second.erase(source)) return;
+        if (it->second.empty()) {
+            holders_.erase(it);
+            input_.key_up(key);
+        }
+    }
+    void release_source_prefix(const std::string& prefix) {
+        std::vector<std::pair<std::string, std::string>> gone;
+        for (auto& [key, sources] : holders_)
+            for (auto& s : sources)
+                if (s.rfind(prefix, 0) == 0) gone.emplace_back(s, key);
+        for (auto& [s, key] : gone) release(s, key);
+    }
+    bool held(const std::string& key) const { return holders_.count(key) != 0; }
+
+private:
+    Input& input_;
+    std::map<std::string, std::set<std::string>> holders_;
+};
+
+struct Pad {
+    SDL_GameController* controller = nullptr;
+    float stick_x = 0;
+    bool left = false, right = false;
+};
+
+class DesktopApp {
+public:
+    DesktopApp(const Options& options) : options_(options) {}
+    ~DesktopApp();
+    int run();
+
+private:
+    bool open_window();
+    void handle(const SDL_Event& e);
+    void key(const SDL_KeyboardEvent& k, bool down);
+    void pointer_down(long long id, float wx, float wy);
+    void pointer_move(long long id, float wx, float wy);
+    void pointer_up(long long id, float wx, float wy);
+    Vec2 to_virtual(float wx, float wy) const;
+    Object* hit(Vec2 v) const;
+    void update_axes();
+    void draw(float fps);
+    void change(const std::string& notice);
+    bool take_screenshot();
+    void open_pad(int index);
+
+    Options options_;
+    Log log_;
+    Registry registry_;
+    std::unique_ptr<SaveStore> store_;
+    HouseAdverts adverts_;
+    std::unique_ptr<SceneFiles> scenes_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<KeyHolds> keys_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    SDL_Texture* screen_ = nullptr;
+    std::string settings_file_;
+    Settings settings_;
+    OnScreenControls controls_;
+    std::map<SDL_JoystickID, Pad> pads_;
+    CameraView camera_;
+    long long game_pointer_ = 0;  // the pointer whose press the game holds, if any
+    bool game_pressed_ = false;
+    bool focused_ = true;
+    bool debug_ = false;
+    bool running_ = true;
+    std::string notice_;
+    double notice_until_ = 0;
+    double now_ = 0;
+};
+
+DesktopApp::~DesktopApp() {
+    set_sound_output(nullptr);
+    game_.reset();
+    sound_.reset();
+    renderer_.reset();
+    for (auto& [id, p] : pads_) SDL_GameControllerClose(p.controller);
+    if (screen_) SDL_DestroyTexture(screen_);
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool DesktopApp::open_window() {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Saga", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, virtual_width, virtual_height, flags);
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, virtual_width / 4, virtual_height / 4);
+    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!sdl_renderer_) return false;
+    // The game draws into a screen of its own size; the window shows it scaled, with bars.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    screen_ = SDL_CreateTexture(sdl_renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, virtual_width, virtual_height);
+    return screen_ != nullptr;
+}
+
+int DesktopApp::run() {
+    std::string state = xdg_folder("XDG_STATE_HOME", ".local/state");
+    std::error_code ec;
+    fs::create_directories(state, ec);
+    log_.set_file(state + "/saga.log");
+    settings_file_ = settings_path();
+    settings_ = load_settings(settings_file_, log_);
+    set_camera_shake_enabled(settings_.camera_shake);
+    controls_.set_size(settings_.control_size);
+
+    if (!open_window()) {
+        std::fprintf(stderr, "saga: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    register_all(registry_);
+    std::string save = save_file_path();
+    if (!save.empty()) fs::create_directories(fs::path(save).parent_path(), ec);
+    store_ = save.empty() ? open_memory_store(log_) : open_file_store(save, log_);
+    game_ = std::make_unique<Game>(registry_, *store_, log_, adverts_);
+    scenes_ = std::make_unique<SceneFiles>(registry_, log_, assets_folder());
+    game_->set_scene_source(scenes_.get());
+    keys_ = std::make_unique<KeyHolds>(game_->input());
+    renderer_ = std::make_unique<Renderer>(sdl_renderer_, log_);
+    sound_ = std::make_unique<SdlSound>(log_);
+    sound_->set_volume(settings_.volume);
+    sound_->set_muted(settings_.mute);
+    set_sound_output(sound_.get());
+
+    if (!game_->load_scene_now(options_.scene)) {
+        std::fprintf(stderr, "saga: the scene %s did not load: %s\n", options_.scene.c_str(), scenes_->last_error().c_str());
+        return 1;
+    }
+
+    bool screenshot = options_.screenshot_frames > 0;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double fps = 60;
+    int frames = 0;
+    while (running_) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        Uint64 t = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(t - last) / static_cast<double>(freq));
+        last = t;
+        now_ += dt;
+        if (dt > 0) fps = fps * 0.9 + 0.1 / dt;
+        // A stall (a dragged window, a slow disk) must not fire a burst of physics steps.
+        dt = std::clamp(dt, 0.0f, 0.1f);
+        if (screenshot) dt = 1.0f / 60;  // the same picture on a fast or a slow machine
+
+        bool background = settings_.pause_on_focus_loss && !focused_ && !screenshot;
+        sound_->set_quiet(background);
+        update_axes();
+        if (adverts_.showing()) {
+            if (!background) adverts_.advance(dt);
+        } else if (!background) {
+            game_->frame(dt);
+        }
+        if (game_->quit_requested()) running_ = false;
+        draw(static_cast<float>(fps));
+        ++frames;
+        if (screenshot && frames >= options_.screenshot_frames) return take_screenshot() ? 0 : 1;
+        SDL_RenderPresent(sdl_renderer_);
+        if (background) SDL_Delay(50);  // a hidden window may not wait for vsync
+    }
+    return 0;
+}
+
+void DesktopApp::draw(float fps) {
+    SDL_SetRenderTarget(sdl_renderer_, screen_);
+    camera_ = camera_view(*game_);
+    controls_.set_pad_shown(game_->find_with_tag("Player") != nullptr);
+    renderer_->draw_world(*game_, camera_);
+    if (debug_) renderer_->draw_debug(*game_, camera_.view, fps);
+    renderer_->draw_ui(*game_);
+    renderer_->draw_controls(controls_);
+    renderer_->draw_advert(adverts_);
+    if (now_ < notice_until_) renderer_->draw_notice(notice_);
+    renderer_->end_frame();
+
+    SDL_SetRenderTarget(sdl_renderer_, nullptr);
+    SDL_SetRenderDrawColor(sdl_renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_renderer_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+    Letterbox box = letterbox(w, h);
+    SDL_Rect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopy(sdl_renderer_, screen_, nullptr, &dst);
+}
+
+bool DesktopApp::take_screenshot() {
+    Picture pic;
+    pic.width = virtual_width;
+    pic.height = virtual_height;
+    pic.rgb.resize(static_cast<std::size_t>(virtual_width) * virtual_height * 3);
+    SDL_SetRenderTarget(sdl_renderer_, screen_);
+    int rc = SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pic.rgb.data(), virtual_width * 3);
+    SDL_SetRenderTarget(sdl_renderer_, nullptr);
+    if (rc != 0 || !write_png(options_.screenshot_file, pic)) {
+        std::fprintf(stderr, "saga: cannot write the screenshot %s: %s\n", options_.screenshot_file.c_str(),
+                     rc != 0 ? SDL_GetError() : "write failed");
+        return false;
+    }
+    Object* hero = game_->find_with_tag("Player");
+    Sprite* sprite = hero ? hero->get_in_children<Sprite>() : nullptr;
+    if (!sprite) {
+        std::printf("screenshot %s: no hero\n", options_.screenshot_file.c_str());
+        return true;
+    }
+    Vec2 at = camera_.view.to_screen(sprite->object().position().xy());
+    Color c = sprite->look.color;
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::printf("screenshot %s: hero at %d %d colour %d %d %d\n", options_.screenshot_file.c_str(),
+                static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), byte(c.r), byte(c.g), byte(c.b));
+    return true;
+}
+
+void DesktopApp::change(const std::string& notice) {
+    save_settings(settings_file_, settings_, log_);
+    set_camera_shake_enabled(settings_.camera_shake);
+    controls_.set_size(settings_.control_size);
+    sound_->set_volume(settings_.volume);
+    sound_->set_muted(settings_.mute);
+    notice_ = notice;
+    notice_until_ = now_ + 2;
+}
+
+void DesktopApp::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: running_ = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focused_ = false;
+                // Nothing stays pressed while the player is elsewhere.
+                controls_.release_all();
+                if (game_pressed_) game_->pointer_up(nullptr);
+                game_pressed_ = false;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focused_ = true;
+            }
+            break;
+        case SDL_KEYDOWN: key(e.key, true); break;
+        case SDL_KEYUP: key(e.key, false); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer_down(-1, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+                pointer_move(-1, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                pointer_up(-1, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            float x = e.tfinger.x * static_cast<float>(w), y = e.tfinger.y * static_cast<float>(h);
+            long long id = static_cast<long long>(e.tfinger.fingerId) & 0x7FFFFFFFFFFFFFFF;  // the mouse is -1
+            if (e.type == SDL_FINGERDOWN) pointer_down(id, x, y);
+            else if (e.type == SDL_FINGERMOTION) pointer_move(id, x, y);
+            else pointer_up(id, x, y);
+            break;
+        }
+        case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto it = pads_.find(e.cdevice.which);
+            if (it == pads_.end()) break;
+            keys_->release_source_prefix("pad" + std::to_string(e.cdevice.which) + ":");
+            SDL_GameControllerClose(it->second.controller);
+            pads_.erase(it);
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            auto it = pads_.find(e.cbutton.which);
+            if (it == pads_.end()) break;
+            bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) it->second.left = down;
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) it->second.right = down;
+            const char* k = pad_button_key(e.cbutton.button);
+            if (!k) break;
+            if (adverts_.showing() && down) {
+                if (std::string(k) == "escape" || std::string(k) == "o") adverts_.close();
+                break;
+            }
+            std::string source = "pad" + std::to_string(e.cbutton.which) + ":b" + std::to_string(e.cbutton.button);
+            if (down) keys_->hold(source, k);
+            else keys_->release(source, k);
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            auto it = pads_.find(e.caxis.which);
+            if (it == pads_.end()) break;
+            float v = stick_value(e.caxis.value);
+            std::string source = "pad" + std::to_string(e.caxis.which) + ":stick";
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+                it->second.stick_x = v;
+            } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                // Down is positive on a stick.
+                if (v < -stick_climb_threshold) keys_->hold(source, "w");
+                else keys_->release(source, "w");
+                if (v > stick_climb_threshold) keys_->hold(source, "s");
+                else keys_->release(source, "s");
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void DesktopApp::open_pad(int index) {
+    if (!SDL_IsGameController(index)) return;
+    SDL_GameController* c = SDL_GameControllerOpen(index);
+    if (!c) return;
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (pads_.count(id)) {
+        SDL_GameControllerClose(c);
+        return;
+    }
+    pads_[id].controller = c;
+}
+
+void DesktopApp::key(const SDL_KeyboardEvent& k, bool down) {
+    if (k.repeat) return;
+    SDL_Keycode code = k.keysym.sym;
+    if (down) {
+        switch (code) {
+            case SDLK_F11:
+                settings_.fullscreen = !settings_.fullscreen;
+                SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                change(settings_.fullscreen ? "Fullscreen" : "Windowed");
+                return;
+            case SDLK_F3: debug_ = !debug_; return;
+            case SDLK_F5:
+            case SDLK_F6:
+                settings_.control_size = std::clamp(settings_.control_size + (code == SDLK_F6 ? 0.1f : -0.1f), 0.5f, 2.0f);
+                controls_.release_all();
+                change("Controls size " + std::to_string(static_cast<int>(std::lround(settings_.control_size * 100))) + "%");
+                return;
+            case SDLK_F7:
+                settings_.camera_shake = !settings_.camera_shake;
+                change(settings_.camera_shake ? "Camera shake on" : "Camera shake off");
+                return;
+            case SDLK_F8:
+                settings_.mute = !settings_.mute;
+                change(settings_.mute ? "Sound off" : "Sound on");
+                return;
+            case SDLK_F9:
+            case SDLK_F10:
+                settings_.volume = std::clamp(settings_.volume + (code == SDLK_F10 ? 0.1f : -0.1f), 0.0f, 1.0f);
+                settings_.mute = false;
+                change("Volume " + std::to_string(static_cast<int>(std::lround(settings_.volume * 100))) + "%");
+                return;
+            case SDLK_F12:
+                settings_.pause_on_focus_loss = !settings_.pause_on_focus_loss;
+                change(settings_.pause_on_focus_loss ? "Pause in the background" : "Run in the background");
+                return;
+            default: break;
+        }
+        if (adverts_.showing()) {
+            if (code == SDLK_ESCAPE) adverts_.close();
+            return;  // the advert has the screen: the game gets no presses
+        }
+        keys_->hold("keyboard", key_name(code));
+    } else {
+        keys_->release("keyboard", key_name(code));
+    }
+}
+
+void DesktopApp::update_axes() {
+    Input& in = game_->input();
+    float axis = 0;
+    if (keys_->held("right") || keys_->held("d")) axis += 1;
+    if (keys_->held("left") || keys_->held("a")) axis -= 1;
+    for (auto& [id, p] : pads_) {
+        float pad = p.right ? 1.0f : p.left ? -1.0f : p.stick_x;
+        if (std::fabs(pad) > std::fabs(axis)) axis = pad;
+    }
+    in.set_axis("Horizontal", axis);
+    in.set_touch_axis("Horizontal", controls_.horizontal());
+    in.set_touch_axis("Pause", controls_.pause());
+}
+
+Vec2 DesktopApp::to_virtual(float wx, float wy) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return window_to_virtual(letterbox(w, h), wx, wy);
+}
+
+Object* DesktopApp::hit(Vec2 v) const {
+    if (Object* o = ui_hit(*game_, v)) return o;
+    return world_hit(*game_, camera_.view.to_world(v));
+}
+
+void DesktopApp::pointer_down(long long id, float wx, float wy) {
+    Vec2 v = to_virtual(wx, wy);
+    if (adverts_.showing()) {
+        Vec2 c = Renderer::advert_close_centre();
+        if (std::fabs(v.x - c.x) <= Renderer::advert_close_half && std::fabs(v.y - c.y) <= Renderer::advert_close_half)
+            adverts_.close();
+        return;
+    }
+    if (controls_.pointer_down(id, v)) return;
+    Object* o = hit(v);
+    if (!o) return;
+    // The game holds one press at a time: a new press ends the one before, without a click, so
+    // no button is left held down.
+    if (game_pressed_) game_->pointer_up(nullptr);
+    game_->pointer_down(o);
+    game_pressed_ = true;
+    game_pointer_ = id;
+}
+
+void DesktopApp::pointer_move(long long id, float wx, float wy) { controls_.pointer_move(id, to_virtual(wx, wy)); }
+
+void DesktopApp::pointer_up(long long id, float wx, float wy) {
+    if (controls_.pointer_up(id)) return;
+    if (!game_pressed_ || game_pointer_ != id) return;
+    game_pressed_ = false;
+    game_->pointer_up(hit(to_virtual(wx, wy)));
+}
+
+}  // namespace
+
+int run_desktop(int argc, char** argv, const std::string& start_scene) {
+    if (argc >= 2 && std::string(argv[1]) == "--pixel") return print_pixel(argc, argv);
+    Options options = parse(argc, argv, start_scene);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "saga: %s\n", options.error.c_str());
+        return 2;
+    }
+    bool screenshot = options.screenshot_frames > 0;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");  // a test may name the dummy driver
+    bool has_display = (display && *display) || (wayland && *wayland) || (driver && *driver);
+    // Mouse and fingers are told apart by the game itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!has_display || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        if (screenshot) {
+            std::fprintf(stderr, "saga: no display for --screenshot (%s)\n", has_display ? SDL_GetError() : "DISPLAY is not set");
+            if (has_display) SDL_Quit();
+            return 1;
+        }
+        std::printf("No display (%s): running headless\n", has_display ? SDL_GetError() : "DISPLAY is not set");
+        if (has_display) SDL_Quit();
+        return desktop_no_display;
+    }
+    DesktopApp app(options);
+    return app.run();
+}
+
+}  // namespace saga

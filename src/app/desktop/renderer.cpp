@@ -1,0 +1,464 @@
+#include "app/desktop/renderer.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+#include "app/desktop/controls.h"
+#include "app/desktop/house_adverts.h"
+#include "platform/game.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+
+namespace saga::desktop {
+
+namespace {
+
+constexpr float pi = std::numbers::pi_v<float>;
+constexpr Color panel_fill{30 / 255.f, 26 / 255.f, 24 / 255.f, 0.9f};
+constexpr Color rune_gold{170 / 255.f, 140 / 255.f, 80 / 255.f, 1};
+constexpr Color text_colour{236 / 255.f, 228 / 255.f, 210 / 255.f, 1};
+constexpr Color solid_colour{90 / 255.f, 220 / 255.f, 120 / 255.f, 1};
+constexpr Color trigger_colour{255 / 255.f, 170 / 255.f, 40 / 255.f, 1};
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color sdl(Color c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color lighten(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) * t, c.b + (1 - c.b) * t, c.a}; }
+Color with_alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+
+using Shape = std::vector<Vec2>;
+
+Shape rect_shape(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+Shape ellipse_shape(Vec2 c, float rx, float ry, int n = 28) {
+    Shape s;
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * pi * static_cast<float>(i) / static_cast<float>(n);
+        s.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+    }
+    return s;
+}
+
+Shape rounded_shape(float x0, float y0, float x1, float y1, float r) {
+    r = std::min({r, (x1 - x0) / 2, (y1 - y0) / 2});
+    if (r <= 0) return rect_shape(x0, y0, x1, y1);
+    Shape s;
+    const Vec2 corners[4] = {{x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= 4; ++i) {
+            float a = (static_cast<float>(k) - 1 + static_cast<float>(i) / 4) * pi / 2;  // -90 deg first
+            s.push_back({corners[k].x + r * std::cos(a), corners[k].y + r * std::sin(a)});
+        }
+    return s;
+}
+
+// A shape in virtual pixels (y up) to render-target points (y down).
+std::vector<SDL_FPoint> on_screen(const Shape& s) {
+    std::vector<SDL_FPoint> out;
+    for (Vec2 p : s) out.push_back({p.x, virtual_height - p.y});
+    return out;
+}
+
+}  // namespace
+
+std::string find_font() {
+    std::string found;
+    if (FcInit()) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                std::string(reinterpret_cast<char*>(family)) == "DejaVu Sans")
+                found = reinterpret_cast<char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    const char* usual = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (found.empty() && std::filesystem::exists(usual)) found = usual;
+    return found;
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::string file = find_font();
+    if (file.empty()) {
+        log_.write("Text: the font DejaVu Sans was not found; labels are not drawn");
+        return;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        log_.write(std::string("Text: ") + TTF_GetError() + "; labels are not drawn");
+        return;
+    }
+    for (auto [name, points] : {std::pair{"title", 44}, {"body", 26}, {"small", 17}})
+        if (TTF_Font* f = TTF_OpenFont(file.c_str(), points)) fonts_[name] = f;
+    if (fonts_.empty()) log_.write("Text: cannot open " + file + "; labels are not drawn");
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, l] : labels_) SDL_DestroyTexture(l.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+void Renderer::fill(const Polygon& pts, Color color) {
+    if (pts.size() < 3 || color.a <= 0) return;
+    SDL_Color c = sdl(color);
+    std::vector<SDL_Vertex> v;
+    v.reserve(pts.size());
+    for (SDL_FPoint p : pts) v.push_back({p, c, {0, 0}});
+    std::vector<int> idx;
+    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Renderer::outline(const Polygon& pts, Color color) {
+    if (pts.size() < 2 || color.a <= 0) return;
+    SDL_Color c = sdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    Polygon loop = pts;
+    loop.push_back(pts.front());
+    SDL_RenderDrawLinesF(renderer_, loop.data(), static_cast<int>(loop.size()));
+}
+
+void Renderer::panel(SDL_FRect r, Color fill_colour, Color border) {
+    Shape s = rounded_shape(r.x, virtual_height - r.y - r.h, r.x + r.w, virtual_height - r.y, 8);
+    fill(on_screen(s), fill_colour);
+    outline(on_screen(s), border);
+}
+
+// ---------------------------------------------------------------- world
+
+void Renderer::draw_world(const Game& game, const CameraView& camera) {
+    SDL_Color bg = sdl(camera.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+
+    struct Entry {
+        int layer;
+        int order;
+        std::size_t seq;
+        const Sprite* sprite;
+    };
+    const auto& layers = sorting_layers();
+    int fallback = static_cast<int>(std::find(layers.begin(), layers.end(), "Objects") - layers.begin());
+    std::vector<Entry> list;
+    std::size_t seq = 0;
+    for (auto& o : game.objects()) {
+        if (o->dying() || !o->active()) continue;
+        for (auto& c : o->components())
+            if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !canvas_of(*o)) {
+                auto it = std::find(layers.begin(), layers.end(), s->sorting_layer);
+                int layer = it == layers.end() ? fallback : static_cast<int>(it - layers.begin());
+                list.push_back({layer, s->order, seq++, s});
+            }
+    }
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    for (const Entry& e : list) draw_sprite(*e.sprite, camera.view, game.time());
+}
+
+void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock) {
+    const Object& o = sprite.object();
+    const SpriteLook& look = sprite.look;
+    float w = look.size.x, h = look.size.y;
+    Vec3 scale = o.lossy_scale();
+    float reach = std::max(std::fabs(w * scale.x), std::fabs(h * scale.y)) * view.pixels_per_unit();
+    Vec2 centre = view.to_screen(o.position().xy());
+    if (centre.x + reach < 0 || centre.x - reach > virtual_width || centre.y + reach < 0 ||
+        centre.y - reach > virtual_height)
+        return;
+
+    // Local shapes go through the object's whole transform, so mirroring by a negative scale or a
+    // half turn about the vertical axis, rotation and parents all apply.
+    auto place = [&](const Shape& s) {
+        Polygon out;
+        out.reserve(s.size());
+        for (Vec2 p : s) {
+            Vec2 q = view.to_screen(o.transform_point({p.x, p.y, 0}).xy());
+            out.push_back({q.x, q.y});
+        }
+        return out;
+    };
+    float x0 = -w / 2, x1 = w / 2, y0 = -h / 2, y1 = h / 2;
+    Color col = look.color;
+    std::vector<Shape> rim;  // what the outline follows
+    if (look.shape == "round") {
+        Shape s = rounded_shape(x0, y0, x1, y1, std::min(w, h) * 0.25f);
+        fill(place(s), col);
+        rim.push_back(s);
+    } else if (look.shape == "circle") {
+        // Small round things are pickups: they pulse gently, each a little out of step.
+        float k = 1;
+        if (std::max(w, h) <= 1.0f) {
+            float phase = o.position().x * 1.7f;
+            k = 1 + 0.06f * std::sin(static_cast<float>(clock) * 4.0f + phase);
+        }
+        Shape s = ellipse_shape({0, 0}, w / 2 * k, h / 2 * k);
+        fill(place(s), col);
+        rim.push_back(s);
+    } else if (look.shape == "spikes") {
+        float base = y0 + h * 0.3f;
+        Shape strip = rect_shape(x0, y0, x1, base);
+        fill(place(strip), shade(col, 0.7f));
+        int teeth = std::clamp(static_cast<int>(std::lround(w / std::max(h * 0.5f, 0.05f))), 2, 64);
+        float tw = w / static_cast<float>(teeth);
+        Shape saw{{x1, y0}, {x0, y0}};
+        for (int i = 0; i < teeth; ++i) {
+            float a = x0 + tw * static_cast<float>(i);
+            fill(place({{a, base}, {a + tw, base}, {a + tw / 2, y1}}), col);
+            saw.push_back({a, base});
+            saw.push_back({a + tw / 2, y1});
+        }
+        saw.push_back({x1, base});
+        rim.push_back(saw);
+    } else if (look.shape == "figure") {
+        // A small figure facing +x: cloak behind, legs, body, head, and an eye on the facing side.
+        fill(place(rect_shape(-0.36f * w, -0.30f * h, -0.04f * w, 0.15f * h)), shade(col, 0.55f));
+        fill(place(rect_shape(-0.22f * w, y0, -0.04f * w, -0.36f * h)), shade(col, 0.7f));
+        fill(place(rect_shape(0.04f * w, y0, 0.22f * w, -0.36f * h)), shade(col, 0.7f));
+        Shape body = rounded_shape(-0.28f * w, -0.42f * h, 0.28f * w, 0.18f * h, 0.1f * std::min(w, h));
+        fill(place(body), col);
+        Shape head = ellipse_shape({0.04f * w, 0.32f * h}, 0.2f * w, 0.17f * h, 20);
+        fill(place(head), lighten(col, 0.15f));
+        float eye = 0.035f * std::min(w, h);
+        fill(place(ellipse_shape({0.15f * w, 0.34f * h}, eye, eye, 8)), {0.08f, 0.08f, 0.1f, col.a});
+        rim.push_back(body);
+        rim.push_back(head);
+    } else {
+        Shape s = rect_shape(x0, y0, x1, y1);
+        fill(place(s), col);
+        // Ground and platforms: a lighter top edge (snow or moss) so the walkable side reads.
+        if (sprite.sorting_layer == "Ground") {
+            float band = std::min(h * 0.25f, 0.2f);
+            fill(place(rect_shape(x0, y1 - band, x1, y1)), lighten(col, 0.45f));
+        }
+        rim.push_back(s);
+    }
+    if (look.outline.a > 0)
+        for (const Shape& s : rim) outline(place(s), look.outline);
+    if (!look.label.empty()) text(look.label, "small", text_colour, {centre.x, centre.y}, "center");
+}
+
+// ---------------------------------------------------------------- UI
+
+void Renderer::draw_ui(const Game& game) {
+    for (Canvas* c : canvases(game)) draw_widgets(c->object());
+}
+
+void Renderer::draw_widgets(const Object& o) {
+    if (!o.active() || o.dying()) return;
+    Vec2 c = widget_centre(o);
+    SDL_FPoint at{c.x, virtual_height - c.y};
+    auto box = [&](Vec2 size) {
+        Vec2 s = widget_size(o, size);
+        return std::array<float, 4>{c.x - s.x / 2, c.y - s.y / 2, c.x + s.x / 2, c.y + s.y / 2};
+    };
+    auto shape_of = [&](const std::string& shape, std::array<float, 4> b) {
+        if (shape == "circle") return ellipse_shape({c.x, c.y}, (b[2] - b[0]) / 2, (b[3] - b[1]) / 2, 40);
+        if (shape == "round") return rounded_shape(b[0], b[1], b[2], b[3], std::min(b[2] - b[0], b[3] - b[1]) * 0.2f);
+        return rect_shape(b[0], b[1], b[2], b[3]);
+    };
+
+    auto* image = o.get<Image>();
+    if (image && image->fill > 0) {
+        auto b = box(image->size);
+        float f = std::min(image->fill, 1.0f);
+        if (image->fill_direction == "radial" && f < 1) {
+            // A pie from the top, clockwise.
+            Shape pie{{c.x, c.y}};
+            float rx = (b[2] - b[0]) / 2, ry = (b[3] - b[1]) / 2;
+            int n = std::max(2, static_cast<int>(40 * f));
+            for (int i = 0; i <= n; ++i) {
+                float a = 2 * pi * f * static_cast<float>(i) / static_cast<float>(n);
+                pie.push_back({c.x + rx * std::sin(a), c.y + ry * std::cos(a)});
+            }
+            fill(on_screen(pie), image->color);
+        } else {
+            SDL_Rect clip{static_cast<int>(std::floor(b[0])), static_cast<int>(std::floor(virtual_height - b[3])),
+                          static_cast<int>(std::ceil((b[2] - b[0]) * f)), static_cast<int>(std::ceil(b[3] - b[1])) + 1};
+            if (f < 1) SDL_RenderSetClipRect(renderer_, &clip);
+            fill(on_screen(shape_of(image->shape, b)), image->color);
+            if (f < 1) SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+    }
+    if (auto* slider = o.get<Slider>()) {
+        auto b = box(slider->size);
+        float span = slider->max - slider->min;
+        float f = span != 0 ? std::clamp((slider->value - slider->min) / span, 0.0f, 1.0f) : 0.0f;
+        float r = (b[3] - b[1]) * 0.3f;
+        fill(on_screen(rounded_shape(b[0], b[1], b[2], b[3], r)), {0.08f, 0.07f, 0.07f, 0.85f});
+        if (f > 0) fill(on_screen(rounded_shape(b[0] + 2, b[1] + 2, b[0] + 2 + (b[2] - b[0] - 4) * f, b[3] - 2, r)), slider->color);
+    }
+    if (auto* button = o.get<Button>()) {
+        // A button with no image of its own gets the standard panel, so it never goes unseen.
+        if (!image) {
+            auto b = box(button->size);
+            panel({b[0], virtual_height - b[3], b[2] - b[0], b[3] - b[1]}, panel_fill, rune_gold);
+        }
+        if (!button->interactable) {
+            auto b = box(button->size);
+            fill(on_screen(rect_shape(b[0], b[1], b[2], b[3])), {0, 0, 0, 0.45f});
+        }
+    }
+    if (auto* t = o.get<Text>(); t && !t->text.empty()) text(t->text, t->size, t->color, at, t->align);
+    for (Object* child : o.children())
+        if (!child->get<Canvas>()) draw_widgets(*child);
+}
+
+Renderer::Label* Renderer::label(const std::string& s, const std::string& size) {
+    auto font = fonts_.find(size);
+    if (font == fonts_.end()) font = fonts_.find("body");
+    if (font == fonts_.end()) return nullptr;
+    std::string key = size + '\n' + s;
+    auto it = labels_.find(key);
+    if (it == labels_.end()) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font->second, s.c_str(), &w, &h);
+        Uint32 wrap = w > virtual_width - 100 ? virtual_width - 100 : 0;  // 0: only at line breaks
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font->second, s.c_str(), {255, 255, 255, 255}, wrap);
+        if (!surface) return nullptr;
+        Label l;
+        l.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        l.w = surface->w;
+        l.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (!l.texture) return nullptr;
+        SDL_SetTextureBlendMode(l.texture, SDL_BLENDMODE_BLEND);
+        it = labels_.emplace(key, l).first;
+    }
+    it->second.used = frame_;
+    return &it->second;
+}
+
+void Renderer::text(const std::string& s, const std::string& size, Color color, SDL_FPoint at, const std::string& align) {
+    Label* l = label(s, size);
+    if (!l) return;
+    SDL_Color c = sdl(color);
+    SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(l->texture, c.a);
+    float x = align == "left" ? at.x : align == "right" ? at.x - static_cast<float>(l->w) : at.x - static_cast<float>(l->w) / 2;
+    SDL_FRect dst{std::round(x), std::round(at.y - static_cast<float>(l->h) / 2), static_cast<float>(l->w), static_cast<float>(l->h)};
+    SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
+}
+
+void Renderer::end_frame() {
+    ++frame_;
+    std::erase_if(labels_, [this](auto& kv) {
+        if (frame_ - kv.second.used < 120) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------- overlays
+
+void Renderer::draw_controls(const OnScreenControls& controls) {
+    Color idle{1, 1, 1, 0.22f};
+    Color lit{1, 1, 1, 0.45f};
+    Vec2 pc = controls.pause_centre();
+    float ph = controls.pause_half();
+    Color pause_tint = controls.pause() > 0 ? lit : idle;
+    fill(on_screen(rounded_shape(pc.x - ph, pc.y - ph, pc.x + ph, pc.y + ph, ph * 0.3f)), with_alpha(pause_tint, 0.7f));
+    for (float dx : {-ph * 0.3f, ph * 0.3f})
+        fill(on_screen(rect_shape(pc.x + dx - ph * 0.12f, pc.y - ph * 0.45f, pc.x + dx + ph * 0.12f, pc.y + ph * 0.45f)),
+             {1, 1, 1, 0.8f});
+
+    if (!controls.pad_shown()) return;
+    Vec2 c = controls.pad_centre();
+    float r = controls.pad_radius();
+    Color tint = controls.pad_held() ? lit : idle;
+    fill(on_screen(ellipse_shape(c, r, r * 0.55f, 40)), with_alpha(tint, 0.5f));
+    outline(on_screen(ellipse_shape(c, r, r * 0.55f, 40)), tint);
+    for (float side : {-1.0f, 1.0f}) {
+        float tip = c.x + side * r * 0.92f, back = c.x + side * r * 0.68f;
+        fill(on_screen({{tip, c.y}, {back, c.y + r * 0.16f}, {back, c.y - r * 0.16f}}), tint);
+    }
+    Vec2 k = controls.knob();
+    fill(on_screen(ellipse_shape(k, r * 0.38f, r * 0.38f, 28)), with_alpha(lit, controls.pad_held() ? 1.4f : 1.0f));
+}
+
+void Renderer::draw_advert(const HouseAdverts& adverts) {
+    if (!adverts.showing()) return;
+    SDL_SetRenderDrawColor(renderer_, 20, 20, 28, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    panel({160, 110, virtual_width - 320.0f, virtual_height - 220.0f}, {38 / 255.f, 52 / 255.f, 82 / 255.f, 1}, rune_gold);
+    // A rune-gold mountain line under the title.
+    Polygon ridge;
+    for (int i = 0; i <= 12; ++i)
+        ridge.push_back({240.0f + 800.0f * static_cast<float>(i) / 12, 330.0f - (i % 2 ? 40.0f : 0.0f) - (i == 6 ? 40.0f : 0.0f)});
+    SDL_SetRenderDrawColor(renderer_, 170, 140, 80, 255);
+    SDL_RenderDrawLinesF(renderer_, ridge.data(), static_cast<int>(ridge.size()));
+    float mid = virtual_width / 2.0f;
+    text("SAGA", "title", {250 / 255.f, 210 / 255.f, 60 / 255.f, 1}, {mid, 220}, "center");
+    text("The whole tale of the North: valleys, caves and Mirkwood.", "body", text_colour, {mid, 400}, "center");
+    text("Play it to the end, and tell a friend.", "body", text_colour, {mid, 445}, "center");
+    int left = static_cast<int>(std::ceil(adverts.seconds_left()));
+    text("The advert closes in " + std::to_string(left), "small", text_colour, {mid, 560}, "center");
+    Vec2 cc = advert_close_centre();
+    float h = advert_close_half;
+    panel({cc.x - h, virtual_height - cc.y - h, 2 * h, 2 * h}, panel_fill, rune_gold);
+    SDL_SetRenderDrawColor(renderer_, 236, 228, 210, 255);
+    float sy = virtual_height - cc.y;
+    SDL_RenderDrawLineF(renderer_, cc.x - h * 0.45f, sy - h * 0.45f, cc.x + h * 0.45f, sy + h * 0.45f);
+    SDL_RenderDrawLineF(renderer_, cc.x - h * 0.45f, sy + h * 0.45f, cc.x + h * 0.45f, sy - h * 0.45f);
+}
+
+void Renderer::draw_debug(Game& game, const View& view, float fps) {
+    float ppu = view.pixels_per_unit();
+    for (auto& o : game.objects()) {
+        if (o->dying() || !o->active() || canvas_of(*o)) continue;
+        bool named = o->get<Sprite>() != nullptr;
+        for (auto& comp : o->components()) {
+            auto* col = dynamic_cast<const Collider*>(comp.get());
+            if (!col) continue;
+            named = true;
+            Color tint = col->is_trigger ? trigger_colour : solid_colour;
+            Polygon pts;
+            if (auto* box = dynamic_cast<const BoxCollider*>(col)) {
+                Vec2 a = col->offset - box->size * 0.5f, b = col->offset + box->size * 0.5f;
+                for (Vec2 p : rect_shape(a.x, a.y, b.x, b.y)) {
+                    Vec2 q = view.to_screen(o->transform_point({p.x, p.y, 0}).xy());
+                    pts.push_back({q.x, q.y});
+                }
+            } else if (auto* circle = dynamic_cast<const CircleCollider*>(col)) {
+                Vec3 s = o->lossy_scale();
+                float r = circle->radius * std::max(std::fabs(s.x), std::fabs(s.y)) * ppu;
+                Vec2 q = view.to_screen(o->transform_point({col->offset.x, col->offset.y, 0}).xy());
+                for (Vec2 p : ellipse_shape(q, r, r, 24)) pts.push_back({p.x, p.y});
+            }
+            outline(pts, tint);
+        }
+        if (named) {
+            Vec2 p = view.to_screen(o->position().xy());
+            if (p.x > -50 && p.x < virtual_width + 50 && p.y > -20 && p.y < virtual_height + 20)
+                text(o->name, "small", {1, 1, 1, 0.85f}, {p.x, p.y - 14}, "center");
+        }
+    }
+    std::string stats = "FPS " + std::to_string(static_cast<int>(std::lround(fps))) + "   physics steps " +
+                        std::to_string(game.physics_steps()) + "   objects " + std::to_string(game.objects().size()) +
+                        "   " + game.active_scene();
+    panel({virtual_width / 2.0f - 330, 8, 660, 30}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
+    text(stats, "small", {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, "center");
+}
+
+void Renderer::draw_notice(const std::string& s) {
+    if (s.empty()) return;
+    panel({virtual_width / 2.0f - 200, virtual_height - 140.0f, 400, 44}, panel_fill, rune_gold);
+    text(s, "body", text_colour, {virtual_width / 2.0f, virtual_height - 118.0f}, "center");
+}
+
+}  // namespace saga::desktop

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace saga {
+class Log;
+}
+
+namespace saga::desktop {
+
+// Mixes what the voices play into one buffer. Kept apart from the device so tests can run it.
+class Mixer {
+public:
+    // `samples` is shared with the caller's cache and must outlive the voice.
+    void start(const std::vector<float>* samples, float volume);
+    // Adds every voice into `out` (mono) at `gain`, limited to -1 .. 1, and drops finished voices.
+    void mix(float* out, int frames, float gain);
+    std::size_t voices() const { return voices_.size(); }
+
+private:
+    struct Voice {
+        const std::vector<float>* samples;
+        std::size_t at;
+        float volume;
+    };
+    std::vector<Voice> voices_;
+};
+
+// The sound output on the desktop's audio device.
+class SdlSound : public SoundOutput {
+public:
+    explicit SdlSound(Log& log);
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    void play(const std::string& sound, float volume) override;
+    void set_volume(float v) { volume_ = v; }
+    void set_muted(bool m) { muted_ = m; }  // the player's mute
+    void set_quiet(bool q) { quiet_ = q; }  // silence while the window is in the background
+    bool open() const { return device_ != 0; }
+
+private:
+    static void callback(void* self, Uint8* stream, int len);
+    SDL_AudioDeviceID device_ = 0;
+    std::map<std::string, std::vector<float>> cache_;  // only grows: voices point into it
+    Mixer mixer_;
+    std::atomic<float> volume_{1};
+    std::atomic<bool> muted_{false};
+    std::atomic<bool> quiet_{false};
+};
+
+}  // namespace saga::desktop

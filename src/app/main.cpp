@@ -1,0 +1,17 @@
+#include <iostream>
+
+#include "app/cli.h"
+#include "app/desktop/desktop.h"
+#include "app/register_all.h"
+#include "platform/registry.h"
+
+int main(int argc, char** argv) {
+    saga::Invocation invocation = saga::parse_arguments({argv + 1, argv + argc});
+    if (invocation.mode == saga::Invocation::Mode::Desktop) {
+        int status = saga::run_desktop(argc, argv, saga::default_scene);
+        if (status != saga::desktop_no_display) return status;
+    }
+    saga::Registry registry;
+    saga::register_all(registry);
+    return saga::run_invocation(invocation, registry, std::cout, std::cerr);
+}

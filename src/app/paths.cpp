@@ -1,0 +1,25 @@
+#include "app/paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace saga {
+
+namespace fs = std::filesystem;
+
+std::string assets_folder() {
+    std::error_code ec;
+    if (fs::is_directory("assets", ec)) return "assets";
+    return (fs::path(SAGA_SOURCE_DIR) / "assets").string();
+}
+
+std::string save_file_path() {
+    // Only an absolute XDG_DATA_HOME counts; a relative one would move with the current folder.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "saga" / "save.db").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "saga" / "save.db").string();
+    return "";
+}
+
+}  // namespace saga

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace saga {
+
+// The asset folder: assets/ in the current directory when there is one, else the source tree's.
+std::string assets_folder();
+
+// The save store file: $XDG_DATA_HOME/saga/save.db, else ~/.local/share/saga/save.db. Empty when
+// neither variable names a folder (the game then keeps its saves in memory).
+std::string save_file_path();
+
+}  // namespace saga

@@ -1,0 +1,760 @@
+#include "app/scenario.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <ostream>
+
+#include "platform/adverts.h"
+#include "platform/game.h"
+#include "platform/scene_file.h"
+#include "platform/store.h"
+
+namespace saga {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float default_frame = 1.0f / 60.0f;
+constexpr double near_tolerance = 0.0001;
+
+// Why a line cannot run; the runner puts the file and line in front.
+struct ScenarioError {
+    std::string message;
+};
+[[noreturn]] void fail(std::string message) { throw ScenarioError{std::move(message)}; }
+
+// One file's fresh game, and where its run stands.
+struct Session {
+    Session(const Registry& registry, const std::string& assets, std::ostream& out_)
+        : store(open_memory_store(log)), scenes(registry, log, assets), game(registry, *store, log, adverts), out(out_) {
+        registry.reset_class_values();
+        game.set_scene_source(&scenes);
+        game.random().seed(0);
+    }
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    SceneFiles scenes;
+    Game game;
+    std::ostream& out;
+    float dt = default_frame;
+    int passed = 0;
+    int failed = 0;
+    std::string where;  // "FILE:LINE" of the line running
+};
+
+using Action = std::function<void(Session&)>;
+using Args = std::vector<std::string>;
+
+// What a parser needs to know beyond the line itself.
+struct Context {
+    const Registry& registry;
+    const SceneSource& scenes;
+    fs::path folder;  // the scenario file's
+};
+
+// ---------------------------------------------------------------- tokens and literals
+
+// Blank-separated words; a "quoted text" or a (parenthesised, vector) keeps its blanks.
+Args split_line(const std::string& line) {
+    Args tokens;
+    std::size_t i = 0, n = line.size();
+    auto blank = [&](std::size_t k) { return std::isspace(static_cast<unsigned char>(line[k])) != 0; };
+    while (true) {
+        while (i < n && blank(i)) ++i;
+        if (i >= n) break;
+        if (line[i] == '#' && (tokens.empty() || i + 1 == n || blank(i + 1))) break;
+        std::size_t start = i;
+        while (i < n && !blank(i)) {
+            if (line[i] == '"') {
+                for (++i; i < n && line[i] != '"'; ++i)
+                    if (line[i] == '\\') ++i;
+                if (i >= n) fail("unclosed quote in " + line.substr(start));
+            } else if (line[i] == '(') {
+                i = line.find(')', i);
+                if (i == std::string::npos) fail("unclosed ( in " + line.substr(start));
+            }
+            ++i;
+        }
+        tokens.push_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+// The text of a token that is one "quoted text", with \" and \\ undone.
+std::optional<std::string> unquote(const std::string& raw) {
+    if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return std::nullopt;
+    std::string text;
+    for (std::size_t i = 1; i + 1 < raw.size(); ++i) {
+        if (raw[i] == '"') return std::nullopt;
+        if (raw[i] == '\\' && i + 2 < raw.size()) ++i;
+        text += raw[i];
+    }
+    return text;
+}
+
+// A name, key or path: bare, or quoted when it holds blanks.
+std::string plain(const std::string& raw) { return unquote(raw).value_or(raw); }
+
+std::optional<json> parse_number(std::string_view s) {
+    long long i = 0;
+    auto [ip, iec] = std::from_chars(s.data(), s.data() + s.size(), i);
+    if (iec == std::errc() && ip == s.data() + s.size()) return json(i);
+    double d = 0;
+    auto [dp, dec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (dec == std::errc() && dp == s.data() + s.size() && std::isfinite(d)) return json(d);
+    return std::nullopt;
+}
+
+struct Literal {
+    enum Kind { Number, Bool, Text, Vector, Null, Reference } kind;
+    json value;  // a vector as an array; @path and #template as their text, as scene files write them
+};
+
+Literal parse_literal(const std::string& raw) {
+    if (raw.starts_with('"')) {
+        auto text = unquote(raw);
+        if (!text) fail("bad text " + raw);
+        return {Literal::Text, *text};
+    }
+    if (raw.starts_with('(')) {
+        auto bad = [&] { fail("bad vector " + raw + ": expected (x, y) or (x, y, z)"); };
+        if (!raw.ends_with(')')) bad();
+        json v = json::array();
+        std::string_view body(raw.data() + 1, raw.size() - 2);
+        while (true) {
+            std::size_t comma = body.find(',');
+            std::string_view part = body.substr(0, comma);
+            while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
+            while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
+            auto number = parse_number(part);
+            if (!number) bad();
+            v.push_back(number->get<double>());
+            if (comma == std::string_view::npos) break;
+            body.remove_prefix(comma + 1);
+        }
+        if (v.size() < 2 || v.size() > 3) bad();
+        return {Literal::Vector, v};
+    }
+    if (raw == "true" || raw == "false") return {Literal::Bool, raw == "true"};
+    if (raw == "null") return {Literal::Null, nullptr};
+    if ((raw.starts_with('@') || raw.starts_with('#')) && raw.size() > 1)
+        return {Literal::Reference, raw.substr(0, 1) + plain(raw.substr(1))};
+    if (auto number = parse_number(raw)) return {Literal::Number, *number};
+    fail("bad value " + raw + ": expected a number, true, false, \"text\", (x, y), (x, y, z), @path, #template or null");
+}
+
+double number_arg(const std::string& raw, const char* what) {
+    auto number = parse_number(raw);
+    if (!number) fail(std::string("bad ") + what + " " + raw + ": expected a number");
+    return number->get<double>();
+}
+
+long long integer_arg(const std::string& raw, const char* what, long long min, long long max) {
+    auto number = parse_number(raw);
+    if (!number || !number->is_number_integer() || number->get<long long>() < min || number->get<long long>() > max)
+        fail(std::string("bad ") + what + " " + raw + ": expected a whole number from " + std::to_string(min) +
+             " to " + std::to_string(max));
+    return number->get<long long>();
+}
+
+Vec3 vector_arg(const std::string& raw, bool& has_z) {
+    Literal l = parse_literal(raw);
+    if (l.kind != Literal::Vector) fail("bad vector " + raw + ": expected (x, y) or (x, y, z)");
+    has_z = l.value.size() == 3;
+    return {l.value[0].get<float>(), l.value[1].get<float>(), has_z ? l.value[2].get<float>() : 0.0f};
+}
+
+std::string format_value(const json& j) {
+    if (j.is_number_integer()) return std::to_string(j.get<long long>());
+    if (j.is_number()) return format_number(j.get<double>());
+    if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
+        std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); })) {
+        std::string s = "(";
+        for (std::size_t i = 0; i < j.size(); ++i) s += (i ? ", " : "") + format_value(j[i]);
+        return s + ")";
+    }
+    return j.dump();
+}
+
+// ---------------------------------------------------------------- what a line names
+
+// `PATH`, `PATH:Class`, `PATH:Class.member` or `Class::value`.
+struct Target {
+    std::string path;
+    const ClassInfo* cls = nullptr;
+    std::string member;
+    bool class_value = false;
+};
+
+Target parse_target(const Context& cx, const std::string& raw) {
+    Target t;
+    std::string rest;
+    bool with_class = false;
+    if (raw.starts_with('"')) {
+        std::size_t close = raw.find('"', 1);
+        t.path = raw.substr(1, close - 1);
+        rest = raw.substr(close + 1);
+        with_class = rest.starts_with(':');
+        if (!rest.empty() && !with_class) fail("bad path " + raw);
+        if (with_class) rest.erase(0, 1);
+    } else if (std::size_t colons = raw.find("::"); colons != std::string::npos) {
+        t.class_value = with_class = true;
+        rest = raw.substr(0, colons) + "." + raw.substr(colons + 2);
+    } else {
+        std::size_t colon = raw.find(':');
+        t.path = raw.substr(0, colon);
+        with_class = colon != std::string::npos;
+        if (with_class) rest = raw.substr(colon + 1);
+    }
+    if (!t.class_value && t.path.empty()) fail("missing object path in " + raw);
+    if (!with_class) return t;
+    std::size_t dot = rest.find('.');
+    std::string name = rest.substr(0, dot);
+    t.cls = cx.registry.find(name);
+    if (!t.cls) fail("unknown class " + name);
+    if (dot != std::string::npos) {
+        t.member = rest.substr(dot + 1);
+        if (t.member.empty()) fail("missing member name in " + raw);
+    }
+    if (t.class_value && t.member.empty()) fail("missing class-wide value name in " + raw);
+    return t;
+}
+
+Object* find_object(Session& s, const std::string& path) {
+    Object* o = s.game.find_path(path);
+    if (!o) fail("no object " + path);
+    return o;
+}
+
+Component* find_component(Session& s, const std::string& path, const ClassInfo& cls) {
+    Component* c = find_object(s, path)->get_by_class(cls);
+    if (!c) fail(path + " has no " + cls.name);
+    return c;
+}
+
+// A field of a component, or a class-wide value: what set, expect and print read and write.
+struct ValueRef {
+    std::string path;
+    const ClassInfo* cls = nullptr;
+    const FieldInfo* field = nullptr;
+    const ClassValueInfo* value = nullptr;
+
+    std::string name() const { return cls->name + (value ? "::" + value->name : "." + field->name); }
+    json read(Session& s) const {
+        return value ? value->read(s.game) : field->read(*find_component(s, path, *cls), s.game);
+    }
+    void write(Session& s, const json& j) const {
+        auto error = value ? value->write(j, s.game) : field->write(*find_component(s, path, *cls), j, s.game);
+        if (error) fail(name() + ": " + *error);
+    }
+};
+
+ValueRef value_ref(const Target& t) {
+    if (!t.cls || t.member.empty()) fail("expected PATH:Class.field or Class::value");
+    ValueRef r{t.path, t.cls};
+    if (t.class_value) {
+        r.value = t.cls->value(t.member);
+        if (!r.value) fail(t.cls->name + " has no class-wide value " + t.member);
+    } else {
+        r.field = t.cls->field(t.member);
+        if (!r.field) fail(t.cls->name + " has no field " + t.member);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- comparisons
+
+CompareOp op_arg(const std::string& raw) {
+    auto op = parse_compare_op(raw);
+    if (!op) fail("bad comparison " + raw + ": expected one of == != < <= > >= ~=");
+    return *op;
+}
+
+bool ordering(CompareOp op) { return op != CompareOp::Equal && op != CompareOp::NotEqual && op != CompareOp::Near; }
+
+// The expected value of an expect, checked against its comparison.
+json expected_arg(const std::string& raw, CompareOp op) {
+    Literal l = parse_literal(raw);
+    if (ordering(op) && l.kind != Literal::Number) fail("only numbers compare with < <= > >=, not " + raw);
+    if (op == CompareOp::Near && l.kind != Literal::Number && l.kind != Literal::Vector)
+        fail("only numbers and vectors compare with ~=, not " + raw);
+    return l.value;
+}
+
+struct Outcome {
+    bool holds;
+    std::string actual;
+};
+using Check = std::function<Outcome(Session&)>;
+using Probe = std::function<json(Session&)>;
+
+Check compared(Probe probe, CompareOp op, json expected) {
+    return [probe = std::move(probe), op, expected = std::move(expected)](Session& s) {
+        json actual = probe(s);
+        Comparison c = compare_values(actual, op, expected);
+        if (!c.error.empty()) fail(c.error);
+        return Outcome{c.holds, format_value(actual)};
+    };
+}
+
+// ---------------------------------------------------------------- the command table
+
+template <class Result>
+struct Entry {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t min_args, max_args;
+    Result (*parse)(const Context&, const Args&);
+};
+
+template <class Result, std::size_t N>
+const Entry<Result>* lookup(const Entry<Result> (&table)[N], std::string_view name) {
+    for (const auto& e : table)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+template <class Result>
+Result parse_entry(const Entry<Result>& e, const Context& cx, const Args& args) {
+    if (args.size() < e.min_args) fail("missing argument: " + std::string(e.usage));
+    if (args.size() > e.max_args) fail("unexpected " + args[e.max_args] + ": " + std::string(e.usage));
+    return e.parse(cx, args);
+}
+
+Action parse_scene(const Context& cx, const Args& a) {
+    std::string scene = plain(a[0]);
+    const auto& list = cx.scenes.scene_list();
+    if (std::find(list.begin(), list.end(), scene) == list.end()) {
+        fs::path file = cx.folder / scene;
+        if (!fs::is_regular_file(file)) fail("unknown scene " + scene + " (not in the scene list, and no such file)");
+        scene = file.lexically_normal().string();
+    }
+    return [scene](Session& s) {
+        if (!s.game.load_scene_now(scene)) fail("scene " + scene + " did not load: " + s.scenes.last_error());
+    };
+}
+
+Action parse_seed(const Context&, const Args& a) {
+    auto seed = static_cast<std::uint32_t>(integer_arg(a[0], "seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    return [seed](Session& s) { s.game.random().seed(seed); };
+}
+
+Action parse_frame(const Context&, const Args& a) {
+    double dt = number_arg(a[0], "frame time");
+    if (dt < 0) fail("bad frame time " + a[0] + ": expected seconds, 0 or more");
+    return [dt](Session& s) { s.dt = static_cast<float>(dt); };
+}
+
+Action parse_step(const Context&, const Args& a) {
+    long long n = integer_arg(a[0], "frame count", 0, 100'000'000);
+    return [n](Session& s) {
+        for (long long i = 0; i < n; ++i) s.game.frame(s.dt);
+    };
+}
+
+Action parse_store(const Context&, const Args& a) {
+    if (a[0] == "clear") {
+        if (a.size() != 1) fail("unexpected " + a[1] + ": store clear");
+        return [](Session& s) { s.store->delete_all(); };
+    }
+    if (a.size() != 3) fail("missing argument: store int|float|string KEY VALUE");
+    std::string key = plain(a[1]);
+    Literal v = parse_literal(a[2]);
+    if (a[0] == "int") {
+        if (!v.value.is_number_integer() || v.value.get<long long>() < std::numeric_limits<int>::min() ||
+            v.value.get<long long>() > std::numeric_limits<int>::max())
+            fail("bad int " + a[2]);
+        int i = v.value.get<int>();
+        return [key, i](Session& s) { s.store->set_int(key, i); };
+    }
+    if (a[0] == "float") {
+        if (v.kind != Literal::Number) fail("bad float " + a[2]);
+        float f = v.value.get<float>();
+        return [key, f](Session& s) { s.store->set_float(key, f); };
+    }
+    if (a[0] == "string") {
+        if (v.kind != Literal::Text) fail("bad string " + a[2] + ": expected \"text\"");
+        std::string text = v.value.get<std::string>();
+        return [key, text](Session& s) { s.store->set_string(key, text); };
+    }
+    fail("bad store type " + a[0] + ": expected int, float, string or clear");
+}
+
+Action parse_key(const Context&, const Args& a) {
+    std::string key = plain(a[1]);
+    if (a[0] == "down") return [key](Session& s) { s.game.input().key_down(key); };
+    if (a[0] == "up") return [key](Session& s) { s.game.input().key_up(key); };
+    if (a[0] == "tap")
+        return [key](Session& s) {
+            s.game.input().key_down(key);
+            s.game.frame(s.dt);
+            s.game.input().key_up(key);
+        };
+    fail("bad key action " + a[0] + ": expected down, up or tap");
+}
+
+Action set_axis(const Args& a, void (Input::*set)(const std::string&, float)) {
+    std::string name = plain(a[0]);
+    auto v = static_cast<float>(number_arg(a[1], "axis value"));
+    return [name, v, set](Session& s) { (s.game.input().*set)(name, v); };
+}
+Action parse_axis(const Context&, const Args& a) { return set_axis(a, &Input::set_axis); }
+Action parse_touch(const Context&, const Args& a) { return set_axis(a, &Input::set_touch_axis); }
+
+Action pointer(const Args& a, void (Game::*event)(Object*)) {
+    std::string path = plain(a[0]);
+    return [path, event](Session& s) { (s.game.*event)(find_object(s, path)); };
+}
+Action parse_press(const Context&, const Args& a) { return pointer(a, &Game::pointer_down); }
+Action parse_release(const Context&, const Args& a) { return pointer(a, &Game::pointer_up); }
+
+Action parse_click(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    return [path](Session& s) {
+        Object* o = find_object(s, path);
+        s.game.pointer_down(o);
+        s.game.pointer_up(o);
+    };
+}
+
+Action parse_move(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    bool has_z = false;
+    Vec3 to = vector_arg(a[1], has_z);
+    return [path, to, has_z](Session& s) {
+        Object* o = find_object(s, path);
+        o->set_position({to.x, to.y, has_z ? to.z : o->position().z});
+    };
+}
+
+Action parse_call(const Context& cx, const Args& a) {
+    Target t = parse_target(cx, a[0]);
+    if (t.class_value || !t.cls || t.member.empty()) fail("expected PATH:Class.Operation, found " + a[0]);
+    const OperationInfo* op = t.cls->operation(t.member);
+    if (!op) fail(t.cls->name + " has no operation " + t.member);
+    std::string what = t.cls->name + "." + op->name;
+    json arg;
+    if (op->arg == ArgKind::None) {
+        if (a.size() > 1) fail(what + " takes no argument");
+    } else {
+        if (a.size() < 2) fail(what + " takes an argument of type " + arg_kind_name(op->arg));
+        Literal l = parse_literal(a[1]);
+        bool fits = (op->arg == ArgKind::Int && l.value.is_number_integer()) ||
+                    (op->arg == ArgKind::Float && l.kind == Literal::Number) ||
+                    (op->arg == ArgKind::Bool && l.kind == Literal::Bool) ||
+                    (op->arg == ArgKind::String && l.kind == Literal::Text);
+        if (!fits) fail(what + " takes an argument of type " + arg_kind_name(op->arg) + ", not " + a[1]);
+        arg = l.value;
+    }
+    return [t, what, arg](Session& s) {
+        find_component(s, t.path, *t.cls);
+        if (!s.game.invoke(find_object(s, t.path), t.cls->name, t.member, arg)) fail(s.log.lines().back());
+    };
+}
+
+Action parse_set(const Context& cx, const Args& a) {
+    ValueRef r = value_ref(parse_target(cx, a[0]));
+    json v = parse_literal(a[1]).value;
+    return [r, v](Session& s) { r.write(s, v); };
+}
+
+Action parse_print(const Context& cx, const Args& a) {
+    Target t = parse_target(cx, a[0]);
+    if (t.cls && !t.member.empty()) {
+        ValueRef r = value_ref(t);
+        std::string label = (r.value ? "" : t.path + ":") + r.name();
+        return [r, label](Session& s) { s.out << label << " = " << format_value(r.read(s)) << '\n'; };
+    }
+    if (t.cls)
+        return [t](Session& s) {
+            Component* c = find_component(s, t.path, *t.cls);
+            s.out << t.path << ':' << c->class_name() << '\n';
+            for (const FieldInfo& f : c->class_info()->fields)
+                s.out << "  " << f.name << " = " << format_value(f.read(*c, s.game)) << '\n';
+        };
+    return [t](Session& s) {
+        Object* o = find_object(s, t.path);
+        Vec3 p = o->position();
+        s.out << o->path() << ": " << (o->active() ? "active" : "inactive") << ", position "
+              << format_value(json::array({p.x, p.y, p.z})) << ", components";
+        if (o->components().empty()) s.out << " none";
+        for (std::size_t i = 0; i < o->components().size(); ++i)
+            s.out << (i ? ", " : " ") << o->components()[i]->class_name();
+        s.out << '\n';
+    };
+}
+
+Action parse_log(const Context&, const Args& a) {
+    if (a[0] != "clear") fail("unexpected " + a[0] + ": log clear");
+    return [](Session& s) { s.log.mark(); };
+}
+
+// ---- the expect forms
+
+Check expect_position(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    CompareOp op = op_arg(a[1]);
+    json expected = expected_arg(a[2], op);
+    if (!expected.is_array()) fail("bad vector " + a[2] + ": expected (x, y) or (x, y, z)");
+    return compared(
+        [path](Session& s) {
+            Vec3 p = find_object(s, path)->position();
+            return json::array({p.x, p.y, p.z});
+        },
+        op, expected);
+}
+
+// Active in the scene (all its parents too); the object must exist.
+Check active_is(const Args& a, bool wanted) {
+    std::string path = plain(a[0]);
+    return [path, wanted](Session& s) {
+        bool active = find_object(s, path)->active();
+        return Outcome{active == wanted, active ? "active" : "inactive"};
+    };
+}
+Check expect_active(const Context&, const Args& a) { return active_is(a, true); }
+Check expect_inactive(const Context&, const Args& a) { return active_is(a, false); }
+
+// Still in the scene, even when its destruction is due later.
+Check existing_is(const Args& a, bool wanted) {
+    std::string path = plain(a[0]);
+    return [path, wanted](Session& s) {
+        bool found = s.game.find_path(path) != nullptr;
+        return Outcome{found == wanted, found ? "exists" : "gone"};
+    };
+}
+Check expect_exists(const Context&, const Args& a) { return existing_is(a, true); }
+Check expect_gone(const Context&, const Args& a) { return existing_is(a, false); }
+
+// A whole-number count compared with a number: how many objects, how many log lines.
+Check counted(const std::string& op_raw, const std::string& n_raw, std::function<long long(Session&)> count) {
+    CompareOp op = op_arg(op_raw);
+    json expected = expected_arg(n_raw, op);
+    if (!expected.is_number()) fail("bad count " + n_raw + ": expected a number");
+    return compared([count = std::move(count)](Session& s) { return json(count(s)); }, op, expected);
+}
+
+Check expect_count(const Context&, const Args& a) {
+    std::string name = plain(a[0]);
+    return counted(a[1], a[2], [name](Session& s) {
+        return std::count_if(s.game.objects().begin(), s.game.objects().end(), [&](const std::shared_ptr<Object>& o) {
+            return o->name == name && !o->dying() && !o->destroy_pending();
+        });
+    });
+}
+
+Check expect_log(const Context&, const Args& a) {
+    auto text = unquote(a[0]);
+    if (!text) fail("bad log text " + a[0] + ": expected \"text\"");
+    return counted(a[1], a[2], [text = *text](Session& s) { return s.log.count_since_mark(text); });
+}
+
+Check expect_store(const Context&, const Args& a) {
+    std::string key = plain(a[1]);
+    CompareOp op = op_arg(a[2]);
+    json expected = expected_arg(a[3], op);
+    Probe probe;
+    if (a[0] == "int" && expected.is_number()) probe = [key](Session& s) { return json(s.store->get_int(key)); };
+    else if (a[0] == "float" && expected.is_number()) probe = [key](Session& s) { return json(s.store->get_float(key)); };
+    else if (a[0] == "string" && expected.is_string()) probe = [key](Session& s) { return json(s.store->get_string(key)); };
+    else fail("expected store int|float|string KEY OP VALUE with a value of that type");
+    return compared(std::move(probe), op, expected);
+}
+
+Check expect_scene(const Context&, const Args& a) {
+    CompareOp op = op_arg(a[0]);
+    if (op != CompareOp::Equal && op != CompareOp::NotEqual) fail("scenes compare only with == and !=");
+    return compared([](Session& s) { return json(s.game.active_scene()); }, op, plain(a[1]));
+}
+
+Check expect_timescale(const Context&, const Args& a) {
+    CompareOp op = op_arg(a[0]);
+    json expected = expected_arg(a[1], op);
+    if (!expected.is_number()) fail("bad time scale " + a[1] + ": expected a number");
+    return compared([](Session& s) { return json(s.game.time_scale()); }, op, expected);
+}
+
+Check expect_value(const Context& cx, const Args& a) {
+    ValueRef r = value_ref(parse_target(cx, a[0]));
+    CompareOp op = op_arg(a[1]);
+    return compared([r](Session& s) { return r.read(s); }, op, expected_arg(a[2], op));
+}
+
+const Entry<Check> expect_forms[] = {
+    {"position", "expect position PATH OP (x, y[, z])", 3, 3, expect_position},
+    {"active", "expect active PATH", 1, 1, expect_active},
+    {"inactive", "expect inactive PATH", 1, 1, expect_inactive},
+    {"exists", "expect exists PATH", 1, 1, expect_exists},
+    {"gone", "expect gone PATH", 1, 1, expect_gone},
+    {"count", "expect count NAME OP N", 3, 3, expect_count},
+    {"log", "expect log \"TEXT\" OP N", 3, 3, expect_log},
+    {"store", "expect store int|float|string KEY OP VALUE", 4, 4, expect_store},
+    {"scene", "expect scene OP NAME", 2, 2, expect_scene},
+    {"timescale", "expect timescale OP VALUE", 2, 2, expect_timescale},
+};
+const Entry<Check> expect_field{"", "expect PATH:Class.field OP VALUE, or Class::value OP VALUE", 3, 3, expect_value};
+
+Action parse_expect(const Context& cx, const Args& a) {
+    const Entry<Check>* form = lookup(expect_forms, a[0]);
+    Check check = form ? parse_entry(*form, cx, Args(a.begin() + 1, a.end())) : parse_entry(expect_field, cx, a);
+    std::string text = "expect";
+    for (const std::string& word : a) text += " " + word;
+    return [check, text](Session& s) {
+        Outcome o = check(s);
+        if (o.holds) {
+            ++s.passed;
+        } else {
+            ++s.failed;
+            s.out << s.where << ": " << text << " failed: actual " << o.actual << '\n';
+        }
+    };
+}
+
+const Entry<Action> commands[] = {
+    {"scene", "scene NAME_OR_PATH", 1, 1, parse_scene},
+    {"seed", "seed N", 1, 1, parse_seed},
+    {"frame", "frame DT", 1, 1, parse_frame},
+    {"step", "step N", 1, 1, parse_step},
+    {"store", "store int|float|string KEY VALUE, or store clear", 1, 3, parse_store},
+    {"key", "key down|up|tap NAME", 2, 2, parse_key},
+    {"axis", "axis NAME VALUE", 2, 2, parse_axis},
+    {"touch", "touch NAME VALUE", 2, 2, parse_touch},
+    {"press", "press PATH", 1, 1, parse_press},
+    {"release", "release PATH", 1, 1, parse_release},
+    {"click", "click PATH", 1, 1, parse_click},
+    {"move", "move PATH (x, y[, z])", 2, 2, parse_move},
+    {"call", "call PATH:Class.Operation [ARG]", 1, 2, parse_call},
+    {"set", "set PATH:Class.field VALUE, or set Class::value VALUE", 2, 2, parse_set},
+    {"print", "print PATH[:Class[.field]]", 1, 1, parse_print},
+    {"log", "log clear", 1, 1, parse_log},
+    {"expect", "expect WHAT OP VALUE", 1, std::numeric_limits<std::size_t>::max(), parse_expect},
+};
+
+// Parses and runs one file in a fresh game; adds its expects to the totals. False when it stopped.
+bool run_file(const std::string& file, const Registry& registry, const std::string& assets, std::ostream& out,
+              std::ostream& err, int& passed, int& failed) {
+    std::ifstream in(file);
+    if (!in) {
+        err << file << ": cannot read the file\n";
+        return false;
+    }
+    Session session(registry, assets, out);
+    Context cx{registry, session.scenes, fs::path(file).parent_path()};
+    std::vector<std::pair<int, Action>> actions;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        try {
+            Args words = split_line(line);
+            if (words.empty()) continue;
+            const Entry<Action>* command = lookup(commands, words[0]);
+            if (!command) fail("unknown command " + words[0]);
+            actions.emplace_back(number, parse_entry(*command, cx, Args(words.begin() + 1, words.end())));
+        } catch (const ScenarioError& e) {
+            err << file << ':' << number << ": " << e.message << '\n';
+            return false;
+        }
+    }
+    for (auto& [number, action] : actions) {
+        session.where = file + ":" + std::to_string(number);
+        try {
+            action(session);
+        } catch (const ScenarioError& e) {
+            err << session.where << ": " << e.message << '\n';
+            return false;
+        }
+    }
+    passed += session.passed;
+    failed += session.failed;
+    return true;
+}
+
+// ---- comparing
+
+enum class Shape { Null, Number, Bool, Text, Vector, Other };
+
+Shape shape_of(const json& j) {
+    if (j.is_null()) return Shape::Null;
+    if (j.is_number()) return Shape::Number;
+    if (j.is_boolean()) return Shape::Bool;
+    if (j.is_string()) return Shape::Text;
+    if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
+        std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); }))
+        return Shape::Vector;
+    return Shape::Other;
+}
+
+template <class T>
+bool apply(T a, CompareOp op, T b) {
+    switch (op) {
+        case CompareOp::Equal: return a == b;
+        case CompareOp::NotEqual: return a != b;
+        case CompareOp::Less: return a < b;
+        case CompareOp::LessEqual: return a <= b;
+        case CompareOp::Greater: return a > b;
+        case CompareOp::GreaterEqual: return a >= b;
+        case CompareOp::Near: return std::fabs(static_cast<double>(a) - static_cast<double>(b)) <= near_tolerance;
+    }
+    return false;
+}
+
+// The game keeps 32-bit floats: compare at that precision, so 0.1 written in a file equals the
+// 0.1 a field holds.
+bool compare_numbers(const json& a, CompareOp op, const json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) return apply(a.get<long long>(), op, b.get<long long>());
+    return apply(a.get<float>(), op, b.get<float>());
+}
+
+}  // namespace
+
+std::optional<CompareOp> parse_compare_op(std::string_view text) {
+    static constexpr std::pair<std::string_view, CompareOp> ops[] = {
+        {"==", CompareOp::Equal}, {"!=", CompareOp::NotEqual},    {"<", CompareOp::Less}, {"<=", CompareOp::LessEqual},
+        {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}, {"~=", CompareOp::Near}};
+    for (auto& [name, op] : ops)
+        if (name == text) return op;
+    return std::nullopt;
+}
+
+Comparison compare_values(const json& actual, CompareOp op, const json& expected) {
+    Shape a = shape_of(actual), e = shape_of(expected);
+    bool equality = op == CompareOp::Equal || op == CompareOp::NotEqual;
+    auto cannot = [&] { return Comparison{false, "cannot compare " + describe_json(actual) + " with " + describe_json(expected) + " that way"}; };
+    if (a == Shape::Null || e == Shape::Null) {
+        if (!equality) return cannot();
+        return {(a == e) == (op == CompareOp::Equal), ""};
+    }
+    if (a != e || a == Shape::Other) return cannot();
+    switch (a) {
+        case Shape::Number: return {compare_numbers(actual, op, expected), ""};
+        case Shape::Bool:
+        case Shape::Text:
+            if (!equality) return cannot();
+            return {(actual == expected) == (op == CompareOp::Equal), ""};
+        case Shape::Vector: {
+            if (ordering(op) || expected.size() > actual.size()) return cannot();
+            CompareOp each = op == CompareOp::Near ? CompareOp::Near : CompareOp::Equal;
+            bool all = true;
+            for (std::size_t i = 0; i < expected.size(); ++i) all = all && compare_numbers(actual[i], each, expected[i]);
+            return {op == CompareOp::NotEqual ? !all : all, ""};
+        }
+        default: return cannot();
+    }
+}
+
+int run_scenarios(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
+                  std::ostream& out, std::ostream& err) {
+    int passed = 0, failed = 0;
+    for (const std::string& file : files)
+        if (!run_file(file, registry, assets, out, err, passed, failed)) return 2;
+    out << passed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace saga

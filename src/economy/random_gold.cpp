@@ -1,0 +1,39 @@
+#include "economy/random_gold.h"
+
+#include "economy/purse.h"
+#include "economy/registration.h"
+
+namespace saga {
+
+void addGoldRandom::start() {
+    Object* hero = game().find_with_tag("Player");
+    Ivor = Ref<ivor>(hero ? hero->get<ivor>() : nullptr);
+    CoinsQuantity = game().random().range_int(randomValue1, randomValue2);
+    rb = Ref<RigidBody>(object().get<RigidBody>());
+    rb->add_force({0, force});
+    rb->add_force({rightForce, 0});
+}
+
+void addGoldRandom::on_trigger_enter(Collider& other) {
+    if (other.object().tag != "Player") return;
+    // The hero's count first: without a hero the pickup stays whole rather than paying twice.
+    Ivor->takenGold += CoinsQuantity;
+    CoinCounter::Amount += CoinsQuantity;
+    game().store().set_int("PlayerGold", CoinCounter::Amount);
+    game().spawn(sound, object().position());
+    game().destroy(&object());
+}
+
+void register_random_gold(Registry& registry) {
+    registry.add<addGoldRandom>("addGoldRandom")
+        .field("CoinsQuantity", &addGoldRandom::CoinsQuantity)
+        .field("randomValue1", &addGoldRandom::randomValue1)
+        .field("randomValue2", &addGoldRandom::randomValue2)
+        .field("rb", &addGoldRandom::rb)
+        .field("force", &addGoldRandom::force)
+        .field("rightForce", &addGoldRandom::rightForce)
+        .field("Ivor", &addGoldRandom::Ivor)
+        .field("sound", &addGoldRandom::sound);
+}
+
+}  // namespace saga

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hero/ivor.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+
+namespace saga {
+
+// Gold of random worth that jumps out when it appears. The hero's count of it is what a
+// restart takes back.
+class addGoldRandom : public Behaviour {
+public:
+    int CoinsQuantity = 0;
+    int randomValue1 = 0;
+    int randomValue2 = 0;
+    Ref<RigidBody> rb;
+    float force = 0;
+    float rightForce = 0;
+    Ref<ivor> Ivor;
+    TemplateRef sound;
+
+    void start() override;
+    void on_trigger_enter(Collider& other) override;
+};
+
+}  // namespace saga

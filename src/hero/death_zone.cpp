@@ -1,0 +1,18 @@
+#include "hero/death_zone.h"
+
+#include "hero/gauges.h"
+#include "hero/ivor.h"
+#include "hero/registration.h"
+
+namespace saga {
+
+void DeathZone::on_trigger_enter(Collider& other) {
+    if (!dynamic_cast<ivor*>(other.object().get<Unit>())) return;
+    // "death" is a bool on the hero's animation.
+    anim->set_bool("death", true);
+    Health::health = 0;
+}
+
+void register_death_zone(Registry& registry) { registry.add<DeathZone>("DeathZone").field("anim", &DeathZone::anim); }
+
+}  // namespace saga

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/animation.h"
+#include "platform/game.h"
+
+namespace saga {
+
+// Below the level: the hero dies on touching it; other units pass unharmed.
+class DeathZone : public Behaviour {
+public:
+    Ref<Animator> anim;
+
+    void on_trigger_enter(Collider& other) override;
+};
+
+}  // namespace saga

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "hero/ivor.h"
+#include "platform/game.h"
+
+namespace saga {
+
+// A health pick-up: 50 health for the hero, then it is gone.
+class Heart : public Behaviour {
+public:
+    TemplateRef Effect;
+    ObjectRef ThisObject;
+
+    void on_trigger_enter(Collider& other) override;
+};
+
+// Sets the hero burning when it touches fire without its shield raised.
+class IvorsEffects : public Behaviour {
+public:
+    ObjectRef FireEffect;
+    Ref<ivor> Ivor;
+
+    void start() override;
+    void on_trigger_enter(Collider& other) override;
+};
+
+// Shows the health canvas only while the hero is inside the area.
+class HideHealth : public Behaviour {
+public:
+    ObjectRef healthCanv;
+
+    void on_trigger_enter(Collider& other) override;
+    void on_trigger_exit(Collider& other) override;
+};
+
+}  // namespace saga

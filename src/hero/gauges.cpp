@@ -1,0 +1,102 @@
+#include "hero/gauges.h"
+
+#include "hero/registration.h"
+#include "platform/physics.h"
+#include "progress/tagged.h"
+
+namespace saga {
+
+namespace {
+// A gauge with no full value shows empty rather than a broken fill.
+float fill_of(float value, float full) { return full > 0 ? value / full : 0; }
+}  // namespace
+
+void Health::start() {
+    gm = find_tagged<GameMaster>(game(), "GM");
+    healthBar = object().get<Image>();
+    health = maxHealth;
+    if (gm->MoveToNextLevel) {
+        health = game().store().get_float("PlayerHealth");
+        gm->MoveToNextLevel = false;
+    }
+}
+
+void Health::update() {
+    healthBar->fill = fill_of(health, maxHealth);
+    if (health <= 10) LowHealthEffect->set_active(true);
+    if (health > 100) health = 100;
+    if (health > 10) LowHealthEffect->set_active(false);
+}
+
+void Health::saveHealth() { game().store().set_float("PlayerHealth", health); }
+
+void PowerBar::start() {
+    gm = find_tagged<GameMaster>(game(), "GM");
+    powerthBar = object().get<Image>();
+    if (gm->MoveToNextLevel) {
+        Power = game().store().get_float("PlayerManna");
+        gm->MoveToNextLevel = false;
+    }
+}
+
+void PowerBar::update() {
+    powerthBar->fill = fill_of(Power, maxHealth);
+    if (Power > 100) Power = 100;
+    if (Power < 0) Power = 0;
+}
+
+void PowerBar::saveManna() { game().store().set_float("PlayerManna", Power); }
+
+void ArmorBar::start() {
+    gm = find_tagged<GameMaster>(game(), "GM");
+    armorBar = object().get<Image>();
+    armor = gm->currentMaxArmor;
+    timer = 0;
+}
+
+void ArmorBar::update() {
+    armorBar->fill = fill_of(armor, maxArmor);
+    restoreArmor();
+}
+
+// Ten points back every 30 seconds while below the maximum; a gain may pass the maximum.
+void ArmorBar::restoreArmor() {
+    if (armor >= gm->currentMaxArmor) return;
+    if (timer >= 30) {
+        timer = 0;
+        armor += 10;
+    } else {
+        timer += game().delta_time();
+    }
+}
+
+void register_gauges(Registry& registry) {
+    // Health starts before the mana gauge: both clear the hub's transition flag, and only health
+    // is reset at a scene start, so it is health that must be restored from the save store. Mana
+    // keeps its class-wide value, which is the value just saved.
+    registry.add<Health>("Health")
+        .field("healthBar", &Health::healthBar)
+        .field("maxHealth", &Health::maxHealth)
+        .field("LowHealthEffect", &Health::LowHealthEffect)
+        .field("gm", &Health::gm)
+        .op("saveHealth", &Health::saveHealth)
+        .value("health", &Health::health)
+        .start_order(-2);
+    registry.add<PowerBar>("PowerBar")
+        .field("powerthBar", &PowerBar::powerthBar)
+        .field("maxHealth", &PowerBar::maxHealth)
+        .field("gm", &PowerBar::gm)
+        .op("saveManna", &PowerBar::saveManna)
+        .value("Power", &PowerBar::Power)
+        .start_order(-1);
+    registry.add<ArmorBar>("ArmorBar")
+        .field("armorBar", &ArmorBar::armorBar)
+        .field("maxArmor", &ArmorBar::maxArmor)
+        .field("gm", &ArmorBar::gm)
+        .field("timer", &ArmorBar::timer)
+        .op("restoreArmor", &ArmorBar::restoreArmor)
+        .value("armor", &ArmorBar::armor);
+    registry.add<LivesBar>("LivesBar");
+}
+
+}  // namespace saga

@@ -1,0 +1,312 @@
+#include "hero/ivor.h"
+
+#include "economy/skill_handler.h"
+#include "hero/gauges.h"
+#include "hero/registration.h"
+#include "hero/spear.h"
+#include "platform/scene_file.h"
+#include "progress/tagged.h"
+
+namespace saga {
+
+namespace {
+// A countdown shared by a regeneration: when it has run out, `value` gains `gain` (while below
+// 101) and the countdown gains three seconds.
+void regenerate(float& countdown, float& value, float gain, float dt) {
+    if (countdown > 0) {
+        countdown -= dt;
+    } else if (value < 101) {
+        value += gain;
+        countdown += 3;
+    }
+}
+
+Quat own_rotation(const TemplateRef& t) {
+    return t.data && t.data->root.rotation ? Quat::from_euler(*t.data->root.rotation) : Quat{};
+}
+}  // namespace
+
+void ivor::awake() { spear = game().find_template("SPEAR"); }
+
+void ivor::start() {
+    randAD = game().random().range_int(1, 6);
+    rb = object().get<RigidBody>();
+    Anim = object().get<Animator>();
+    gm = find_tagged<GameMaster>(game(), "GM");
+    timer = 0;
+    SkillsUpdate();
+    if (randAD == 5) game().adverts().show();
+}
+
+void ivor::update() {
+    float dt = game().delta_time();
+    UseArmor();
+    StopIvor();
+    if (Skill_Handler::skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, Health::health, 1, dt);
+    isGrounded = game().physics().overlap_circle(feetPos->position().xy(), checkRadius, whatIsGround) != nullptr;
+    if (Health::health < 1) DeathModal->set_active(true);
+    // Both mana steps run on the one countdown, so with both it runs down twice a frame.
+    if ((Skill_Handler::skill_1 && !Skill_Handler::skill_2) || gm->skill_Id_1 == 1)
+        regenerate(timer, PowerBar::Power, 1, dt);
+    if ((Skill_Handler::skill_1 && Skill_Handler::skill_2) || gm->skill_Id_2 == 1)
+        regenerate(timer, PowerBar::Power, 2, dt);
+}
+
+void ivor::fixed_update() {
+    Input& input = game().input();
+    if (input.held("o")) SpeedX = 0;
+    if (!isGrounded) {
+        spawnDust = true;
+    } else if (spawnDust) {
+        game().spawn(dustEffect, groundCheck->position());
+        spawnDust = false;
+    }
+    IvorRun();
+    Anim->set_bool("Run", directionX != 0);
+    if (directionX < 0) FlipLeft();
+    else if (directionX > 0) FlipRight();
+    if (input.went_down("space")) Jump();
+
+    // The on-screen pad: right needs more than 0.1, left anything below 0.
+    float touch = input.touch_axis("Horizontal");
+    if (touch > 0.1f) FlipRight();
+    else if (touch < 0) FlipLeft();
+    else return;
+    IvorRunTouch();
+    Anim->set_bool("Run", true);
+}
+
+void ivor::on_trigger_enter(Collider& other) {
+    if (other.object().tag != "MonsterWeapon") return;
+    if (ArmorBar::armor > 1) {
+        ArmorBar::armor -= 5;
+    } else if (ArmorBar::armor < 1) {
+        Health::health -= 15;
+        damageEffect->set_active(true);
+    }
+}
+
+void ivor::ReceiveDamage() {
+    if (ArmorBar::armor > 1) {
+        ArmorBar::armor -= 5;
+    } else if (ArmorBar::armor < 1) {
+        Health::health -= 10;
+        damageEffect->set_active(true);
+        if (Health::health < 1) Anim->set_bool("death", true);
+    }
+}
+
+void ivor::FlipLeft() {
+    object().set_local_scale({-1, 1, 1});
+    watchingRight = false;
+}
+
+void ivor::FlipRight() {
+    object().set_local_scale({1, 1, 1});
+    watchingRight = true;
+}
+
+void ivor::Jump() {
+    if (isGrounded && !Sitting && !isFalling) rb->add_force({0, JumpForce});
+}
+
+void ivor::PlayJumpAnimation() {
+    if (isGrounded) Anim->set_trigger("Jump");
+}
+
+void ivor::NotOnGround() { isGrounded = false; }
+
+void ivor::SittingOn() {
+    Sitting = true;
+    Anim->set_bool("SittingOn", true);
+}
+
+void ivor::SittingOf() {
+    Sitting = false;
+    Anim->set_bool("SittingOn", false);
+}
+
+void ivor::OnBlock() { isBlocking = true; }
+
+void ivor::OffBlock() { isBlocking = false; }
+
+void ivor::FallenL() { knock_down(-HitForce); }
+
+void ivor::FallenR() { knock_down(HitForce); }
+
+void ivor::knock_down(float sideways) {
+    if (isFalling) return;
+    Anim->set_trigger("Falling");
+    rb->add_force({sideways, 0});
+    rb->add_force({0, JumpForce});
+    isFalling = true;
+}
+
+void ivor::Shoot() {
+    Object* thrown = game().spawn(spear, object().position() + Vec3{2.5f, 1, 0}, own_rotation(spear));
+    if (!thrown) return;
+    Spear* s = thrown->get<Spear>();
+    if (!s) {
+        game().log().write("The spear template '" + spear.name + "' has no Spear");
+        return;
+    }
+    s->Parent(&object());
+    s->Direction(thrown->right() * game().input().axis("Horizontal"));
+}
+
+void ivor::SpearOfOdin() {
+    if (PowerBar::Power <= 0) return;
+    game().spawn(watchingRight ? NewSpearR : NewSpearL, SpearAppearspoint->position());
+    PowerBar::Power -= 25;
+}
+
+void ivor::StopIvor() { SpeedX = StopMove && isGrounded ? 0 : DefSpeed; }
+
+void ivor::Death() {
+    if (Level.empty()) {
+        game().log().write("The hero has no level to reload: ivor.Level is empty on " + object().path());
+        return;
+    }
+    game().load_scene(Level);
+}
+
+void ivor::move_by(float dx) {
+    Vec3 at = object().position();
+    object().set_position({at.x + dx, at.y, 0});
+}
+
+void ivor::IvorRun() {
+    directionX = game().input().axis("Horizontal") * SpeedX * game().delta_time();
+    move_by(directionX);
+}
+
+void ivor::IvorRunTouch() {
+    if (Sitting) return;
+    directionX = game().input().touch_axis("Horizontal") * SpeedX * game().delta_time();
+    move_by(directionX);
+}
+
+// Later pieces win: with two helmets flagged on the hub, the higher-numbered one is drawn.
+void ivor::UseArmor() {
+    if (gm->takeHelm1) {
+        helm1->set_active(true);
+        helm2->set_active(false);
+        helm3->set_active(false);
+        takeHelm2 = takeHelm3 = false;
+    } else {
+        helm1->set_active(false);
+    }
+    if (gm->takeHelm2) {
+        helm2->set_active(true);
+        helm1->set_active(false);
+        helm3->set_active(false);
+        takeHelm1 = takeHelm3 = false;
+    } else {
+        helm2->set_active(false);
+    }
+    if (gm->takeHelm3) {
+        helm1->set_active(false);
+        helm2->set_active(false);
+        helm3->set_active(true);
+        takeHelm1 = takeHelm2 = false;
+    } else {
+        helm3->set_active(false);
+    }
+    if (gm->takeArmor1) {
+        Armor1->set_active(true);
+        Armor2->set_active(false);
+        takeArmor2 = false;
+    } else {
+        Armor1->set_active(false);
+    }
+    if (gm->takeArmor2) {
+        Armor2->set_active(true);
+        Armor1->set_active(false);
+        takeArmor1 = false;
+    } else {
+        Armor2->set_active(false);
+    }
+}
+
+void ivor::SkillsUpdate() {
+    if (gm->skill_Id_1 != 1 && gm->skill_Id_2 != 1 && gm->skill_Id_3 != 1 && gm->skill_Id_4 != 1 && gm->skill_Id_5 != 1)
+        game().log().write("No skills activated");
+}
+
+void fallingIvor::on_state_exit(Animator& animator) {
+    animator.reset_trigger("Falling");
+    if (auto* hero = animator.object().get<ivor>()) hero->isFalling = false;
+}
+
+void register_ivor(Registry& registry) {
+    registry.add<ivor>("ivor")
+        .base<Unit>()
+        .field("OnLadder", &ivor::OnLadder)
+        .field("climbedOnTop", &ivor::climbedOnTop)
+        .field("ClimbUp", &ivor::ClimbUp)
+        .field("ClimbDown", &ivor::ClimbDown)
+        .field("DeathModal", &ivor::DeathModal)
+        .field("NewSpearL", &ivor::NewSpearL)
+        .field("NewSpearR", &ivor::NewSpearR)
+        .field("SpearAppearspoint", &ivor::SpearAppearspoint)
+        .field("rb", &ivor::rb)
+        .field("Anim", &ivor::Anim)
+        .field("directionX", &ivor::directionX)
+        .field("SpeedX", &ivor::SpeedX)
+        .field("DefSpeed", &ivor::DefSpeed)
+        .field("JumpForce", &ivor::JumpForce)
+        .field("HitForce", &ivor::HitForce)
+        .field("isFalling", &ivor::isFalling)
+        .field("watchingRight", &ivor::watchingRight)
+        .field("dustEffect", &ivor::dustEffect)
+        .field("spawnDust", &ivor::spawnDust)
+        .field("groundCheck", &ivor::groundCheck)
+        .field("isGrounded", &ivor::isGrounded)
+        .field("feetPos", &ivor::feetPos)
+        .field("checkRadius", &ivor::checkRadius)
+        .field("whatIsGround", &ivor::whatIsGround)
+        .field("Sitting", &ivor::Sitting)
+        .field("Level", &ivor::Level)
+        .field("spear", &ivor::spear)
+        .field("helm1", &ivor::helm1)
+        .field("helm2", &ivor::helm2)
+        .field("helm3", &ivor::helm3)
+        .field("Armor1", &ivor::Armor1)
+        .field("Armor2", &ivor::Armor2)
+        .field("takeHelm1", &ivor::takeHelm1)
+        .field("takeHelm2", &ivor::takeHelm2)
+        .field("takeHelm3", &ivor::takeHelm3)
+        .field("takeArmor1", &ivor::takeArmor1)
+        .field("takeArmor2", &ivor::takeArmor2)
+        .field("StopMove", &ivor::StopMove)
+        .field("gm", &ivor::gm)
+        .field("timer", &ivor::timer)
+        .field("healthTimer", &ivor::healthTimer)
+        .field("damageEffect", &ivor::damageEffect)
+        .field("takenGold", &ivor::takenGold)
+        .field("isBlocking", &ivor::isBlocking)
+        .field("randAD", &ivor::randAD)
+        .op("ReceiveDamage", &ivor::ReceiveDamage)
+        .op("FlipLeft", &ivor::FlipLeft)
+        .op("FlipRight", &ivor::FlipRight)
+        .op("Jump", &ivor::Jump)
+        .op("PlayJumpAnimation", &ivor::PlayJumpAnimation)
+        .op("NotOnGround", &ivor::NotOnGround)
+        .op("SittingOn", &ivor::SittingOn)
+        .op("SittingOf", &ivor::SittingOf)
+        .op("OnBlock", &ivor::OnBlock)
+        .op("OffBlock", &ivor::OffBlock)
+        .op("FallenL", &ivor::FallenL)
+        .op("FallenR", &ivor::FallenR)
+        .op("Shoot", &ivor::Shoot)
+        .op("SpearOfOdin", &ivor::SpearOfOdin)
+        .op("StopIvor", &ivor::StopIvor)
+        .op("Death", &ivor::Death)
+        .op("IvorRun", &ivor::IvorRun)
+        .op("IvorRunTouch", &ivor::IvorRunTouch)
+        .op("UseArmor", &ivor::UseArmor)
+        .op("SkillsUpdate", &ivor::SkillsUpdate);
+    registry.add<fallingIvor>("fallingIvor");
+}
+
+}  // namespace saga

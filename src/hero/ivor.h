@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+
+#include "hero/unit.h"
+#include "platform/animation.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+#include "progress/game_master.h"
+
+namespace saga {
+
+// The hero. Runs by setting its position, jumps and gets knocked down by forces on its body, and
+// is the one entry of damage to the hero: armour first, then health.
+class ivor : public Unit {
+public:
+    bool OnLadder = false;
+    bool climbedOnTop = false;
+    bool ClimbUp = false;
+    bool ClimbDown = false;
+    ObjectRef DeathModal;
+    TemplateRef NewSpearL;
+    TemplateRef NewSpearR;
+    ObjectRef SpearAppearspoint;
+    Ref<RigidBody> rb;
+    Ref<Animator> Anim;
+    float directionX = 0;
+    float SpeedX = 0;
+    float DefSpeed = 0;
+    float JumpForce = 15;
+    float HitForce = 0;
+    bool isFalling = false;
+    bool watchingRight = true;
+    TemplateRef dustEffect;
+    bool spawnDust = false;
+    ObjectRef groundCheck;
+    bool isGrounded = false;
+    ObjectRef feetPos;
+    float checkRadius = 0;
+    LayerMask whatIsGround;
+    bool Sitting = false;
+    std::string Level;
+    TemplateRef spear;  // the "SPEAR" template, whose Spear component `Shoot` throws
+    ObjectRef helm1;
+    ObjectRef helm2;
+    ObjectRef helm3;
+    ObjectRef Armor1;
+    ObjectRef Armor2;
+    bool takeHelm1 = false;
+    bool takeHelm2 = false;
+    bool takeHelm3 = false;
+    bool takeArmor1 = false;
+    bool takeArmor2 = false;
+    bool StopMove = false;
+    Ref<GameMaster> gm;
+    float timer = 0;
+    float healthTimer = 0;
+    ObjectRef damageEffect;
+    int takenGold = 0;
+    bool isBlocking = false;
+    int randAD = 0;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixed_update() override;
+    void on_trigger_enter(Collider& other) override;
+
+    void ReceiveDamage() override;
+    // The hero faces by the sign of its horizontal scale, not by rotation.
+    void FlipLeft();
+    void FlipRight();
+
+    void Jump();
+    void PlayJumpAnimation();
+    void NotOnGround();
+    void SittingOn();
+    void SittingOf();
+    void OnBlock();
+    void OffBlock();
+    void FallenL();
+    void FallenR();
+    void Shoot();
+    void SpearOfOdin();
+    void StopIvor();
+    void Death();
+    void IvorRun();
+    void IvorRunTouch();
+    void UseArmor();
+    void SkillsUpdate();
+
+private:
+    void knock_down(float sideways);
+    void move_by(float dx);
+};
+
+// On the hero's falling animation state: leaving it ends the knock-down.
+class fallingIvor : public StateBehaviour {
+public:
+    void on_state_exit(Animator& animator) override;
+};
+
+}  // namespace saga

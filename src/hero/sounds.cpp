@@ -1,0 +1,22 @@
+#include "hero/sounds.h"
+
+#include "hero/registration.h"
+
+namespace saga {
+
+void register_sounds(Registry& registry) {
+    registry.add<SoundsManagerIvor>("SoundsManagerIvor")
+        .field("DashShield", &SoundsManagerIvor::DashShield)
+        .field("Ha", &SoundsManagerIvor::Ha)
+        .field("He", &SoundsManagerIvor::He)
+        .field("Hu", &SoundsManagerIvor::Hu)
+        .field("slash", &SoundsManagerIvor::slash)
+        .op("DashSound", &SoundsManagerIvor::DashSound)
+        .op("Attack1", &SoundsManagerIvor::Attack1)
+        .op("Attack2", &SoundsManagerIvor::Attack2)
+        .op("Attack3", &SoundsManagerIvor::Attack3)
+        .op("SleshSound", &SoundsManagerIvor::SleshSound);
+    registry.add<SoundManagerScript>("SoundManagerScript");
+}
+
+}  // namespace saga

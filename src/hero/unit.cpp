@@ -1,0 +1,23 @@
+#include "hero/unit.h"
+
+#include "hero/registration.h"
+
+namespace saga {
+
+void Unit::ReceiveDamage() { Die(); }
+
+void Unit::Die() { game().destroy(&object(), 0.1f); }
+
+void Unit::FlipLeft() { object().rotate({0, 0, 0}); }
+
+void Unit::FlipRight() { object().rotate({0, 180, 0}); }
+
+void register_unit(Registry& registry) {
+    registry.add<Unit>("Unit")
+        .op("ReceiveDamage", &Unit::ReceiveDamage)
+        .op("Die", &Unit::Die)
+        .op("FlipLeft", &Unit::FlipLeft)
+        .op("FlipRight", &Unit::FlipRight);
+}
+
+}  // namespace saga

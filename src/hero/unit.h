@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/game.h"
+
+namespace saga {
+
+// Every creature that can be hit: the hero, the companion and many monsters.
+class Unit : public Behaviour {
+public:
+    // One hit. A unit that keeps this version dies of it.
+    virtual void ReceiveDamage();
+    virtual void Die();
+    // Units face by rotation: turning left keeps the orientation, turning right is a half turn.
+    void FlipLeft();
+    void FlipRight();
+};
+
+}  // namespace saga

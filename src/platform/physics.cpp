@@ -1,0 +1,942 @@
+#include "platform/physics.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/game.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+namespace {
+
+constexpr float pi = 3.14159265358979f;
+constexpr float min_half_extent = 0.005f;  // Box2D asserts on a box with no area
+constexpr float geometry_epsilon = 1e-6f;
+
+// The 2D angle of a rotation: where it turns the object's x axis. A half turn about the vertical
+// axis (a mirrored sprite) reads as a half turn in the plane, which maps a box onto itself.
+float angle_of(Quat q) {
+    if (q.x == 0 && q.y == 0) return 2 * std::atan2(q.z, q.w);
+    Vec3 r = q.rotate({1, 0, 0});
+    return std::atan2(r.y, r.x);
+}
+
+bool same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool same(Quat a, Quat b) { return a.w == b.w && a.x == b.x && a.y == b.y && a.z == b.z; }
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+b2BodyType parse_body_type(const std::string& s) {
+    if (s == "kinematic") return b2_kinematicBody;
+    if (s == "static") return b2_staticBody;
+    return b2_dynamicBody;
+}
+
+std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t(a) << 32 | b) : (std::uint64_t(b) << 32 | a);
+}
+
+// A collider's shape: where its centre is, how it is turned, how big it is (after scale).
+struct Geometry {
+    b2Vec2 centre{0, 0};
+    float angle = 0;
+    b2Vec2 half{0, 0};  // box
+    float radius = 0;   // circle
+
+    bool near(const Geometry& o) const {
+        auto close = [](float a, float b) { return std::fabs(a - b) <= geometry_epsilon * (1 + std::fabs(a)); };
+        return close(centre.x, o.centre.x) && close(centre.y, o.centre.y) && close(angle, o.angle) &&
+               close(half.x, o.half.x) && close(half.y, o.half.y) && close(radius, o.radius);
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+struct Physics::Impl {
+    struct BodyRec;
+
+    struct ColRec {
+        std::uint32_t id = 0;
+        Collider* c = nullptr;
+        Object* obj = nullptr;
+        bool box = true;
+        bool trigger = false;       // as made; a change of is_trigger remakes it
+        BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
+        bool dead = false;
+        int pairs = 0;  // trigger pairs it is in now
+        // Solid: the fixture, while the collider is active, and its shape in the body's frame.
+        b2Fixture* fixture = nullptr;
+        Geometry local;
+        // Trigger: the proxy in the trigger tree, while active, and the shape in the world.
+        int proxy = -1;
+        b2PolygonShape poly;
+        b2CircleShape circle;
+        b2Transform xf;
+        b2AABB aabb;
+
+        const b2Shape* shape() const {
+            if (box) return &poly;
+            return &circle;
+        }
+    };
+
+    struct BodyRec {
+        std::uint32_t id = 0;
+        Object* obj = nullptr;
+        RigidBody* rb = nullptr;  // null: the static body of an object's colliders
+        b2Body* body = nullptr;   // a static holder makes one only for solid colliders
+        std::vector<ColRec*> colliders;
+        bool dead = false;
+        bool enabled = true;
+        bool fresh = true;  // made since the last sync: wake what it touches
+        Vec3 last_pos;      // the object's transform as last synced or written back
+        Quat last_rot;
+        float last_angle = 0;
+        // The rigid body's settings as last applied.
+        b2BodyType type = b2_dynamicBody;
+        float gravity_scale = 1;
+        float mass = 1;
+        float drag = 0;
+        bool fixed_rotation = true;
+        bool mass_dirty = true;
+    };
+
+    class Listener : public b2ContactListener {
+    public:
+        explicit Listener(Impl& impl) : impl_(impl) {}
+        void BeginContact(b2Contact* contact) override { queue(contact, ContactEvent::CollisionEnter); }
+        void EndContact(b2Contact* contact) override { queue(contact, ContactEvent::CollisionExit); }
+
+    private:
+        void queue(b2Contact* contact, ContactEvent::Kind kind) {
+            auto* a = reinterpret_cast<ColRec*>(contact->GetFixtureA()->GetUserData().pointer);
+            auto* b = reinterpret_cast<ColRec*>(contact->GetFixtureB()->GetUserData().pointer);
+            if (!a || !b) return;
+            impl_.events.push_back({kind, Ref<Collider>(a->c), Ref<Collider>(b->c)});
+        }
+        Impl& impl_;
+    };
+
+    Impl(Game& g, Vec2 gravity, std::uint32_t first_id)
+        : game(g), world(b2Vec2(gravity.x, gravity.y)), listener(*this), next_id(first_id) {
+        world.SetContactListener(&listener);
+    }
+    ~Impl() {
+        // The world frees its bodies without calling the listener; nothing here touches a
+        // component (they may be gone already).
+        world.SetContactListener(nullptr);
+    }
+
+    Game& game;
+    b2World world;
+    Listener listener;
+    b2DynamicTree triggers_tree;
+    std::uint32_t next_id;
+
+    std::vector<std::unique_ptr<BodyRec>> bodies;  // in the order they were made
+    std::vector<std::unique_ptr<ColRec>> colliders;
+    std::unordered_map<std::uint32_t, BodyRec*> body_by_id;
+    std::unordered_map<std::uint32_t, ColRec*> col_by_id;
+    std::unordered_map<const Object*, BodyRec*> static_holder;
+    std::vector<RigidBody*> pending_bodies;
+    std::vector<Collider*> pending_colliders;
+    std::vector<ColRec*> detached;  // colliders whose body went away, to attach anew
+    // Bodies given colliders and triggers made since the last step, which a query places first.
+    std::vector<BodyRec*> made_bodies;
+    std::vector<ColRec*> made_triggers;
+    bool any_dead = false;
+
+    std::vector<std::uint64_t> pairs;  // trigger pairs touching after the last step, sorted
+    std::vector<std::uint64_t> new_pairs;
+    std::vector<ContactEvent> events;
+    bool warned_speed = false;
+
+    // ---- lookups ----
+
+    BodyRec* body_rec(const RigidBody& rb) const {
+        if (!rb.id_) return nullptr;
+        auto it = body_by_id.find(rb.id_);
+        return it == body_by_id.end() ? nullptr : it->second;
+    }
+    ColRec* col_rec(const Collider& c) const {
+        if (!c.id_) return nullptr;
+        auto it = col_by_id.find(c.id_);
+        return it == col_by_id.end() ? nullptr : it->second;
+    }
+    ColRec* col_rec(std::uint32_t id) const {
+        auto it = col_by_id.find(id);
+        return it == col_by_id.end() ? nullptr : it->second;
+    }
+
+    // ---- making records ----
+
+    BodyRec* make_body(RigidBody& rb) {
+        if (BodyRec* b = body_rec(rb)) return b;
+        auto rec = std::make_unique<BodyRec>();
+        BodyRec* b = rec.get();
+        b->id = next_id++;
+        b->obj = &rb.object();
+        b->rb = &rb;
+        rb.id_ = b->id;
+        bodies.push_back(std::move(rec));
+        body_by_id[b->id] = b;
+        b->type = parse_body_type(rb.body_type);
+        b->gravity_scale = rb.gravity_scale;
+        b->mass = rb.mass;
+        b->drag = rb.linear_drag;
+        b->fixed_rotation = rb.fixed_rotation;
+        create_b2_body(*b, b->type);
+        b->body->SetGravityScale(b->gravity_scale);
+        b->body->SetLinearDamping(b->drag);
+        b->body->SetFixedRotation(b->fixed_rotation);
+        // Colliders already made on this object or below it that now belong to this body.
+        reattach_below(*b->obj, b);
+        return b;
+    }
+
+    void create_b2_body(BodyRec& b, b2BodyType type) {
+        b2BodyDef def;
+        def.type = type;
+        Vec3 p = b.obj->position();
+        Quat q = b.obj->rotation();
+        b.last_pos = p;
+        b.last_rot = q;
+        b.last_angle = angle_of(q);
+        if (finite(p)) def.position.Set(p.x, p.y);
+        def.angle = std::isfinite(b.last_angle) ? b.last_angle : 0;
+        b.enabled = b.obj->active();
+        def.enabled = b.enabled;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&b);
+        b.body = world.CreateBody(&def);
+        b.fresh = true;
+    }
+
+    BodyRec* holder_for(Object& o) {
+        auto it = static_holder.find(&o);
+        if (it != static_holder.end()) return it->second;
+        auto rec = std::make_unique<BodyRec>();
+        BodyRec* b = rec.get();
+        b->id = next_id++;
+        b->obj = &o;
+        b->type = b2_staticBody;
+        b->last_pos = o.position();
+        b->last_rot = o.rotation();
+        b->last_angle = angle_of(b->last_rot);
+        b->enabled = o.active();
+        bodies.push_back(std::move(rec));
+        body_by_id[b->id] = b;
+        static_holder[&o] = b;
+        return b;
+    }
+
+    ColRec* make_collider(Collider& c) {
+        if (ColRec* r = col_rec(c)) return r;
+        auto rec = std::make_unique<ColRec>();
+        ColRec* r = rec.get();
+        r->id = next_id++;
+        r->c = &c;
+        r->obj = &c.object();
+        r->box = c.is_box();
+        r->trigger = c.is_trigger;
+        r->poly.m_radius = 0;  // the trigger's own box has no skin
+        c.id_ = r->id;
+        colliders.push_back(std::move(rec));
+        col_by_id[r->id] = r;
+        attach(*r);
+        return r;
+    }
+
+    BodyRec* nearest_holder(ColRec& r) {
+        if (RigidBody* rb = r.c->attached_body()) return make_body(*rb);
+        return holder_for(*r.obj);
+    }
+
+    void attach(ColRec& r) {
+        BodyRec* b = nearest_holder(r);
+        r.holder = b;
+        b->colliders.push_back(&r);
+        made_bodies.push_back(b);
+        if (r.trigger) made_triggers.push_back(&r);
+        // The fixture and the trigger proxy are made by the next sync and trigger refresh.
+    }
+
+    void detach(ColRec& r) {
+        drop_fixture(r);
+        if (BodyRec* b = r.holder) {
+            auto& list = b->colliders;
+            list.erase(std::remove(list.begin(), list.end(), &r), list.end());
+            if (!b->rb && list.empty()) drop_body(*b);
+        }
+        r.holder = nullptr;
+    }
+
+    void reattach_below(Object& o, BodyRec* b) {
+        for (auto& comp : o.components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()))
+                if (ColRec* r = col_rec(*c); r && r->holder != b) {
+                    detach(*r);
+                    attach(*r);
+                }
+        for (Object* child : o.children())
+            if (!child->get<RigidBody>()) reattach_below(*child, b);
+    }
+
+    void drop_fixture(ColRec& r) {
+        if (r.fixture) {
+            // Box2D ends the fixture's contacts here (queued as collision exits).
+            r.fixture->GetBody()->DestroyFixture(r.fixture);
+            r.fixture = nullptr;
+            if (r.holder) r.holder->mass_dirty = true;
+        }
+    }
+
+    void drop_proxy(ColRec& r) {
+        if (r.proxy >= 0) {
+            triggers_tree.DestroyProxy(r.proxy);
+            r.proxy = -1;
+        }
+    }
+
+    void drop_body(BodyRec& b) {
+        for (ColRec* r : b.colliders) {
+            r->fixture = nullptr;  // destroyed with the body below
+            drop_proxy(*r);
+            r->holder = nullptr;
+            detached.push_back(r);
+        }
+        b.colliders.clear();
+        if (b.body) {
+            world.DestroyBody(b.body);  // ends the body's contacts (queued as collision exits)
+            b.body = nullptr;
+        }
+        if (b.rb) b.rb->id_ = 0;
+        if (!b.rb) static_holder.erase(b.obj);
+        body_by_id.erase(b.id);
+        b.dead = true;
+        any_dead = true;
+    }
+
+    void flush_pending() {
+        if (pending_bodies.empty() && pending_colliders.empty() && detached.empty()) return;
+        auto bodies_now = std::move(pending_bodies);
+        auto colliders_now = std::move(pending_colliders);
+        pending_bodies.clear();
+        pending_colliders.clear();
+        for (RigidBody* rb : bodies_now) make_body(*rb);
+        for (Collider* c : colliders_now) make_collider(*c);
+        auto lost = std::move(detached);
+        detached.clear();
+        for (ColRec* r : lost)
+            if (!r->dead && !r->holder) attach(*r);
+    }
+
+    // ---- sync before the step ----
+
+    void apply_settings(BodyRec& b) {
+        RigidBody& rb = *b.rb;
+        b2BodyType type = parse_body_type(rb.body_type);
+        if (type != b.type) {
+            b.type = type;
+            b.body->SetType(type);
+            b.mass_dirty = true;
+        }
+        if (rb.gravity_scale != b.gravity_scale) b.body->SetGravityScale(b.gravity_scale = rb.gravity_scale);
+        if (rb.linear_drag != b.drag) b.body->SetLinearDamping(b.drag = rb.linear_drag);
+        if (rb.fixed_rotation != b.fixed_rotation) {
+            b.body->SetFixedRotation(b.fixed_rotation = rb.fixed_rotation);
+            b.mass_dirty = true;
+        }
+        if (rb.mass != b.mass) {
+            b.mass = rb.mass;
+            b.mass_dirty = true;
+        }
+    }
+
+    // Box2D derives mass from the fixtures' density; the rigid body names the mass itself.
+    void apply_mass(BodyRec& b) {
+        b.mass_dirty = false;
+        if (!b.body || b.body->GetType() != b2_dynamicBody) return;
+        b.body->ResetMassData();
+        b2MassData md;
+        b.body->GetMassData(&md);
+        float m = std::isfinite(b.mass) && b.mass > 1e-4f ? b.mass : 1e-4f;
+        if (md.mass > 0) {
+            md.I *= m / md.mass;
+        } else {
+            md.center.SetZero();
+            md.I = 0;
+        }
+        md.mass = m;
+        b.body->SetMassData(&md);
+    }
+
+    // The collider's shape in the world, from its object's transform.
+    Geometry world_geometry(const ColRec& r) const {
+        const Object& o = *r.obj;
+        Vec3 s = o.lossy_scale();
+        Quat q = o.rotation();
+        Vec3 p = o.position();
+        Vec2 off = r.c->offset;
+        Vec3 d = q.rotate({off.x * s.x, off.y * s.y, 0});
+        Geometry g;
+        g.centre.Set(p.x + d.x, p.y + d.y);
+        g.angle = angle_of(q);
+        size_of(r, s, g);
+        return g;
+    }
+
+    void size_of(const ColRec& r, Vec3 s, Geometry& g) const {
+        float sx = std::fabs(s.x), sy = std::fabs(s.y);
+        if (r.box) {
+            Vec2 size = static_cast<const BoxCollider*>(r.c)->size;
+            g.half.Set(std::max(min_half_extent, std::fabs(size.x) * sx * 0.5f),
+                       std::max(min_half_extent, std::fabs(size.y) * sy * 0.5f));
+        } else {
+            g.radius = std::max(0.0f, static_cast<const CircleCollider*>(r.c)->radius * std::max(sx, sy));
+        }
+    }
+
+    // The solid collider's shape in its body's frame. `p`, `q`: the body object's transform.
+    Geometry body_geometry(const ColRec& r, const BodyRec& b, Vec3 p, Quat q) const {
+        Geometry g;
+        if (r.obj == b.obj && q.x == 0 && q.y == 0) {
+            Vec3 s = r.obj->lossy_scale();
+            g.centre.Set(r.c->offset.x * s.x, r.c->offset.y * s.y);
+            size_of(r, s, g);
+            return g;
+        }
+        Geometry w = world_geometry(r);
+        float a = angle_of(q);
+        b2Rot rot(a);
+        g = w;
+        g.centre = b2MulT(rot, b2Vec2(w.centre.x - p.x, w.centre.y - p.y));
+        g.angle = w.angle - a;
+        return g;
+    }
+
+    void set_shape(b2Shape* shape, const ColRec& r, const Geometry& g) {
+        if (r.box) {
+            static_cast<b2PolygonShape*>(shape)->SetAsBox(g.half.x, g.half.y, g.centre, g.angle);
+        } else {
+            auto* c = static_cast<b2CircleShape*>(shape);
+            c->m_p = g.centre;
+            c->m_radius = g.radius;
+        }
+    }
+
+    void sync_fixture(ColRec& r, BodyRec& b, Vec3 p, Quat q, bool& reshaped) {
+        bool want = b.enabled && (r.obj == b.obj || r.obj->active());
+        if (!want) {
+            drop_fixture(r);
+            return;
+        }
+        Geometry g = body_geometry(r, b, p, q);
+        if (r.fixture) {
+            if (g.near(r.local)) return;
+            r.local = g;
+            set_shape(r.fixture->GetShape(), r, g);
+            reshaped = true;
+            b.mass_dirty = true;
+            return;
+        }
+        r.local = g;
+        if (!b.body) create_b2_body(b, b2_staticBody);
+        b2PolygonShape poly;
+        b2CircleShape circle;
+        b2FixtureDef def;
+        if (r.box) {
+            set_shape(&poly, r, g);
+            def.shape = &poly;
+        } else {
+            set_shape(&circle, r, g);
+            def.shape = &circle;
+        }
+        def.density = 1;
+        def.friction = 0.4f;
+        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
+        r.fixture = b.body->CreateFixture(&def);
+        b.mass_dirty = true;
+        b.fresh = true;  // a new fixture may land on a sleeping body
+    }
+
+    // Box2D updates no contact between a sleeping body and a static or kinematic one; whatever a
+    // moved or new body now touches is woken so that the contact begins at this step.
+    void wake_touching(BodyRec& b) {
+        if (!b.body || !b.enabled) return;
+        if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
+        struct Waker : b2QueryCallback {
+            b2Body* self;
+            bool ReportFixture(b2Fixture* f) override {
+                b2Body* other = f->GetBody();
+                if (other != self && other->GetType() == b2_dynamicBody && !other->IsAwake()) other->SetAwake(true);
+                return true;
+            }
+        } waker;
+        waker.self = b.body;
+        for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) world.QueryAABB(&waker, f->GetAABB(0));
+    }
+
+    void check_speed(BodyRec& b, float dt) {
+        if (warned_speed || !b.body || b.body->GetType() == b2_staticBody || !b.body->IsAwake()) return;
+        b2Vec2 v = b.body->GetLinearVelocity();
+        if (b.body->GetType() == b2_dynamicBody) {
+            b2Vec2 a = b.body->GetGravityScale() * world.GetGravity();
+            b2Vec2 f(b.rb->pending_force_.x, b.rb->pending_force_.y);
+            if (b.body->GetMass() > 0) a += (1 / b.body->GetMass()) * f;
+            v += dt * a;
+        }
+        if (v.Length() * dt > max_step_distance * 1.0001f) {
+            warned_speed = true;
+            game.log().write("Physics: '" + b.obj->name +
+                             "' moves faster than 2 units per physics step; it is held to 2");
+        }
+    }
+
+    void sync_body(BodyRec& b, float dt) {
+        Object& o = *b.obj;
+        bool active = o.active();
+        if (!active) {
+            if (b.enabled) {
+                b.enabled = false;
+                if (b.body) b.body->SetEnabled(false);  // ends its contacts (queued)
+            }
+            return;
+        }
+        bool moved = b.fresh;
+        if (!b.enabled) {
+            b.enabled = true;
+            if (b.body) b.body->SetEnabled(true);
+            moved = true;
+        }
+        if (b.rb) apply_settings(b);
+        Vec3 p = o.position();
+        Quat q = o.rotation();
+        if (!same(p, b.last_pos) || !same(q, b.last_rot)) {
+            float a = angle_of(q);
+            if (b.body && finite(p) && std::isfinite(a)) b.body->SetTransform(b2Vec2(p.x, p.y), a);
+            b.last_pos = p;
+            b.last_rot = q;
+            b.last_angle = a;
+            moved = true;
+        }
+        bool reshaped = false;
+        for (ColRec* r : b.colliders)
+            if (!r->trigger) sync_fixture(*r, b, p, q, reshaped);
+        if (reshaped && b.body) b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());  // new AABBs
+        if (b.mass_dirty) apply_mass(b);
+        if (b.rb && b.body) {
+            RigidBody& rb = *b.rb;
+            if (rb.velocity_set_) {
+                b.body->SetLinearVelocity(b2Vec2(rb.pending_velocity_.x, rb.pending_velocity_.y));
+                rb.velocity_set_ = false;
+            }
+            if (rb.pending_impulse_.x != 0 || rb.pending_impulse_.y != 0) {
+                b.body->ApplyLinearImpulseToCenter(b2Vec2(rb.pending_impulse_.x, rb.pending_impulse_.y), true);
+                rb.pending_impulse_ = {};
+            }
+            check_speed(b, dt);
+            if (rb.pending_force_.x != 0 || rb.pending_force_.y != 0) {
+                b.body->ApplyForceToCenter(b2Vec2(rb.pending_force_.x, rb.pending_force_.y), true);
+                rb.pending_force_ = {};
+            }
+        }
+        if (moved) wake_touching(b);
+        b.fresh = false;
+    }
+
+    // A collider on a child object follows the nearest rigid body above it; a re-parented object
+    // may have changed which one that is.
+    void check_attachment(ColRec& r) {
+        RigidBody* rb = r.c->attached_body();
+        BodyRec* want = rb ? body_rec(*rb) : nullptr;
+        bool ok = rb ? want == r.holder : (r.holder && !r.holder->rb && r.holder->obj == r.obj);
+        if (ok) return;
+        detach(r);
+        attach(r);
+    }
+
+    void sync_all(float dt) {
+        for (auto& r : colliders) {
+            if (r->dead) continue;
+            if (r->c->is_trigger != r->trigger) {  // remade as the other kind
+                drop_fixture(*r);
+                drop_proxy(*r);
+                remove_pairs_of({r->id}, true);
+                r->trigger = r->c->is_trigger;
+            }
+            if (r->obj->parent() || !r->holder) check_attachment(*r);
+        }
+        for (auto& b : bodies)
+            if (!b->dead) sync_body(*b, dt);
+    }
+
+    // ---- after the step ----
+
+    void write_back() {
+        for (auto& bp : bodies) {
+            BodyRec& b = *bp;
+            if (b.dead || !b.rb || !b.enabled || !b.body || b.body->GetType() == b2_staticBody || !b.body->IsAwake())
+                continue;
+            b2Vec2 pos = b.body->GetPosition();
+            Object& o = *b.obj;
+            if (pos.x != b.last_pos.x || pos.y != b.last_pos.y) {
+                o.set_position({pos.x, pos.y, b.last_pos.z});
+                b.last_pos = o.position();
+            }
+            if (!b.fixed_rotation) {
+                float a = b.body->GetAngle();
+                if (a != b.last_angle) {
+                    o.set_rotation(Quat::from_euler({0, 0, (a - b.last_angle) * 180 / pi}) * b.last_rot);
+                    b.last_rot = o.rotation();
+                    b.last_angle = a;
+                }
+            }
+        }
+    }
+
+    void refresh_trigger(ColRec& r) {
+        if (!r.holder || !r.obj->active()) {
+            drop_proxy(r);
+            return;
+        }
+        Geometry g = world_geometry(r);
+        b2Vec2 old = r.xf.p;
+        r.xf.Set(g.centre, g.angle);
+        if (r.box) {
+            r.poly.SetAsBox(g.half.x, g.half.y);
+            r.poly.m_radius = 0;
+        } else {
+            r.circle.m_p.SetZero();
+            r.circle.m_radius = g.radius;
+        }
+        r.shape()->ComputeAABB(&r.aabb, r.xf, 0);
+        if (r.proxy < 0) {
+            r.proxy = triggers_tree.CreateProxy(r.aabb, &r);
+        } else {
+            triggers_tree.MoveProxy(r.proxy, r.aabb, g.centre - old);
+        }
+    }
+
+    void refresh_triggers() {
+        for (auto& r : colliders)
+            if (!r->dead && r->trigger) refresh_trigger(*r);
+    }
+
+    // Two colliders of one body never touch; nor do two static ones of which one sits under the other.
+    static bool related(const ColRec& a, const ColRec& b) {
+        if (a.holder == b.holder) return true;
+        if (a.holder->rb || b.holder->rb) return false;
+        for (const Object* o = a.obj; o; o = o->parent())
+            if (o == b.obj) return true;
+        for (const Object* o = b.obj; o; o = o->parent())
+            if (o == a.obj) return true;
+        return false;
+    }
+
+    void find_pairs() {
+        new_pairs.clear();
+        struct Finder : b2QueryCallback {
+            Impl* impl;
+            ColRec* t;
+            bool QueryCallback(int proxy) {  // other triggers
+                auto* u = static_cast<ColRec*>(impl->triggers_tree.GetUserData(proxy));
+                if (u->id > t->id && !related(*t, *u) && b2TestOverlap(t->shape(), 0, u->shape(), 0, t->xf, u->xf))
+                    impl->new_pairs.push_back(pair_key(t->id, u->id));
+                return true;
+            }
+            bool ReportFixture(b2Fixture* f) override {  // solid colliders
+                auto* s = reinterpret_cast<ColRec*>(f->GetUserData().pointer);
+                if (s && !related(*t, *s) &&
+                    b2TestOverlap(t->shape(), 0, f->GetShape(), 0, t->xf, f->GetBody()->GetTransform()))
+                    impl->new_pairs.push_back(pair_key(t->id, s->id));
+                return true;
+            }
+        } finder;
+        finder.impl = this;
+        for (auto& r : colliders) {
+            if (r->dead || !r->trigger || r->proxy < 0) continue;
+            finder.t = r.get();
+            triggers_tree.Query(&finder, r->aabb);
+            world.QueryAABB(&finder, r->aabb);
+        }
+        std::sort(new_pairs.begin(), new_pairs.end());
+        new_pairs.erase(std::unique(new_pairs.begin(), new_pairs.end()), new_pairs.end());
+    }
+
+    void queue_pair(ContactEvent::Kind kind, std::uint64_t key) {
+        ColRec* a = col_rec(std::uint32_t(key >> 32));
+        ColRec* b = col_rec(std::uint32_t(key));
+        if (!a || !b) return;
+        if (kind == ContactEvent::TriggerEnter) ++a->pairs, ++b->pairs;
+        if (kind == ContactEvent::TriggerExit) --a->pairs, --b->pairs;
+        events.push_back({kind, Ref<Collider>(a->c), Ref<Collider>(b->c)});
+    }
+
+    void diff_pairs() {
+        std::size_t i = 0, j = 0;
+        while (i < pairs.size() || j < new_pairs.size()) {
+            if (j == new_pairs.size() || (i < pairs.size() && pairs[i] < new_pairs[j])) {
+                queue_pair(ContactEvent::TriggerExit, pairs[i++]);
+            } else if (i == pairs.size() || new_pairs[j] < pairs[i]) {
+                queue_pair(ContactEvent::TriggerEnter, new_pairs[j++]);
+            } else {
+                queue_pair(ContactEvent::TriggerStay, new_pairs[j++]);
+                ++i;
+            }
+        }
+        pairs.swap(new_pairs);
+    }
+
+    // Ends the trigger pairs of these colliders now (queued), so that no later step ends them again.
+    void remove_pairs_of(const std::vector<std::uint32_t>& ids, bool queue) {
+        bool any = false;
+        for (std::uint32_t id : ids)
+            if (ColRec* r = col_rec(id); r && r->pairs > 0) any = true;
+        if (!any) return;
+        auto involved = [&](std::uint64_t key) {
+            return std::find(ids.begin(), ids.end(), std::uint32_t(key >> 32)) != ids.end() ||
+                   std::find(ids.begin(), ids.end(), std::uint32_t(key)) != ids.end();
+        };
+        std::vector<std::uint64_t> kept;
+        kept.reserve(pairs.size());
+        for (std::uint64_t key : pairs) {
+            if (!involved(key)) {
+                kept.push_back(key);
+            } else if (queue) {
+                queue_pair(ContactEvent::TriggerExit, key);
+            } else {
+                if (ColRec* a = col_rec(std::uint32_t(key >> 32))) --a->pairs;
+                if (ColRec* b = col_rec(std::uint32_t(key))) --b->pairs;
+            }
+        }
+        pairs.swap(kept);
+    }
+
+    void compact() {
+        if (!any_dead) return;
+        any_dead = false;
+        std::erase_if(bodies, [](auto& b) { return b->dead; });
+        std::erase_if(colliders, [](auto& c) { return c->dead; });
+    }
+
+    // ---- removal ----
+
+    void remove_object(Object& o) {
+        for (Object* child : o.children()) remove_object(*child);  // they go with it
+        std::erase_if(pending_bodies, [&](RigidBody* rb) { return &rb->object() == &o; });
+        std::erase_if(pending_colliders, [&](Collider* c) { return &c->object() == &o; });
+        std::vector<ColRec*> recs;
+        std::vector<std::uint32_t> ids;
+        for (auto& comp : o.components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()))
+                if (ColRec* r = col_rec(*c)) {
+                    recs.push_back(r);
+                    ids.push_back(r->id);
+                }
+        remove_pairs_of(ids, true);
+        for (ColRec* r : recs) {
+            drop_proxy(*r);
+            detach(*r);  // the fixture's contacts end here (queued)
+            std::erase(detached, r);
+            col_by_id.erase(r->id);
+            r->c->id_ = 0;
+            r->dead = true;
+            any_dead = true;
+        }
+        if (auto* rb = o.get<RigidBody>())
+            if (BodyRec* b = body_rec(*rb)) drop_body(*b);
+        if (auto it = static_holder.find(&o); it != static_holder.end()) drop_body(*it->second);
+    }
+
+    // ---- queries ----
+
+    std::vector<Collider*> query(const b2Shape& shape, const b2Transform& xf, LayerMask mask) {
+        flush_pending();
+        // Bodies and triggers made just now are placed before they are looked for.
+        for (BodyRec* b : made_bodies)
+            if (!b->dead) sync_body(*b, 0);
+        for (ColRec* r : made_triggers)
+            if (!r->dead && r->trigger) refresh_trigger(*r);
+        made_bodies.clear();
+        made_triggers.clear();
+        b2AABB aabb;
+        shape.ComputeAABB(&aabb, xf, 0);
+        struct Collector : b2QueryCallback {
+            Impl* impl;
+            const b2Shape* shape;
+            b2Transform xf;
+            LayerMask mask;
+            std::vector<ColRec*> hits;
+            bool wanted(const ColRec& r) const {
+                return mask.contains(r.obj->layer) && r.obj->active() && !r.obj->dying();
+            }
+            bool QueryCallback(int proxy) {
+                auto* r = static_cast<ColRec*>(impl->triggers_tree.GetUserData(proxy));
+                if (wanted(*r) && b2TestOverlap(shape, 0, r->shape(), 0, xf, r->xf)) hits.push_back(r);
+                return true;
+            }
+            bool ReportFixture(b2Fixture* f) override {
+                auto* r = reinterpret_cast<ColRec*>(f->GetUserData().pointer);
+                if (r && wanted(*r) && b2TestOverlap(shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+                    hits.push_back(r);
+                return true;
+            }
+        } collector;
+        collector.impl = this;
+        collector.shape = &shape;
+        collector.xf = xf;
+        collector.mask = mask;
+        world.QueryAABB(&collector, aabb);
+        triggers_tree.Query(&collector, aabb);
+        std::sort(collector.hits.begin(), collector.hits.end(),
+                  [](const ColRec* a, const ColRec* b) { return a->id < b->id; });
+        std::vector<Collider*> out;
+        out.reserve(collector.hits.size());
+        for (ColRec* r : collector.hits) out.push_back(r->c);
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Components
+
+Vec2 RigidBody::velocity() const {
+    auto& impl = *object().game().physics().impl_;
+    if (auto* b = impl.body_rec(*this); b && b->body) {
+        b2Vec2 v = b->body->GetLinearVelocity();
+        return {v.x, v.y};
+    }
+    Vec2 v = velocity_set_ ? pending_velocity_ : Vec2{};
+    if (body_type == "dynamic" && mass > 0) v = v + pending_impulse_ * (1 / mass);
+    return v;
+}
+
+void RigidBody::set_velocity(Vec2 v) {
+    auto& impl = *object().game().physics().impl_;
+    if (auto* b = impl.body_rec(*this); b && b->body) {
+        b->body->SetLinearVelocity(b2Vec2(v.x, v.y));
+        velocity_set_ = false;
+        return;
+    }
+    pending_velocity_ = v;
+    velocity_set_ = true;
+    pending_impulse_ = {};
+}
+
+void RigidBody::add_force(Vec2 force) { pending_force_ = pending_force_ + force; }
+
+void RigidBody::add_impulse(Vec2 impulse) {
+    auto& impl = *object().game().physics().impl_;
+    if (auto* b = impl.body_rec(*this); b && b->body) {
+        if (b->mass_dirty) impl.apply_mass(*b);
+        b->body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+        return;
+    }
+    pending_impulse_ = pending_impulse_ + impulse;
+}
+
+RigidBody* Collider::attached_body() const {
+    for (Object* o = &object(); o; o = o->parent())
+        if (auto* rb = o->get<RigidBody>()) return rb;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Physics
+
+Physics::Physics(Game& game) : impl_(std::make_unique<Impl>(game, gravity, 1)) {}
+
+Physics::~Physics() = default;
+
+void Physics::step(float dt) {
+    Impl& p = *impl_;
+    p.flush_pending();
+    p.world.SetGravity(b2Vec2(gravity.x, gravity.y));
+    p.sync_all(dt);
+    p.made_bodies.clear();  // the sync placed them all
+    p.made_triggers.clear();
+    if (dt > 0) p.world.Step(dt, 8, 3);
+    p.write_back();
+    p.refresh_triggers();
+    p.find_pairs();
+    p.diff_pairs();
+    p.compact();
+}
+
+std::vector<ContactEvent> Physics::take_events() {
+    std::vector<ContactEvent> out;
+    out.swap(impl_->events);
+    return out;
+}
+
+void Physics::object_removed(Object& o) { impl_->remove_object(o); }
+
+void Physics::clear() {
+    Game& game = impl_->game;
+    std::uint32_t next = impl_->next_id;  // ids go on, so a stale one never names a new record
+    impl_.reset();
+    impl_ = std::make_unique<Impl>(game, gravity, next);
+}
+
+Collider* Physics::overlap_circle(Vec2 centre, float radius, LayerMask mask) const {
+    auto all = overlap_circle_all(centre, radius, mask);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider*> Physics::overlap_circle_all(Vec2 centre, float radius, LayerMask mask) const {
+    b2CircleShape circle;
+    circle.m_radius = std::max(0.0f, radius);
+    b2Transform xf(b2Vec2(centre.x, centre.y), b2Rot(0));
+    return impl_->query(circle, xf, mask);
+}
+
+std::vector<Collider*> Physics::overlap_box_all(Vec2 centre, Vec2 size, float angle_degrees, LayerMask mask) const {
+    b2PolygonShape box;
+    box.SetAsBox(std::max(min_half_extent, std::fabs(size.x) * 0.5f), std::max(min_half_extent, std::fabs(size.y) * 0.5f));
+    box.m_radius = 0;
+    b2Transform xf(b2Vec2(centre.x, centre.y), b2Rot(angle_degrees * pi / 180));
+    return impl_->query(box, xf, mask);
+}
+
+void Physics::add_body(RigidBody* rb) {
+    if (rb) impl_->pending_bodies.push_back(rb);
+}
+
+void Physics::add_collider(Collider* c) {
+    if (c) impl_->pending_colliders.push_back(c);
+}
+
+int Physics::body_count() const { return impl_->world.GetBodyCount(); }
+
+int Physics::trigger_pair_count() const { return static_cast<int>(impl_->pairs.size()); }
+
+bool Physics::sleeping(const RigidBody& rb) const {
+    auto* b = impl_->body_rec(rb);
+    return b && b->body && !b->body->IsAwake();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void register_physics(Registry& r) {
+    r.add<RigidBody>("RigidBody")
+        .field("body_type", &RigidBody::body_type)
+        .field("gravity_scale", &RigidBody::gravity_scale)
+        .field("mass", &RigidBody::mass)
+        .field("linear_drag", &RigidBody::linear_drag)
+        .field("fixed_rotation", &RigidBody::fixed_rotation);
+    r.add<Collider>("Collider").field("offset", &Collider::offset).field("is_trigger", &Collider::is_trigger);
+    r.add<BoxCollider>("BoxCollider").base<Collider>().field("size", &BoxCollider::size);
+    r.add<CircleCollider>("CircleCollider").base<Collider>().field("radius", &CircleCollider::radius);
+    // The builder has no setter for it; the registry owns its class records, none of them const.
+    for (const char* name : {"RigidBody", "Collider", "BoxCollider", "CircleCollider"})
+        if (const ClassInfo* info = r.find(name)) const_cast<ClassInfo*>(info)->built_in = true;
+}
+
+}  // namespace saga

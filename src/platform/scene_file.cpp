@@ -1,0 +1,675 @@
+#include "platform/scene_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "platform/animation.h"
+
+namespace saga {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The one line that reports a fault in a file. Thrown from deep inside the reading and caught
+// where the load or the check began.
+struct Fault {
+    std::string line;
+};
+
+[[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& what) {
+    throw Fault{file + ": " + (where.empty() ? "" : where + ": ") + what};
+}
+
+std::string key_path(const std::string& where, const std::string& key) {
+    std::string token;
+    for (char c : key) {
+        if (c == '~') token += "~0";
+        else if (c == '/') token += "~1";
+        else token += c;
+    }
+    return where + "/" + token;
+}
+
+std::string index_path(const std::string& where, std::size_t i) { return where + "/" + std::to_string(i); }
+
+json read_json(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) fail(file, "", "no such file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) fail(file, "", "cannot read the file");
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        std::string what = e.what();
+        if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
+        fail(file, "", what);
+    }
+}
+
+// A name that can only mean a file inside its folder.
+bool plain_name(const std::string& name) {
+    return !name.empty() && name[0] != '.' && name.find_first_of("/\\") == std::string::npos;
+}
+
+Vec3 read_vector(const json& j, const std::string& file, const std::string& at, std::size_t min, float z) {
+    bool ok = j.is_array() && j.size() >= min && j.size() <= 3;
+    for (std::size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number() && std::isfinite(j[i].get<float>());
+    if (!ok) fail(file, at, std::string("expected ") + (min == 3 ? "[x, y, z]" : "[x, y] or [x, y, z]") + ", found " + describe_json(j));
+    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : z};
+}
+
+std::string expected_string(const json& j) { return "expected a string, found " + describe_json(j); }
+
+bool root_has_class(const ObjectNode& n, const ClassInfo* info) {
+    for (auto& c : n.components)
+        if (c.info == info) return true;
+    return n.instance_of && root_has_class(n.instance_of->root, info);
+}
+
+// The save store of a game that is only built to check a file, never run.
+class NoStore : public SaveStore {
+public:
+    int get_int(const std::string&, int missing) const override { return missing; }
+    float get_float(const std::string&, float missing) const override { return missing; }
+    std::string get_string(const std::string&, const std::string& missing) const override { return missing; }
+    bool has_key(const std::string&) const override { return false; }
+    void set_int(const std::string&, int) override {}
+    void set_float(const std::string&, float) override {}
+    void set_string(const std::string&, const std::string&) override {}
+    void delete_all() override {}
+};
+
+// A game nobody runs: a file is built into one to check every value with the real codecs, and
+// thrown away with everything in it.
+struct Scratch {
+    Log log;
+    NoStore store;
+    FakeAdverts adverts;
+    Game game;
+    explicit Scratch(const Registry& registry) : game(registry, store, log, adverts) {}
+};
+
+// How "#NAME" and animation names in one file's values resolve.
+class NameSource {
+public:
+    virtual ~NameSource() = default;
+    // Nothing when the name is unknown; `why` tells what is wrong with one that does not load.
+    virtual TemplateRef find_template(const std::string& name, std::string& why) = 0;
+    virtual std::shared_ptr<const AnimationData> find_animation(const std::string& name, std::string& why) = 0;
+};
+
+// A checked template's values: the names were looked up when it was checked.
+class RecordedNames : public NameSource {
+public:
+    explicit RecordedNames(const TemplateData& t) : t_(t) {}
+    TemplateRef find_template(const std::string& name, std::string&) override {
+        if (name == t_.name) return {name, t_.shared_from_this()};
+        auto it = t_.templates.find(name);
+        return it == t_.templates.end() ? TemplateRef{name, nullptr} : it->second;
+    }
+    std::shared_ptr<const AnimationData> find_animation(const std::string& name, std::string&) override {
+        auto it = t_.animations.find(name);
+        return it == t_.animations.end() ? nullptr : it->second;
+    }
+
+private:
+    const TemplateData& t_;
+};
+
+// Where a value's references resolve: "@" paths from the scene root, or from the root of the
+// template copy it was written in.
+struct Scope {
+    NameSource* names;
+    const std::string* file;
+    Object* root = nullptr;
+};
+
+// Creates objects and components from checked nodes, then writes every field once all objects
+// exist. It is the Resolver the field codecs see.
+class Builder : public Resolver {
+public:
+    // Layers are taken from `layers`; scene paths not found among the new objects are looked up
+    // in `outside` (the kept-alive objects of the game being loaded into), when given.
+    Builder(Game& game, Game& layers, Game* outside) : game_(game), layers_(layers), outside_(outside) {}
+
+    Scope& scope(NameSource& names, const std::string& file) {
+        scopes_.push_back({&names, &file});
+        return scopes_.back();
+    }
+
+    Object* build_root(const ObjectNode& n, Object* parent, Scope& s, bool scope_root) {
+        Object* o = build(n, parent, s, scope_root);
+        roots_.push_back(o);
+        return o;
+    }
+
+    // Writes the fields; the first error line, if any.
+    std::optional<std::string> finish() {
+        if (error_) return error_;
+        for (auto& w : writes_) {
+            current_ = w.scope;
+            why_.clear();
+            if (auto err = w.value->field->write(*w.target, w.value->value, *this))
+                return *w.scope->file + ": " + w.value->where + ": " + (why_.empty() ? *err : why_);
+        }
+        return std::nullopt;
+    }
+
+    const std::vector<Object*>& roots() const { return roots_; }
+
+    Object* object(const std::string& path) override {
+        if (path.empty()) return nullptr;
+        if (current_->root) return current_->root->find_child(path);
+        std::size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        for (Object* r : roots_) {
+            if (r->name != first) continue;
+            if (slash == std::string::npos) return r;
+            if (Object* found = r->find_child(path.substr(slash + 1))) return found;
+        }
+        return outside_ ? outside_->find_path(path) : nullptr;
+    }
+    TemplateRef template_named(const std::string& name) override {
+        std::string why;
+        TemplateRef t = current_->names->find_template(name, why);
+        if (!why.empty()) why_ = why;
+        return t;
+    }
+    std::shared_ptr<const AnimationData> animation_named(const std::string& name) override {
+        std::string why;
+        auto a = current_->names->find_animation(name, why);
+        if (!why.empty()) why_ = why;
+        return a;
+    }
+    int layer(const std::string& name) override { return layers_.layer(name); }
+    std::string layer_name(int layer) override { return layers_.layer_name(layer); }
+    const Registry& registry() const override { return game_.registry(); }
+
+private:
+    struct Write {
+        Reflected* target;
+        const FieldValue* value;
+        Scope* scope;
+    };
+
+    Object* build(const ObjectNode& n, Object* parent, Scope& s, bool scope_root) {
+        Object* o = nullptr;
+        if (n.instance_of) {
+            const TemplateData& t = *n.instance_of;
+            o = build(t.root, parent, scope(recorded_.emplace_back(t), t.file), true);
+            if (n.name) o->name = *n.name;
+        } else {
+            o = game_.create_object(*n.name, parent);
+        }
+        if (scope_root) s.root = o;
+        if (n.tag) o->tag = *n.tag;
+        if (n.layer) {
+            int layer = layers_.layer(*n.layer);
+            if (layer >= 0) o->layer = layer;
+            else if (!error_) error_ = *s.file + ": " + n.where + "/layer: no room for layer \"" + *n.layer + "\" (32 layers at most)";
+        }
+        if (n.position) o->set_local_position(*n.position);
+        if (n.rotation) o->set_local_rotation(Quat::from_euler(*n.rotation));
+        if (n.scale) o->set_local_scale(*n.scale);
+        for (auto& c : n.components) {
+            Component* target = nullptr;
+            if (c.overrides)
+                for (auto& have : o->components())
+                    if (have->class_info() == c.info && !target) target = have.get();
+            if (!target) target = o->add(std::unique_ptr<Component>(static_cast<Component*>(c.info->make().release())));
+            for (auto& f : c.fields) writes_.push_back({target, &f, &s});
+        }
+        for (auto& child : n.children) build(child, o, s, false);
+        if (n.active) o->set_active(*n.active);
+        return o;
+    }
+
+    Game& game_;
+    Game& layers_;
+    Game* outside_;
+    std::deque<Scope> scopes_;
+    std::deque<RecordedNames> recorded_;
+    std::vector<Write> writes_;
+    std::vector<Object*> roots_;
+    Scope* current_ = nullptr;
+    std::string why_;
+    std::optional<std::string> error_;
+};
+
+// A file's own templates and animations (none for the asset folder), and the ones read so far.
+struct Library {
+    std::string file;
+    json doc;
+    const json* templates = nullptr;
+    const json* animations = nullptr;
+    struct Entry {
+        std::shared_ptr<TemplateData> data;
+        bool ready = false;  // false while it is being read
+    };
+    std::map<std::string, Entry> template_cache;
+    std::map<std::string, std::shared_ptr<const AnimationData>> animation_cache;
+};
+
+}  // namespace
+
+struct SceneFiles::Impl {
+    Impl(const Registry& r, Log& l, std::string d) : registry(r), log(l), dir(std::move(d)) {}
+
+    struct Found {
+        std::shared_ptr<TemplateData> data;
+        bool ready = false;
+    };
+    struct Scene {
+        std::shared_ptr<Library> names;
+        std::vector<ObjectNode> objects;
+    };
+
+    const Registry& registry;
+    Log& log;
+    std::string dir;
+    std::vector<std::string> scenes;
+    std::string list_error;
+    std::string last_error;
+    Library assets;
+    std::shared_ptr<Library> current;  // the loaded scene's
+    // Templates being read, outermost first: when one fails, those read since it began go too
+    // (they may name it).
+    std::vector<std::pair<Library*, std::string>> reading;
+
+    std::string folder_file(const char* folder, const std::string& name) const {
+        return dir + "/" + folder + "/" + name + ".json";
+    }
+
+    void read_list() {
+        std::string index = dir + "/scenes/index.json";
+        try {
+            json j = read_json(index);
+            if (!j.is_array()) fail(index, "", "expected a list of scene names, found " + describe_json(j));
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                if (!j[i].is_string()) fail(index, index_path("", i), "expected a scene name, found " + describe_json(j[i]));
+                scenes.push_back(j[i].get<std::string>());
+            }
+        } catch (const Fault& f) {
+            scenes.clear();
+            list_error = f.line;
+            log.write(f.line);
+        }
+    }
+
+    // Throws the template's own error line; nothing found when no such template.
+    Found get_template(Library* names, const std::string& name) {
+        Library& lib = names && names->templates && names->templates->contains(name) ? *names : assets;
+        if (auto it = lib.template_cache.find(name); it != lib.template_cache.end())
+            return {it->second.data, it->second.ready};
+        bool own = &lib != &assets;
+        std::string file = own ? lib.file : folder_file("templates", name);
+        if (!own && (!plain_name(name) || !fs::is_regular_file(file))) return {};
+        json j = own ? lib.templates->at(name) : read_json(file);
+        std::string where = own ? key_path("/templates", name) : "";
+
+        auto data = std::make_shared<TemplateData>();
+        data->name = name;
+        data->file = file;
+        lib.template_cache[name] = {data, false};
+        std::size_t mark = reading.size();
+        reading.emplace_back(&lib, name);
+        try {
+            parse_object(j, where, data->root, lib, file, name);
+            check_values(*data, lib);
+        } catch (const Fault&) {
+            for (std::size_t i = mark; i < reading.size(); ++i) reading[i].first->template_cache.erase(reading[i].second);
+            reading.resize(mark);
+            throw;
+        }
+        lib.template_cache[name].ready = true;
+        if (mark == 0) reading.clear();
+        return {data, true};
+    }
+
+    // Throws the animation's own error line; nothing when no such animation.
+    std::shared_ptr<const AnimationData> get_animation(Library* names, const std::string& name) {
+        Library& lib = names && names->animations && names->animations->contains(name) ? *names : assets;
+        if (auto it = lib.animation_cache.find(name); it != lib.animation_cache.end()) return it->second;
+        bool own = &lib != &assets;
+        std::string file = own ? lib.file : folder_file("animations", name);
+        if (!own && (!plain_name(name) || !fs::is_regular_file(file))) return nullptr;
+        json j = own ? lib.animations->at(name) : read_json(file);
+        std::string where = own ? key_path("/animations", name) : "";
+        std::string error;
+        std::shared_ptr<const AnimationData> data = parse_animation(j, registry, error);
+        if (!data) throw Fault{file + ": " + where + (where.empty() || error.starts_with("/") ? "" : ": ") + error};
+        lib.animation_cache[name] = data;
+        return data;
+    }
+
+    // A template's values, written into a scratch copy of it. Records the names they use.
+    void check_values(TemplateData& t, Library& lib);
+
+    void parse_object(const json& j, const std::string& where, ObjectNode& out, Library& names,
+                      const std::string& file, const std::optional<std::string>& root_name) {
+        if (!j.is_object()) fail(file, where, "expected an object {\"name\", \"components\", ...}, found " + describe_json(j));
+        out.where = where;
+        if (j.contains("template")) {
+            const json& t = j.at("template");
+            std::string at = key_path(where, "template");
+            if (!t.is_string()) fail(file, at, "expected a template name, found " + describe_json(t));
+            std::string name = t.get<std::string>();
+            Found found;
+            try {
+                found = get_template(&names, name);
+            } catch (const Fault& f) {
+                fail(file, at, "template \"" + name + "\" does not load: " + f.line);
+            }
+            if (!found.data) fail(file, at, "no template named \"" + name + "\"");
+            if (!found.ready) fail(file, at, "template \"" + name + "\" contains itself");
+            out.instance_of = found.data;
+        }
+        if (root_name) out.name = root_name;
+        else if (!out.instance_of) out.name = "Object";
+
+        for (auto& item : j.items()) {
+            const std::string& key = item.key();
+            const json& value = item.value();
+            std::string at = key_path(where, key);
+            if (key == "template") continue;
+            if (key == "name" || key == "tag" || key == "layer") {
+                if (!value.is_string()) fail(file, at, expected_string(value));
+                (key == "name" ? out.name : key == "tag" ? out.tag : out.layer) = value.get<std::string>();
+            } else if (key == "active") {
+                if (!value.is_boolean()) fail(file, at, "expected true or false, found " + describe_json(value));
+                out.active = value.get<bool>();
+            } else if (key == "position") {
+                out.position = read_vector(value, file, at, 2, 0);
+            } else if (key == "rotation") {
+                out.rotation = read_vector(value, file, at, 3, 0);
+            } else if (key == "scale") {
+                out.scale = read_vector(value, file, at, 2, 1);
+            } else if (key == "components") {
+                if (!value.is_array()) fail(file, at, "expected a list of components, found " + describe_json(value));
+                for (std::size_t i = 0; i < value.size(); ++i) parse_component(value[i], index_path(at, i), out, file);
+            } else if (key == "children") {
+                if (!value.is_array()) fail(file, at, "expected a list of objects, found " + describe_json(value));
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    out.children.emplace_back();
+                    parse_object(value[i], index_path(at, i), out.children.back(), names, file, std::nullopt);
+                }
+            } else {
+                fail(file, at,
+                     "unknown key, expected name, tag, layer, active, position, rotation, scale, components, children or "
+                     "template");
+            }
+        }
+    }
+
+    void parse_component(const json& j, const std::string& where, ObjectNode& out, const std::string& file) {
+        if (!j.is_object()) fail(file, where, "expected a component {\"class\": NAME, FIELD: VALUE, ...}, found " + describe_json(j));
+        if (!j.contains("class")) fail(file, where, "a component needs a \"class\"");
+        const json& cls = j.at("class");
+        std::string at = key_path(where, "class");
+        if (!cls.is_string()) fail(file, at, "expected a class name, found " + describe_json(cls));
+        std::string name = cls.get<std::string>();
+        const ClassInfo* info = registry.find(name);
+        if (!info) fail(file, at, "no component class \"" + name + "\"");
+        if (info->state_behaviour) fail(file, at, "\"" + name + "\" is an animation state behaviour, not a component");
+        if (!info->create) fail(file, at, "\"" + name + "\" is abstract: only its subclasses can be placed");
+
+        ComponentNode c{info, out.instance_of && root_has_class(out.instance_of->root, info), {}};
+        for (auto& item : j.items()) {
+            if (item.key() == "class") continue;
+            std::string field_at = key_path(where, item.key());
+            const FieldInfo* f = info->field(item.key());
+            if (!f) fail(file, field_at, "\"" + name + "\" has no field \"" + item.key() + "\"");
+            c.fields.push_back({f, item.value(), field_at});
+        }
+        out.components.push_back(std::move(c));
+    }
+
+    // Reads a scene file and everything it names; throws its error line.
+    Scene read_scene(const std::string& path) {
+        auto lib = std::make_shared<Library>();
+        lib->file = path;
+        lib->doc = read_json(path);
+        const json& doc = lib->doc;
+        if (!doc.is_object()) fail(path, "", "expected a scene {\"name\", \"objects\", ...}, found " + describe_json(doc));
+        for (auto& item : doc.items()) {
+            const std::string& key = item.key();
+            const json& value = item.value();
+            std::string at = key_path("", key);
+            if (key == "name") {
+                if (!value.is_string()) fail(path, at, expected_string(value));
+            } else if (key == "objects") {
+                if (!value.is_array()) fail(path, at, "expected a list of objects, found " + describe_json(value));
+            } else if (key == "templates" || key == "animations") {
+                if (!value.is_object()) fail(path, at, "expected an object {NAME: ...}, found " + describe_json(value));
+                (key == "templates" ? lib->templates : lib->animations) = &value;
+            } else {
+                fail(path, at, "unknown key, expected name, objects, templates or animations");
+            }
+        }
+        // Every template and animation of the file must load, used or not.
+        if (lib->templates)
+            for (auto& item : lib->templates->items()) get_template(lib.get(), item.key());
+        if (lib->animations)
+            for (auto& item : lib->animations->items()) get_animation(lib.get(), item.key());
+
+        Scene scene{lib, {}};
+        if (doc.contains("objects")) {
+            const json& objects = doc.at("objects");
+            scene.objects.resize(objects.size());
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                parse_object(objects[i], index_path("/objects", i), scene.objects[i], *lib, path, std::nullopt);
+        }
+        return scene;
+    }
+
+    // Builds the scene into `into`; throws the first error line.
+    void build_scene(const Scene& scene, Game& into, Game& layers, Game* outside);
+
+    std::string scene_path(const std::string& name_or_path) const {
+        return name_or_path.ends_with(".json") ? name_or_path : folder_file("scenes", name_or_path);
+    }
+};
+
+namespace {
+
+// The names of a file being read: its own templates and animations, then the asset folder's.
+// When `record` is set, what they resolve to is kept in that template.
+class LiveNames : public NameSource {
+public:
+    LiveNames(SceneFiles::Impl& files, Library& names, TemplateData* record)
+        : files_(files), names_(names), record_(record) {}
+
+    TemplateRef find_template(const std::string& name, std::string& why) override {
+        try {
+            auto found = files_.get_template(&names_, name);
+            if (!found.data) return {name, nullptr};
+            TemplateRef t{name, found.data};
+            // Itself it finds by name: holding itself would never free it.
+            if (record_ && name != record_->name) record_->templates[name] = t;
+            return t;
+        } catch (const Fault& f) {
+            why = "template \"" + name + "\" does not load: " + f.line;
+            return {name, nullptr};
+        }
+    }
+
+    std::shared_ptr<const AnimationData> find_animation(const std::string& name, std::string& why) override {
+        try {
+            auto a = files_.get_animation(&names_, name);
+            if (a && record_) record_->animations[name] = a;
+            return a;
+        } catch (const Fault& f) {
+            why = "animation \"" + name + "\" does not load: " + f.line;
+            return nullptr;
+        }
+    }
+
+private:
+    SceneFiles::Impl& files_;
+    Library& names_;
+    TemplateData* record_;
+};
+
+}  // namespace
+
+void SceneFiles::Impl::check_values(TemplateData& t, Library& lib) {
+    Scratch scratch(registry);
+    LiveNames names(*this, lib, &t);
+    Builder b(scratch.game, scratch.game, nullptr);
+    b.build_root(t.root, nullptr, b.scope(names, t.file), true);
+    if (auto err = b.finish()) throw Fault{*err};
+}
+
+void SceneFiles::Impl::build_scene(const Scene& scene, Game& into, Game& layers, Game* outside) {
+    LiveNames names(*this, *scene.names, nullptr);
+    Builder b(into, layers, outside);
+    Scope& scope = b.scope(names, scene.names->file);
+    for (auto& o : scene.objects) b.build_root(o, nullptr, scope, false);
+    if (auto err = b.finish()) {
+        for (Object* r : b.roots()) into.destroy(r);
+        throw Fault{*err};
+    }
+}
+
+SceneFiles::SceneFiles(const Registry& registry, Log& log, std::string assets_dir)
+    : impl_(std::make_unique<Impl>(registry, log, std::move(assets_dir))) {
+    impl_->read_list();
+}
+
+SceneFiles::~SceneFiles() = default;
+
+const std::vector<std::string>& SceneFiles::scene_list() const { return impl_->scenes; }
+const std::string& SceneFiles::last_error() const { return impl_->last_error; }
+const std::string& SceneFiles::list_error() const { return impl_->list_error; }
+
+bool SceneFiles::load(Game& game, const std::string& name_or_path) {
+    try {
+        Impl::Scene scene = impl_->read_scene(impl_->scene_path(name_or_path));
+        {
+            // Every value is tried in a scratch game first, so a fault leaves `game` as it was.
+            Scratch scratch(impl_->registry);
+            impl_->build_scene(scene, scratch.game, game, &game);
+        }
+        impl_->build_scene(scene, game, game, &game);
+        impl_->current = scene.names;
+        game.awaken_new();
+        return true;
+    } catch (const Fault& f) {
+        impl_->last_error = f.line;
+        game.log().write(f.line);
+        return false;
+    }
+}
+
+TemplateRef SceneFiles::find_template(const std::string& name) {
+    try {
+        if (auto found = impl_->get_template(impl_->current.get(), name); found.data) return {name, found.data};
+        impl_->log.write("No template named '" + name + "'");
+    } catch (const Fault& f) {
+        impl_->log.write(f.line);
+    }
+    return {name, nullptr};
+}
+
+std::shared_ptr<const AnimationData> SceneFiles::find_animation(const std::string& name) {
+    try {
+        if (auto a = impl_->get_animation(impl_->current.get(), name)) return a;
+        impl_->log.write("No animation named '" + name + "'");
+    } catch (const Fault& f) {
+        impl_->log.write(f.line);
+    }
+    return nullptr;
+}
+
+Object* SceneFiles::instantiate(Game& game, const TemplateData& data, Object* parent) {
+    RecordedNames names(data);
+    Builder b(game, game, nullptr);
+    Object* o = b.build_root(data.root, parent, b.scope(names, data.file), true);
+    if (auto err = b.finish()) game.log().write(*err);
+    return o;
+}
+
+std::optional<std::string> SceneFiles::check_scene(const std::string& path) {
+    try {
+        Impl::Scene scene = impl_->read_scene(path);
+        Scratch scratch(impl_->registry);
+        impl_->build_scene(scene, scratch.game, scratch.game, nullptr);
+        return std::nullopt;
+    } catch (const Fault& f) {
+        return f.line;
+    }
+}
+
+std::optional<std::string> SceneFiles::check_template(const std::string& name) {
+    try {
+        if (!impl_->get_template(nullptr, name).data) return impl_->folder_file("templates", name) + ": no such file";
+        return std::nullopt;
+    } catch (const Fault& f) {
+        return f.line;
+    }
+}
+
+std::optional<std::string> SceneFiles::check_animation(const std::string& name) {
+    try {
+        if (!impl_->get_animation(nullptr, name)) return impl_->folder_file("animations", name) + ": no such file";
+        return std::nullopt;
+    } catch (const Fault& f) {
+        return f.line;
+    }
+}
+
+std::vector<std::string> check_assets(const std::string& path, const Registry& registry) {
+    std::vector<std::string> errors;
+    auto add = [&errors](const std::optional<std::string>& e) {
+        if (e) errors.push_back(*e);
+    };
+    Log log;
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) {
+        SceneFiles files(registry, log);
+        add(files.check_scene(path));
+        return errors;
+    }
+    if (!fs::is_directory(path, ec)) return {path + ": no such file or folder"};
+
+    std::string dir = path;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    auto files_in = [&dir](const char* folder) {
+        std::vector<std::string> found;
+        std::error_code err;
+        for (auto& e : fs::directory_iterator(dir + "/" + folder, err))
+            if (e.is_regular_file() && e.path().extension() == ".json") found.push_back(e.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+
+    SceneFiles files(registry, log, dir);
+    std::vector<std::string> scenes = files_in("scenes");
+    std::erase(scenes, "index.json");
+    // A folder with no scenes needs no scene list.
+    bool has_index = fs::exists(dir + "/scenes/index.json", ec);
+    if (!files.list_error().empty() && (has_index || !scenes.empty())) errors.push_back(files.list_error());
+    for (std::size_t i = 0; i < files.scene_list().size(); ++i) {
+        const std::string& name = files.scene_list()[i];
+        if (!plain_name(name) || !fs::is_regular_file(dir + "/scenes/" + name + ".json", ec))
+            errors.push_back(dir + "/scenes/index.json: /" + std::to_string(i) + ": no scene file \"" + name + ".json\"");
+    }
+    for (auto& s : scenes) add(files.check_scene(dir + "/scenes/" + s));
+    for (auto& t : files_in("templates")) add(files.check_template(t.substr(0, t.size() - 5)));
+    for (auto& a : files_in("animations")) add(files.check_animation(a.substr(0, a.size() - 5)));
+    return errors;
+}
+
+int run_check(const std::string& path, const Registry& registry, std::ostream& out) {
+    std::vector<std::string> errors = check_assets(path, registry);
+    for (auto& e : errors) out << e << '\n';
+    if (errors.empty()) out << path << ": no errors\n";
+    return errors.empty() ? 0 : 1;
+}
+
+}  // namespace saga

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/game.h"
+
+namespace saga {
+
+// One object of a scene or template file, checked against the registry. Values stay JSON until
+// they are written, so every copy decodes them afresh (references resolve per copy).
+struct FieldValue {
+    const FieldInfo* field = nullptr;
+    json value;
+    std::string where;  // JSON path in its file
+};
+
+struct ComponentNode {
+    const ClassInfo* info = nullptr;
+    bool overrides = false;  // sets fields of the template root's component of this class
+    std::vector<FieldValue> fields;
+};
+
+struct ObjectNode {
+    // Set for a template instance: the keys below then override the template's root.
+    std::shared_ptr<const TemplateData> instance_of;
+    std::optional<std::string> name, tag, layer;
+    std::optional<bool> active;
+    std::optional<Vec3> position, rotation, scale;
+    std::vector<ComponentNode> components;
+    std::vector<ObjectNode> children;
+    std::string where;
+};
+
+// A template, ready to copy. It carries every template and animation its values name, so a copy
+// made after another scene has loaded still means what its file said.
+struct TemplateData : std::enable_shared_from_this<TemplateData> {
+    std::string name;
+    std::string file;  // the file it is written in
+    ObjectNode root;
+    std::map<std::string, TemplateRef> templates;  // by name, except itself
+    std::map<std::string, std::shared_ptr<const AnimationData>> animations;
+};
+
+// Scenes, templates and animations from the asset folder:
+//   scenes/index.json       the scene list, in scene-number order
+//   scenes/NAME.json        a scene (it may carry its own templates and animations)
+//   templates/NAME.json     a template: one object tree
+//   animations/NAME.json    an animation state machine
+// Nothing of a scene is created unless the whole file checks out.
+class SceneFiles : public SceneSource {
+public:
+    // `log` receives the lines about templates and animations looked up by name at run time.
+    SceneFiles(const Registry& registry, Log& log, std::string assets_dir = "assets");
+    ~SceneFiles() override;
+
+    const std::vector<std::string>& scene_list() const override;
+    // By list name, or by file path (ending in .json). On error writes one line to game.log().
+    bool load(Game& game, const std::string& name_or_path) override;
+    // The scene's own first, then the asset folder's.
+    TemplateRef find_template(const std::string& name) override;
+    std::shared_ptr<const AnimationData> find_animation(const std::string& name) override;
+    Object* instantiate(Game& game, const TemplateData& data, Object* parent) override;
+
+    // The line of the last load that failed.
+    const std::string& last_error() const;
+    // The problem with scenes/index.json, empty when it reads fine.
+    const std::string& list_error() const;
+
+    // Checks a file without creating anything in a game; returns its error line. Paths in a
+    // scene resolve within its own objects only.
+    std::optional<std::string> check_scene(const std::string& path);
+    std::optional<std::string> check_template(const std::string& name);
+    std::optional<std::string> check_animation(const std::string& name);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Checks every scene, template and animation file under an asset folder (or one scene file)
+// without running anything. One line per faulty file.
+std::vector<std::string> check_assets(const std::string& path, const Registry& registry);
+
+// `saga check [PATH]`: prints one line per error; 0 only when everything is clean.
+int run_check(const std::string& path, const Registry& registry, std::ostream& out);
+
+}  // namespace saga

@@ -1,0 +1,159 @@
+#include "platform/ui.h"
+
+#include "platform/game.h"
+
+namespace saga {
+
+// ---------------------------------------------------------------- operation calls
+
+namespace {
+bool fits(ArgKind kind, const json& argument) {
+    switch (kind) {
+        case ArgKind::None: return argument.is_null();
+        case ArgKind::Int: return argument.is_number_integer();
+        case ArgKind::Float: return argument.is_number();
+        case ArgKind::Bool: return argument.is_boolean();
+        case ArgKind::String: return argument.is_string();
+    }
+    return false;
+}
+
+const char* argument_wanted(ArgKind kind) {
+    switch (kind) {
+        case ArgKind::None: return "no argument";
+        case ArgKind::Int: return "an integer argument";
+        case ArgKind::Float: return "a number argument";
+        case ArgKind::Bool: return "a true or false argument";
+        case ArgKind::String: return "a string argument";
+    }
+    return "";
+}
+}  // namespace
+
+std::optional<OperationError> check_operation(const Registry& registry, const std::string& class_name,
+                                              const std::string& operation, const json& argument) {
+    const ClassInfo* info = registry.find(class_name);
+    if (!info || info->state_behaviour)
+        return OperationError{"component", "expected a registered component class, found " + describe_json(json(class_name))};
+    const OperationInfo* op = info->operation(operation);
+    if (!op)
+        return OperationError{"operation", "expected an operation of " + class_name + ", found " + describe_json(json(operation))};
+    if (!fits(op->arg, argument))
+        return OperationError{"argument", "expected " + std::string(argument_wanted(op->arg)) + " for " + class_name + "." +
+                                              operation + ", found " +
+                                              (argument.is_null() ? std::string("none") : describe_json(argument))};
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- buttons
+
+std::optional<std::string> Codec<Binding>::decode(const json& j, Binding& v, Resolver& res) {
+    if (!j.is_object()) return "expected " + type_name() + ", found " + describe_json(j);
+    for (auto& [key, value] : j.items())
+        if (key != "object" && key != "component" && key != "operation" && key != "argument")
+            return key + ": expected one of the keys object, component, operation, argument, found an unknown key";
+    Binding b;
+    auto object = j.find("object");
+    if (object == j.end()) return "object: expected " + Codec<ObjectRef>::type_name() + ", found nothing";
+    if (auto err = Codec<ObjectRef>::decode(*object, b.target, res)) return "object: " + *err;
+    for (auto [key, out] : {std::pair{"component", &b.component}, std::pair{"operation", &b.operation}}) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_string())
+            return std::string(key) + ": expected a name, found " + (it == j.end() ? std::string("nothing") : describe_json(*it));
+        *out = it->get<std::string>();
+    }
+    if (auto it = j.find("argument"); it != j.end()) b.argument = *it;
+    if (auto err = check_operation(res.registry(), b.component, b.operation, b.argument)) return err->key + ": " + err->what;
+    v = std::move(b);
+    return std::nullopt;
+}
+
+json Codec<Binding>::encode(const Binding& v, Resolver& res) {
+    json j = {{"object", Codec<ObjectRef>::encode(v.target, res)}, {"component", v.component}, {"operation", v.operation}};
+    if (!v.argument.is_null()) j["argument"] = v.argument;
+    return j;
+}
+
+namespace {
+void run_bindings(Button& button, Game& game, std::vector<Binding> Button::*list, const char* which) {
+    // By index, one copy at a time: an operation may change the button's own lists.
+    for (std::size_t i = 0; i < (button.*list).size(); ++i) {
+        Binding b = (button.*list)[i];
+        if (Object* target = b.target.get())
+            game.invoke(target, b.component, b.operation, b.argument);
+        else
+            game.log().write("Button on " + button.object().path() + ": the " + which + " binding to " + b.component + "." +
+                             b.operation + " has no object");
+    }
+}
+}  // namespace
+
+void press_button(Button& button, Game& game) {
+    if (button.interactable) run_bindings(button, game, &Button::on_press, "on_press");
+}
+
+void release_button(Button& button, Game& game, bool click) {
+    if (!button.interactable) return;
+    run_bindings(button, game, &Button::on_release, "on_release");
+    if (click && button.interactable) run_bindings(button, game, &Button::on_click, "on_click");
+}
+
+// ---------------------------------------------------------------- sound
+
+namespace {
+SoundOutput* sound_output = nullptr;
+}
+
+void set_sound_output(SoundOutput* out) { sound_output = out; }
+
+void SoundSource::play() {
+    ++plays_;
+    playing_ = true;
+    if (sound_output) sound_output->play(sound, volume);
+}
+
+void SoundSource::on_start() {
+    if (play_on_start) play();
+}
+
+// ---------------------------------------------------------------- registration
+
+void register_ui(Registry& registry) {
+    registry.add<Sprite>("Sprite")
+        .field("look", &Sprite::look)
+        .field("sorting_layer", &Sprite::sorting_layer)
+        .field("order", &Sprite::order);
+    registry.add<Camera>("Camera").field("view_height", &Camera::view_height).field("background", &Camera::background);
+    registry.add<Canvas>("Canvas").field("enabled", &Canvas::enabled).field("order", &Canvas::order);
+    registry.add<Image>("Image")
+        .field("size", &Image::size)
+        .field("color", &Image::color)
+        .field("fill", &Image::fill)
+        .field("fill_direction", &Image::fill_direction)
+        .field("shape", &Image::shape);
+    registry.add<Slider>("Slider")
+        .field("size", &Slider::size)
+        .field("min", &Slider::min)
+        .field("max", &Slider::max)
+        .field("value", &Slider::value)
+        .field("color", &Slider::color);
+    registry.add<Text>("Text")
+        .field("text", &Text::text)
+        .field("size", &Text::size)
+        .field("color", &Text::color)
+        .field("align", &Text::align);
+    registry.add<Button>("Button")
+        .field("size", &Button::size)
+        .field("interactable", &Button::interactable)
+        .field("on_press", &Button::on_press)
+        .field("on_release", &Button::on_release)
+        .field("on_click", &Button::on_click);
+    registry.add<SoundSource>("SoundSource")
+        .field("sound", &SoundSource::sound)
+        .field("volume", &SoundSource::volume)
+        .field("play_on_start", &SoundSource::play_on_start)
+        .op("Play", &SoundSource::play)
+        .op("Stop", &SoundSource::stop);
+}
+
+}  // namespace saga

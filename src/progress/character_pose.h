@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/game.h"
+#include "progress/game_master.h"
+
+namespace saga {
+
+// On the hero: places it at the hub's last checkpoint when the scene starts.
+class CharacterPose : public Behaviour {
+public:
+    Ref<GameMaster> gm;
+    Vec2 NewGamePosition;
+
+    void start() override;
+    void NewGameOn();
+};
+
+// The same for the deep levels and their hub.
+class ChararcterPoseDeep : public Behaviour {
+public:
+    Ref<GameMasterDeep> gm;
+    Vec2 NewGamePosition;
+
+    void start() override;
+    void NewGameOn();
+};
+
+// Marks a start position in a scene; it does nothing itself.
+class StartPosition : public Behaviour {};
+
+}  // namespace saga

@@ -1,0 +1,74 @@
+#include "progress/game_master.h"
+
+#include <string>
+
+#include "progress/registration.h"
+
+namespace saga {
+
+namespace {
+// Keeps the first hub of its kind; a later copy destroys itself at once, so that look-ups by tag
+// made in the same frame find only the survivor.
+template <class Hub>
+void claim_or_leave(Hub& hub) {
+    if (Hub::instance && !Hub::instance->object().dying()) {
+        hub.game().destroy(&hub.object());
+        return;
+    }
+    Hub::instance = &hub;
+    hub.game().keep_alive(&hub.object());
+}
+}  // namespace
+
+void GameMaster::awake() { claim_or_leave(*this); }
+
+void GameMaster::start() {
+    SaveStore& store = game().store();
+    lastCheckPointPose = {store.get_float("xPosition"), store.get_float("yPosition")};
+    skill_Id_1 = store.get_int("skill_1");
+    skill_Id_2 = store.get_int("skill_2");
+    skill_Id_3 = store.get_int("skill_3");
+    skill_Id_4 = store.get_int("skill_4");
+    skill_Id_5 = store.get_int("skill_5");
+    game().log().write("skills _1 =" + std::to_string(skill_Id_1) + "skills _2 =" + std::to_string(skill_Id_2) +
+                       "skills _3 =" + std::to_string(skill_Id_3) + "skills _4 =" + std::to_string(skill_Id_4) +
+                       "skills _5 =" + std::to_string(skill_Id_5));
+    if (store.get_int("Q_1") >= 2) KeyCave = true;
+}
+
+void GameMaster::killAllSkills() {
+    SaveStore& store = game().store();
+    for (const char* key : {"skill_1", "skill_2", "skill_3", "skill_4", "skill_5"}) store.set_int(key, 0);
+    skill_Id_1 = skill_Id_2 = skill_Id_3 = skill_Id_4 = skill_Id_5 = 0;
+}
+
+void GameMasterDeep::awake() { claim_or_leave(*this); }
+
+void register_game_master(Registry& registry) {
+    // The hubs start first: everything that starts with them reads what the hub read from the
+    // save store.
+    registry.add<GameMaster>("GameMaster")
+        .field("lastCheckPointPose", &GameMaster::lastCheckPointPose)
+        .field("KeyCave", &GameMaster::KeyCave)
+        .field("MoveToNextLevel", &GameMaster::MoveToNextLevel)
+        .field("takeHelm1", &GameMaster::takeHelm1)
+        .field("takeHelm2", &GameMaster::takeHelm2)
+        .field("takeHelm3", &GameMaster::takeHelm3)
+        .field("takeArmor1", &GameMaster::takeArmor1)
+        .field("takeArmor2", &GameMaster::takeArmor2)
+        .field("currentMaxArmor", &GameMaster::currentMaxArmor)
+        .field("skill_Id_1", &GameMaster::skill_Id_1)
+        .field("skill_Id_2", &GameMaster::skill_Id_2)
+        .field("skill_Id_3", &GameMaster::skill_Id_3)
+        .field("skill_Id_4", &GameMaster::skill_Id_4)
+        .field("skill_Id_5", &GameMaster::skill_Id_5)
+        .op("killAllSkills", &GameMaster::killAllSkills)
+        .value("instance", &GameMaster::instance)
+        .start_order(-100);
+    registry.add<GameMasterDeep>("GameMasterDeep")
+        .field("lastCheckPointPose", &GameMasterDeep::lastCheckPointPose)
+        .value("instance", &GameMasterDeep::instance)
+        .start_order(-100);
+}
+
+}  // namespace saga

@@ -1,0 +1,22 @@
+#include "progress/instantiane_gm_here.h"
+
+#include "platform/physics.h"
+#include "progress/registration.h"
+
+namespace saga {
+
+void InstantianeGMHere::on_trigger_enter(Collider& other) {
+    if (other.object().tag == Tag) InstantiateThis();
+}
+
+void InstantianeGMHere::InstantiateThis() { game().spawn(CreateThis, CreateHere->position()); }
+
+void register_instantiane_gm_here(Registry& registry) {
+    registry.add<InstantianeGMHere>("InstantianeGMHere")
+        .field("CreateThis", &InstantianeGMHere::CreateThis)
+        .field("CreateHere", &InstantianeGMHere::CreateHere)
+        .field("Tag", &InstantianeGMHere::Tag)
+        .op("InstantiateThis", &InstantianeGMHere::InstantiateThis);
+}
+
+}  // namespace saga

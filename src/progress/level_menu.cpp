@@ -1,0 +1,31 @@
+#include "progress/level_menu.h"
+
+#include "progress/registration.h"
+
+namespace saga {
+
+void LeveSavelController::OpenLevel() { Level = game().store().get_int("LevelOne"); }
+
+void LeveSavelController::start() {
+    OpenLevel();
+    if (Level == 3) {
+        LevelThree = true;
+    } else if (Level == 2) {
+        LevelTwo = true;
+    } else if (Level == 1) {
+        LevelOne = true;
+        Blocker1->set_active(false);
+    }
+}
+
+void register_level_menu(Registry& registry) {
+    registry.add<LeveSavelController>("LeveSavelController")
+        .field("Blocker1", &LeveSavelController::Blocker1)
+        .field("Level", &LeveSavelController::Level)
+        .field("LevelOne", &LeveSavelController::LevelOne)
+        .field("LevelTwo", &LeveSavelController::LevelTwo)
+        .field("LevelThree", &LeveSavelController::LevelThree)
+        .op("OpenLevel", &LeveSavelController::OpenLevel);
+}
+
+}  // namespace saga

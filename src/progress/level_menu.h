@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/game.h"
+
+namespace saga {
+
+// The level menu: a level's button is free once the hero has reached that level.
+class LeveSavelController : public Behaviour {
+public:
+    ObjectRef Blocker1;
+    int Level = 0;
+    bool LevelOne = false;
+    bool LevelTwo = false;
+    bool LevelThree = false;
+
+    void start() override;
+    void OpenLevel();
+};
+
+}  // namespace saga

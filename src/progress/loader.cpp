@@ -1,0 +1,35 @@
+#include "progress/loader.h"
+
+#include <cmath>
+
+#include "progress/registration.h"
+
+namespace saga {
+
+std::string percent_text(float percent) { return std::to_string(std::lround(percent)) + "%"; }
+
+void Loader::start() {
+    load_ = game().load_scene_async(SceneID);
+    show_progress();
+}
+
+void Loader::update() { show_progress(); }
+
+void Loader::show_progress() {
+    // Once a frame, the first time in the frame the load starts.
+    if (!load_ || load_->done || shown_in_frame_ == game().frame_count()) return;
+    shown_in_frame_ = game().frame_count();
+    // The load stops at 0.9 until the scene is activated: that is the full bar.
+    float progress = load_->progress / 0.9f;
+    LodingImg->fill = progress;
+    LoadProgress->text = percent_text(progress * 100);
+}
+
+void register_loader(Registry& registry) {
+    registry.add<Loader>("Loader")
+        .field("SceneID", &Loader::SceneID)
+        .field("LodingImg", &Loader::LodingImg)
+        .field("LoadProgress", &Loader::LoadProgress);
+}
+
+}  // namespace saga

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/game.h"
+#include "platform/ui.h"
+
+namespace saga {
+
+// The loading screen: loads a scene in the background and shows how far it has come.
+class Loader : public Behaviour {
+public:
+    int SceneID = 0;
+    Ref<Image> LodingImg;
+    Ref<Text> LoadProgress;
+
+    void start() override;
+    void update() override;
+
+private:
+    void show_progress();
+    std::shared_ptr<AsyncLoad> load_;
+    long long shown_in_frame_ = -1;
+};
+
+// "45.6" reads "46%": whole percent, halves away from zero.
+std::string percent_text(float percent);
+
+}  // namespace saga

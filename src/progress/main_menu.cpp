@@ -1,0 +1,74 @@
+#include "progress/main_menu.h"
+
+#include "progress/registration.h"
+
+namespace saga {
+
+void MainMenu::start() { nameOfLastScena = game().store().get_string("LastScena"); }
+
+void MainMenu::update() {
+    if (game().input().went_down("p")) OPEN->set_active(true);
+    if (game().input().touch_axis("Pause") > 0) OPEN->set_active(true);
+}
+
+void MainMenu::look(const SpriteLook& look) {
+    Ref<Sprite> sprite(object().get<Sprite>());
+    sprite->look = look;
+}
+
+void MainMenu::on_pointer_down() { look(BUTTON_2); }
+
+void MainMenu::on_pointer_up() { look(BUTTON); }
+
+void MainMenu::on_pointer_click() {
+    if (action == "New Game") load("Valley");
+    else if (action == "Main Menu") load("MainMenu");
+    else if (action == "exit") CLOSE->set_active(true);
+}
+
+// A menu may be reached from a paused game: every load it makes runs at normal speed.
+void MainMenu::load(const std::string& scene) {
+    game().load_scene(scene);
+    game().set_time_scale(1);
+}
+
+void MainMenu::Play() {
+    // A game started but never saved at a checkpoint has no last scene: it goes on from the
+    // first level.
+    load(nameOfLastScena.empty() ? "Valley" : nameOfLastScena);
+}
+
+void MainMenu::PlayKingsValley() { load("Valley"); }
+
+void MainMenu::LevelMenu() { load("LevelScena"); }
+
+void MainMenu::OpenMainMenu() { load("MainMenu"); }
+
+void MainMenu::ExitGame() {
+    game().log().write("Bye!");
+    game().quit();
+}
+
+void MainMenu::continueFunction() {
+    load("Valley");
+    // The load happens at the end of the frame: this names the scene still running.
+    game().log().write("Active scene is '" + game().active_scene() + "'.");
+}
+
+void register_main_menu(Registry& registry) {
+    registry.add<MainMenu>("MainMenu")
+        .field("BUTTON", &MainMenu::BUTTON)
+        .field("BUTTON_2", &MainMenu::BUTTON_2)
+        .field("action", &MainMenu::action)
+        .field("CLOSE", &MainMenu::CLOSE)
+        .field("OPEN", &MainMenu::OPEN)
+        .field("nameOfLastScena", &MainMenu::nameOfLastScena)
+        .op("Play", &MainMenu::Play)
+        .op("PlayKingsValley", &MainMenu::PlayKingsValley)
+        .op("LevelMenu", &MainMenu::LevelMenu)
+        .op("OpenMainMenu", &MainMenu::OpenMainMenu)
+        .op("ExitGame", &MainMenu::ExitGame)
+        .op("continueFunction", &MainMenu::continueFunction);
+}
+
+}  // namespace saga

@@ -1,0 +1,70 @@
+#include "progress/pause_menu.h"
+
+#include "economy/purse.h"
+#include "progress/registration.h"
+#include "progress/tagged.h"
+
+namespace saga {
+
+void Pause_Menu::start() { Ivor = find_tagged<ivor>(game(), "Player"); }
+
+void Pause_Menu::update() {
+    if (!game().input().went_down("p")) return;
+    if (isShown) Continue();
+    else ShowPauseMenu();
+}
+
+void Pause_Menu::ShowPauseMenu() {
+    isShown = true;
+    game().set_time_scale(0);
+    pauseMenu->set_active(true);
+}
+
+void Pause_Menu::Continue() {
+    isShown = false;
+    game().set_time_scale(1);
+    pauseMenu->set_active(false);
+}
+
+// Gold from random pickups of this attempt does not survive leaving it. The hero's count is
+// emptied with it, so a second press before the scene changes takes nothing twice.
+void Pause_Menu::take_back_random_gold() {
+    CoinCounter::Amount -= Ivor->takenGold;
+    Ivor->takenGold = 0;
+}
+
+void Pause_Menu::NewGame() {
+    take_back_random_gold();
+    game().store().set_int("PlayerGold", CoinCounter::Amount);
+    game().load_scene(levelName);
+    game().set_time_scale(1);
+}
+
+void Pause_Menu::GoToMainMenu() {
+    take_back_random_gold();
+    game().load_scene("MainMenu");
+    game().set_time_scale(1);
+}
+
+void Pause_Menu::LoadSomeLevel(const std::string& levelName) {
+    game().load_scene(levelName);
+    game().set_time_scale(1);
+}
+
+void Pause_Menu::Message(const std::string& message) { game().log().write(message); }
+
+void register_pause_menu(Registry& registry) {
+    registry.add<Pause_Menu>("Pause_Menu")
+        .field("pauseMenu", &Pause_Menu::pauseMenu)
+        .field("isShown", &Pause_Menu::isShown)
+        .field("levelName", &Pause_Menu::levelName)
+        .field("Ivor", &Pause_Menu::Ivor)
+        .op("ShowPauseMenu", &Pause_Menu::ShowPauseMenu)
+        .op("Continue", &Pause_Menu::Continue)
+        .op("NewGame", &Pause_Menu::NewGame)
+        .op("GoToMainMenu", &Pause_Menu::GoToMainMenu)
+        .op("LoadSomeLevel", &Pause_Menu::LoadSomeLevel)
+        .op("Message", &Pause_Menu::Message);
+}
+
+}  // namespace saga

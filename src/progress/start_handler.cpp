@@ -1,0 +1,35 @@
+#include "progress/start_handler.h"
+
+#include "progress/registration.h"
+
+namespace saga {
+
+void Start_handler::start() {
+    newGameState = 0;
+    newGameState = game().store().get_int("game_started");
+    if (newGameState == 0) {
+        continueBtn->set_active(false);
+        newGame2->set_active(false);
+        newGame->set_active(true);
+    } else if (newGameState == 1) {
+        continueBtn->set_active(true);
+        newGame2->set_active(true);
+        newGame->set_active(false);
+    }
+}
+
+void Start_handler::gameStarted() {
+    game().store().set_int("game_started", 1);
+    newGameState = game().store().get_int("game_started");
+}
+
+void register_start_handler(Registry& registry) {
+    registry.add<Start_handler>("Start_handler")
+        .field("newGameState", &Start_handler::newGameState)
+        .field("continueBtn", &Start_handler::continueBtn)
+        .field("newGame", &Start_handler::newGame)
+        .field("newGame2", &Start_handler::newGame2)
+        .op("gameStarted", &Start_handler::gameStarted);
+}
+
+}  // namespace saga

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/game.h"
+
+namespace saga {
+
+// The main menu's switch: the first new-game button on a fresh install, the continue button and
+// the second new-game button once a game was started.
+class Start_handler : public Behaviour {
+public:
+    int newGameState = 0;
+    ObjectRef continueBtn;
+    ObjectRef newGame;
+    ObjectRef newGame2;
+
+    void start() override;
+    void gameStarted();
+};
+
+}  // namespace saga

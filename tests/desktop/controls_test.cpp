@@ -1,0 +1,71 @@
+#include "app/desktop/controls.h"
+
+#include <gtest/gtest.h>
+
+namespace saga::desktop {
+namespace {
+
+TEST(PadValue, DeadZoneThenAtLeastEnoughToTurnThenFullSpeed) {
+    struct Case {
+        float fraction;  // of the radius, right of the centre
+        float lo, hi;
+    } cases[] = {
+        {0, 0, 0},          {0.1f, 0, 0},      {0.15f, 0, 0},   // resting thumb: nothing
+        {0.16f, 0.2f, 0.25f},                                   // just past: enough to turn right
+        {0.5f, 0.55f, 0.65f},                                   // analog in between
+        {0.85f, 1, 1},      {1, 1, 1},         {3, 1, 1},       // full speed, never more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        float v = pad_value(c.fraction * 100, 100);
+        EXPECT_GE(v, c.lo);
+        EXPECT_LE(v, c.hi);
+        EXPECT_FLOAT_EQ(pad_value(-c.fraction * 100, 100), -v) << "left mirrors right";
+    }
+    EXPECT_GT(pad_value(16, 100), 0.1f);  // the hero turns right only above 0.1
+    EXPECT_EQ(pad_value(50, 0), 0);
+}
+
+TEST(OnScreenControls, ThePadFollowsItsFingerAndLetsGo) {
+    OnScreenControls c;
+    Vec2 centre = c.pad_centre();
+    EXPECT_FALSE(c.pointer_down(1, {640, 360})) << "the middle of the screen is the game's";
+    ASSERT_TRUE(c.pointer_down(2, centre));
+    EXPECT_EQ(c.horizontal(), 0);
+    c.pointer_move(2, {centre.x + c.pad_radius(), centre.y + 40});
+    EXPECT_EQ(c.horizontal(), 1);
+    c.pointer_move(2, {centre.x - c.pad_radius() * 0.5f, centre.y});
+    EXPECT_LT(c.horizontal(), -0.5f);
+    EXPECT_GT(c.horizontal(), -0.7f);
+    EXPECT_TRUE(c.pointer_up(2));
+    EXPECT_EQ(c.horizontal(), 0);
+    EXPECT_FALSE(c.pointer_up(2));
+}
+
+TEST(OnScreenControls, PadAndPauseWorkWithTwoFingersAtOnce) {
+    OnScreenControls c;
+    Vec2 pad = c.pad_centre();
+    ASSERT_TRUE(c.pointer_down(1, {pad.x + c.pad_radius(), pad.y}));
+    EXPECT_FALSE(c.pointer_down(3, pad)) << "a second finger does not take the pad over";
+    ASSERT_TRUE(c.pointer_down(2, c.pause_centre()));
+    EXPECT_EQ(c.pause(), 1);
+    EXPECT_EQ(c.horizontal(), 1);
+    c.pointer_up(2);
+    EXPECT_EQ(c.pause(), 0);
+    EXPECT_EQ(c.horizontal(), 1);
+}
+
+TEST(OnScreenControls, SizeScalesTheControlsAndAHiddenPadTakesNothing) {
+    OnScreenControls c;
+    c.set_size(2);
+    Vec2 pad = c.pad_centre();
+    EXPECT_EQ(c.pad_radius(), 220);
+    EXPECT_TRUE(c.pointer_down(1, {pad.x + 250, pad.y}));
+    c.release_all();
+    c.set_pad_shown(false);
+    EXPECT_FALSE(c.pointer_down(1, pad));
+    EXPECT_TRUE(c.pointer_down(1, c.pause_centre())) << "pause is always there";
+}
+
+}  // namespace
+}  // namespace saga::desktop

@@ -1,0 +1,107 @@
+#include "app/desktop/scene_query.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/game.h"
+#include "platform/physics.h"
+#include "platform/register.h"
+#include "platform/ui.h"
+
+namespace saga::desktop {
+namespace {
+
+struct SceneQuery : ::testing::Test {
+    SceneQuery() {
+        register_platform(registry);
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+    }
+    template <class T>
+    T* add(Object* o) {
+        auto c = registry.find<T>()->make();
+        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+    }
+    Object* canvas(int order) {
+        Object* o = game->create_object("Canvas" + std::to_string(order));
+        add<Canvas>(o)->order = order;
+        return o;
+    }
+    Object* button(Object* parent, Vec2 at, Vec2 size) {
+        Object* o = game->create_object("Button", parent);
+        o->set_local_position(at);
+        add<Button>(o)->size = size;
+        return o;
+    }
+
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(SceneQuery, PointerHitsTheTopmostWidgetUnderIt) {
+    Object* back = canvas(0);
+    Object* front = canvas(5);
+    Object* low = button(back, {640, 360}, {200, 100});
+    Object* high = button(front, {700, 360}, {100, 100});
+    EXPECT_EQ(ui_hit(*game, {600, 360}), low);
+    EXPECT_EQ(ui_hit(*game, {700, 400}), high) << "the canvas drawn last is on top";
+    EXPECT_EQ(ui_hit(*game, {640, 500}), nullptr);
+
+    Object* child = button(low, {0, 0}, {20, 20});
+    child->set_position({600, 360});
+    EXPECT_EQ(ui_hit(*game, {600, 360}), child) << "children draw over their parent";
+
+    front->get<Canvas>()->enabled = false;
+    EXPECT_EQ(ui_hit(*game, {700, 400}), low);
+    low->get<Button>()->interactable = false;
+    child->set_active(false);
+    EXPECT_EQ(ui_hit(*game, {600, 360}), nullptr);
+}
+
+TEST_F(SceneQuery, ScaleSizesWidgetsAndSeeThroughImagesLetPointersPass) {
+    Object* c = canvas(0);
+    Object* b = button(c, {100, 100}, {10, 10});
+    b->set_local_scale({12, 12, 1});
+    EXPECT_EQ(ui_hit(*game, {155, 100}), b);
+    Object* veil = game->create_object("Veil", c);
+    veil->set_position({640, 360});
+    auto* img = add<Image>(veil);
+    img->size = {1280, 720};
+    img->color = {0, 0, 0, 0};
+    EXPECT_EQ(ui_hit(*game, {400, 400}), nullptr);
+    img->color.a = 0.8f;
+    EXPECT_EQ(ui_hit(*game, {400, 400}), veil) << "a panel keeps the pointer from the world behind it";
+}
+
+TEST_F(SceneQuery, TheCameraDecidesTheViewAndWithoutOneTheHeroIsTheCentre) {
+    Object* hero = game->create_object("Ivor");
+    hero->tag = "Player";
+    hero->set_position({3, 4});
+    CameraView v = camera_view(*game);
+    EXPECT_FLOAT_EQ(v.view.centre.x, 3);
+    EXPECT_FLOAT_EQ(v.view.centre.y, 4);
+    EXPECT_FLOAT_EQ(v.view.view_height, 12);
+
+    Object* cam = game->create_object("Camera");
+    cam->set_position({-5, 2});
+    auto* camera = add<Camera>(cam);
+    camera->view_height = 20;
+    v = camera_view(*game);
+    EXPECT_FLOAT_EQ(v.view.centre.x, -5);
+    EXPECT_FLOAT_EQ(v.view.view_height, 20);
+    EXPECT_EQ(v.background, camera->background);
+}
+
+TEST_F(SceneQuery, WorldObjectsAreFoundByTheirColliders) {
+    Object* crate = game->create_object("Crate");
+    crate->set_position({2, 1});
+    add<BoxCollider>(crate)->size = {1, 1};
+    game->frame(0.02f);
+    EXPECT_EQ(world_hit(*game, {2.3f, 1.2f}), crate);
+    EXPECT_EQ(world_hit(*game, {4, 1}), nullptr);
+}
+
+}  // namespace
+}  // namespace saga::desktop

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Runs the game in a virtual X display for 30 frames, takes a screenshot, and checks that the
+# picture is not blank and that the hero's colour is where the hero stands.
+# Usage: screenshot_smoke.sh [PATH/TO/saga]   (run from the source tree: it loads assets/)
+set -eu
+saga=${1:-build/saga}
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "screenshot smoke test skipped: xvfb-run is not installed (Debian package xvfb)"
+    exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A home of its own: the run writes no settings, saves or logs of the person running it.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+    echo "screenshot smoke test FAILED: $*"
+    exit 1
+}
+
+line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$saga" --screenshot 30 "$work/shot.png") || fail "the game did not run: $line"
+echo "$line"
+[ -s "$work/shot.png" ] || fail "no screenshot was written"
+
+# "screenshot FILE: hero at X Y colour R G B"
+hero=$(echo "$line" | sed -n 's/.*hero at \(-*[0-9]*\) \(-*[0-9]*\) colour \([0-9]*\) \([0-9]*\) \([0-9]*\)$/\1 \2 \3 \4 \5/p')
+[ -n "$hero" ] || fail "no hero in the scene"
+set -- $hero
+x=$1 y=$2 r=$3 g=$4 b=$5
+[ "$x" -ge 0 ] && [ "$x" -lt 1280 ] && [ "$y" -ge 0 ] && [ "$y" -lt 720 ] || fail "the hero is off screen at $x $y"
+
+pixel=$("$saga" --pixel "$work/shot.png" "$x" "$y") || fail "the screenshot cannot be read back"
+set -- $pixel
+echo "pixel at the hero: $1 $2 $3; $4 colours in the picture"
+[ "$4" -ge 8 ] || fail "the picture is blank ($4 colours)"
+near() { [ $(( $1 > $2 ? $1 - $2 : $2 - $1 )) -le 6 ]; }
+near "$1" "$r" && near "$2" "$g" && near "$3" "$b" || fail "the hero's colour $r $g $b is not at $x $y (found $1 $2 $3)"
+echo "screenshot smoke test passed"

@@ -1,0 +1,64 @@
+#include "app/desktop/synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/sound.h"
+
+namespace saga::desktop {
+namespace {
+
+float peak(const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::fabs(v));
+    return p;
+}
+
+TEST(Synth, EverySoundIsShortUnclippedAndSilentAtBothEnds) {
+    for (std::string name : {"jump", "sword", "coin", "hit", "death", "door", "", "a very long sound name indeed"}) {
+        SCOPED_TRACE(name);
+        Tone t = tone_for(name);
+        std::vector<float> s = synthesise(t);
+        EXPECT_EQ(s.size(), static_cast<std::size_t>(t.seconds * sample_rate));
+        EXPECT_GE(s.size(), static_cast<std::size_t>(0.08 * sample_rate) - 1);
+        EXPECT_LE(s.size(), static_cast<std::size_t>(0.45 * sample_rate) + 1);
+        EXPECT_LE(peak(s), tone_peak);
+        EXPECT_GT(peak(s), 0.05f) << "audible";
+        EXPECT_LT(std::fabs(s.front()), 0.01f) << "no click at the start";
+        EXPECT_LT(std::fabs(s.back()), 0.01f) << "no click at the end";
+    }
+}
+
+TEST(Synth, TheNameAloneFixesTheSound) {
+    EXPECT_EQ(synthesise("jump"), synthesise("jump"));
+    EXPECT_NE(synthesise("jump"), synthesise("sword"));
+}
+
+TEST(Synth, EveryWaveStaysWithinThePeak) {
+    for (int wave = 0; wave < 4; ++wave) {
+        SCOPED_TRACE(wave);
+        Tone t{880, 1.5f, 0.2f, 0.001f, wave, wave == 3 ? 1.0f : 0.25f};
+        EXPECT_LE(peak(synthesise(t)), tone_peak);
+    }
+}
+
+TEST(Mixer, ManyLoudVoicesNeverClipAndFinishedVoicesGo) {
+    std::vector<float> loud(100, 0.5f);
+    std::vector<float> shorter(10, -0.5f);
+    Mixer m;
+    for (int i = 0; i < 5; ++i) m.start(&loud, 1);
+    m.start(&shorter, 1);
+    std::vector<float> out(64);
+    m.mix(out.data(), 64, 1);
+    for (float v : out) EXPECT_LE(std::fabs(v), 1.0f);
+    EXPECT_EQ(m.voices(), 5u);  // the short one has played out
+    m.mix(out.data(), 64, 0.1f);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);  // five voices at a tenth
+    EXPECT_FLOAT_EQ(out[63], 0.0f);  // past their end
+    EXPECT_EQ(m.voices(), 0u);
+}
+
+}  // namespace
+}  // namespace saga::desktop

@@ -1,0 +1,406 @@
+#include "platform/animation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/game.h"
+#include "platform/register.h"
+
+namespace saga {
+namespace {
+
+// The target of clip events.
+class Counter : public Component {
+public:
+    int hits = 0;
+    int last_hit = 0;
+    int pings = 0;
+    void Hit(int n) {
+        ++hits;
+        last_hit = n;
+    }
+    void Ping() { ++pings; }
+};
+
+std::vector<std::string>* journal = nullptr;
+
+// Notes every callback with its own count, so that a fresh instance shows as a count of 1.
+class Tracker : public StateBehaviour {
+public:
+    void on_state_enter(Animator& a) override { note(a, "enter"); }
+    void on_state_update(Animator& a) override { note(a, "update"); }
+    void on_state_exit(Animator& a) override { note(a, "exit"); }
+    void note(Animator& a, const char* what) {
+        if (journal) journal->push_back(a.state() + " " + what + " " + std::to_string(++calls));
+    }
+    int calls = 0;
+};
+
+class Careless : public StateBehaviour {
+public:
+    Ref<Object> target;
+    void on_state_enter(Animator&) override { target->name = "touched"; }
+};
+
+struct AnimationTest : ::testing::Test {
+    AnimationTest() {
+        register_platform(registry);
+        registry.add<Counter>("Counter").op("Hit", &Counter::Hit).op("Ping", &Counter::Ping);
+        registry.add<Tracker>("Tracker").base<StateBehaviour>();
+        registry.add<Careless>("Careless").base<StateBehaviour>();
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+        journal = &lines;
+    }
+    ~AnimationTest() override { journal = nullptr; }
+
+    template <class T>
+    T* add(Object* o) {
+        auto c = registry.find<T>()->make();
+        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+    }
+
+    Animator* animate(const std::string& text, Object* o = nullptr) {
+        std::string error;
+        auto data = parse_animation(json::parse(text), registry, error);
+        EXPECT_TRUE(data) << error;
+        if (!o) o = game->create_object("Hero");
+        auto* a = add<Animator>(o);
+        a->controller = {"test", data};
+        return a;
+    }
+
+    std::size_t new_lines() {
+        std::size_t n = log.lines().size() - seen;
+        seen = log.lines().size();
+        return n;
+    }
+
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+    std::vector<std::string> lines;
+    std::size_t seen = 0;
+};
+
+const char* const parameters_machine = R"({
+    "parameters": [{"name": "Run", "type": "bool"}, {"name": "Jump", "type": "trigger"},
+                   {"name": "State", "type": "int", "initial": 2}],
+    "states": [{"name": "Idle"}]})";
+
+TEST_F(AnimationTest, ParametersAreReadAndWrittenByName) {
+    Animator* a = animate(parameters_machine);
+    EXPECT_EQ(a->get_integer("State"), 2);  // the initial value, before the first advance
+    a->set_bool("Run", true);
+    a->set_integer("State", 4);
+    a->set_trigger("Jump");
+    EXPECT_TRUE(a->get_bool("Run"));
+    EXPECT_EQ(a->get_integer("State"), 4);
+    EXPECT_EQ(new_lines(), 0u);
+}
+
+TEST_F(AnimationTest, AnUnknownNameOrTypeWritesOneLinePerCallAndIsIgnored) {
+    Animator* a = animate(parameters_machine);
+    a->set_bool("Run", true);
+    struct Case {
+        std::function<void()> call;
+        std::string line;
+    };
+    const Case cases[] = {
+        {[&] { a->set_bool("Walk", true); }, "Animator on Hero: no parameter \"Walk\""},
+        {[&] { a->set_trigger("Walk"); }, "Animator on Hero: no parameter \"Walk\""},
+        {[&] { a->set_integer("Run", 0); }, "Animator on Hero: parameter \"Run\" is of type bool, not int"},
+        {[&] { a->set_bool("Jump", false); }, "Animator on Hero: parameter \"Jump\" is of type trigger, not bool"},
+        {[&] { a->reset_trigger("State"); }, "Animator on Hero: parameter \"State\" is of type int, not trigger"},
+        {[&] { EXPECT_EQ(a->get_integer("Walk"), 0); }, "Animator on Hero: no parameter \"Walk\""},
+    };
+    for (const Case& c : cases) {
+        c.call();
+        ASSERT_EQ(new_lines(), 1u) << c.line;
+        EXPECT_EQ(log.lines().back(), c.line);
+    }
+    EXPECT_TRUE(a->get_bool("Run"));
+    EXPECT_EQ(a->get_integer("State"), 2);
+}
+
+TEST_F(AnimationTest, WithoutAControllerOnlySetsWriteALine) {
+    Object* o = game->create_object("Bat");
+    auto* a = add<Animator>(o);
+    EXPECT_FALSE(a->get_bool("Run"));
+    EXPECT_EQ(a->get_integer("State"), 0);
+    a->advance(0.5f);
+    EXPECT_EQ(a->state(), "");
+    EXPECT_EQ(new_lines(), 0u);
+    a->set_bool("Run", true);
+    a->set_trigger("Jump");
+    EXPECT_EQ(new_lines(), 2u);
+    EXPECT_EQ(log.lines().back(), "Animator on Bat has no controller: parameter \"Jump\" ignored");
+}
+
+TEST_F(AnimationTest, ConditionsDecideWhetherATransitionFires) {
+    struct Case {
+        const char* condition;
+        std::function<void(Animator&)> set;
+        bool fires;
+    };
+    const Case cases[] = {
+        {R"({"parameter": "B", "mode": "true"})", [](Animator& a) { a.set_bool("B", true); }, true},
+        {R"({"parameter": "B", "mode": "true"})", [](Animator&) {}, false},
+        {R"({"parameter": "B", "mode": "false"})", [](Animator&) {}, true},
+        {R"({"parameter": "B", "mode": "false"})", [](Animator& a) { a.set_bool("B", true); }, false},
+        {R"({"parameter": "T", "mode": "true"})", [](Animator& a) { a.set_trigger("T"); }, true},
+        {R"({"parameter": "T", "mode": "true"})", [](Animator&) {}, false},
+        {R"({"parameter": "N", "mode": "equals", "value": 3})", [](Animator& a) { a.set_integer("N", 3); }, true},
+        {R"({"parameter": "N", "mode": "equals", "value": 3})", [](Animator& a) { a.set_integer("N", 4); }, false},
+        {R"({"parameter": "N", "mode": "not_equals", "value": 3})", [](Animator& a) { a.set_integer("N", 4); }, true},
+        {R"({"parameter": "N", "mode": "not_equals", "value": 3})", [](Animator& a) { a.set_integer("N", 3); }, false},
+        {R"({"parameter": "N", "mode": "greater", "value": 3})", [](Animator& a) { a.set_integer("N", 4); }, true},
+        {R"({"parameter": "N", "mode": "greater", "value": 3})", [](Animator& a) { a.set_integer("N", 3); }, false},
+        {R"({"parameter": "N", "mode": "less", "value": 3})", [](Animator& a) { a.set_integer("N", 2); }, true},
+        {R"({"parameter": "N", "mode": "less", "value": 3})", [](Animator& a) { a.set_integer("N", 3); }, false},
+    };
+    for (const Case& c : cases) {
+        Animator* a = animate(std::string(R"({
+            "parameters": [{"name": "B", "type": "bool"}, {"name": "T", "type": "trigger"}, {"name": "N", "type": "int"}],
+            "states": [{"name": "Idle"}, {"name": "Go"}],
+            "transitions": [{"from": "Idle", "to": "Go", "conditions": [)") + c.condition + "]}]}");
+        c.set(*a);
+        a->advance(0.25f);
+        EXPECT_EQ(a->state(), c.fires ? "Go" : "Idle") << c.condition;
+    }
+}
+
+const char* const hero_machine = R"({
+    "parameters": [{"name": "Run", "type": "bool"}, {"name": "Falling", "type": "trigger"}],
+    "states": [{"name": "Idle"}, {"name": "Run"}, {"name": "Fall", "length": 1, "loop": false}],
+    "transitions": [
+        {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Run", "mode": "true"}]},
+        {"from": "*", "to": "Fall", "conditions": [{"parameter": "Falling", "mode": "true"}]},
+        {"from": "Fall", "to": "Idle", "exit_time": 1.0}]})";
+
+TEST_F(AnimationTest, AnAnyStateTransitionFiresFromEveryStateAndConsumesItsTrigger) {
+    Animator* a = animate(hero_machine);
+    a->set_bool("Run", true);
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Run");
+    a->set_trigger("Falling");
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Fall");
+    a->advance(0.5f);
+    EXPECT_EQ(a->state(), "Fall");  // half the clip: the exit time is its end
+    a->advance(0.5f);
+    EXPECT_EQ(a->state(), "Idle");
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Run");
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Run");  // "Falling" went with the transition it fired
+}
+
+TEST_F(AnimationTest, AnAnyStateTransitionDoesNotRestartItsOwnTarget) {
+    Animator* a = animate(hero_machine);
+    a->set_trigger("Falling");
+    a->advance(0.25f);
+    ASSERT_EQ(a->state(), "Fall");
+    a->advance(0.25f);
+    a->set_trigger("Falling");
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Fall");
+    EXPECT_FLOAT_EQ(a->state_time(), 0.5f);
+}
+
+TEST_F(AnimationTest, AnExitTimeWaitsForItsShareOfTheClipAndTheConditions) {
+    Animator* a = animate(R"({
+        "parameters": [{"name": "Go", "type": "bool"}],
+        "states": [{"name": "A", "length": 2}, {"name": "B"}, {"name": "C"}],
+        "transitions": [{"from": "A", "to": "B", "exit_time": 0.5, "conditions": [{"parameter": "Go", "mode": "true"}]},
+                        {"from": "B", "to": "C", "exit_time": 0}]})");
+    a->advance(1.5f);
+    EXPECT_EQ(a->state(), "A");  // past the exit time, but "Go" is false
+    a->set_bool("Go", true);
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "B");
+    a->advance(0.25f);  // one transition per advance
+    EXPECT_EQ(a->state(), "C");
+}
+
+TEST_F(AnimationTest, ClipEventsFireOnceEachTimeTheClipPassesThem) {
+    struct Case {
+        bool loop;
+        float step;
+        int steps;
+        int hits, pings;
+    };
+    // Two seconds of a one-second clip, in small steps and in one: a looping clip passes its
+    // event at 0.5 twice and its event at 0 three times (entry, 1.0, 2.0).
+    const Case cases[] = {{true, 0.25f, 8, 2, 3}, {true, 2.0f, 1, 2, 3}, {false, 0.25f, 8, 1, 1}, {false, 2.0f, 1, 1, 1}};
+    for (const Case& c : cases) {
+        Object* o = game->create_object("Hero");
+        auto* counter = add<Counter>(o);
+        Animator* a = animate(std::string(R"({"states": [{"name": "Swing", "length": 1, "loop": )") +
+                                  (c.loop ? "true" : "false") + R"(, "events": [
+            {"time": 0.5, "component": "Counter", "operation": "Hit", "argument": 3},
+            {"time": 0, "component": "Counter", "operation": "Ping"}]}]})",
+                              o);
+        for (int i = 0; i < c.steps; ++i) a->advance(c.step);
+        EXPECT_EQ(counter->hits, c.hits) << c.loop << " " << c.step;
+        EXPECT_EQ(counter->pings, c.pings) << c.loop << " " << c.step;
+        EXPECT_EQ(counter->last_hit, 3);
+    }
+    EXPECT_EQ(new_lines(), 0u);
+}
+
+TEST_F(AnimationTest, ClipEventsSetChildrenActiveOrInactive) {
+    Object* hero = game->create_object("Hero");
+    Object* body = game->create_object("Body", hero);
+    Object* sword = game->create_object("Sword", body);
+    Animator* a = animate(R"({"states": [{"name": "Swing", "length": 1, "loop": false, "events": [
+        {"time": 0.25, "child": "Body/Sword", "active": false},
+        {"time": 0.75, "child": "Body/Sword", "active": true},
+        {"time": 0.9, "child": "Body/Shield", "active": true}]}]})",
+                         hero);
+    a->advance(0.5f);
+    EXPECT_FALSE(sword->active_self());
+    a->advance(0.3f);
+    EXPECT_TRUE(sword->active_self());
+    EXPECT_EQ(new_lines(), 0u);
+    a->advance(0.2f);
+    ASSERT_EQ(new_lines(), 1u);
+    EXPECT_EQ(log.lines().back(), "Animator on Hero: no child Body/Shield for an animation event");
+}
+
+TEST_F(AnimationTest, AnEventWhoseComponentIsMissingWritesOneLineAndTheMachineGoesOn) {
+    Animator* a = animate(R"({"states": [{"name": "A", "events": [{"time": 0.1, "component": "Counter", "operation": "Ping"}]},
+                                         {"name": "B"}],
+                              "transitions": [{"from": "A", "to": "B", "exit_time": 0.2}]})");
+    a->advance(0.25f);
+    EXPECT_EQ(new_lines(), 1u);
+    EXPECT_EQ(a->state(), "B");
+}
+
+TEST_F(AnimationTest, StateBehavioursAreCalledOnEnterUpdateAndExitOneInstancePerState) {
+    const char* machine = R"({
+        "parameters": [{"name": "Run", "type": "bool"}],
+        "states": [{"name": "Idle", "behaviours": ["Tracker"]}, {"name": "Run", "behaviours": ["Tracker"]}],
+        "transitions": [{"from": "Idle", "to": "Run", "conditions": [{"parameter": "Run", "mode": "true"}]},
+                        {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Run", "mode": "false"}]}]})";
+    Animator* a = animate(machine);
+    a->advance(0.25f);
+    a->set_bool("Run", true);
+    a->advance(0.25f);
+    a->advance(0.25f);
+    a->set_bool("Run", false);
+    a->advance(0.25f);
+    a->advance(0.25f);
+    std::vector<std::string> expected{"Idle enter 1", "Idle update 2", "Idle update 3", "Idle exit 4", "Run enter 1",
+                                      "Run update 2", "Run update 3",  "Run exit 4",    "Idle enter 5", "Idle update 6"};
+    EXPECT_EQ(lines, expected);
+
+    lines.clear();
+    animate(machine)->advance(0.25f);  // another animator has instances of its own
+    EXPECT_EQ(lines, (std::vector<std::string>{"Idle enter 1", "Idle update 2"}));
+}
+
+TEST_F(AnimationTest, AMissingReferenceInAStateBehaviourWritesOneLineAndTheMachineGoesOn) {
+    Animator* a = animate(R"({"states": [{"name": "A", "behaviours": ["Careless", "Tracker"]}, {"name": "B"}],
+                              "transitions": [{"from": "A", "to": "B", "exit_time": 0.5}]})");
+    a->advance(0.25f);
+    ASSERT_EQ(new_lines(), 1u);
+    EXPECT_NE(log.lines().back().find("Careless state enter"), std::string::npos) << log.lines().back();
+    EXPECT_EQ(lines, (std::vector<std::string>{"A enter 1", "A update 2"}));
+    a->advance(0.5f);
+    EXPECT_EQ(a->state(), "B");
+}
+
+TEST_F(AnimationTest, TheEngineAdvancesAnimatorsOfActiveObjectsEachFrame) {
+    Animator* a = animate(R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "exit_time": 0.5}]})");
+    a->object().set_active(false);
+    game->frame(0.75f);
+    EXPECT_EQ(a->state_time(), 0.0f);
+    a->object().set_active(true);
+    game->frame(0.75f);
+    EXPECT_EQ(a->state(), "B");
+}
+
+TEST_F(AnimationTest, ParseErrorsNameTheJsonPath) {
+    struct Case {
+        const char* text;
+        const char* error;  // the start of the error line
+    };
+    const Case cases[] = {
+        {R"([])", "expected an animation state machine"},
+        {R"({"states": []})", "/states: expected a list of at least one state, found"},
+        {R"({"states": [{"name": "A"}], "transition": []})", "/transition: expected one of the keys parameters, states, transitions"},
+        {R"({"states": [{"name": "A", "lenght": 2}]})", "/states/0/lenght: expected one of the keys"},
+        {R"({"states": [{"name": "A"}, {"name": "A"}]})", "/states/1/name: expected a state name not used before"},
+        {R"({"states": [{"name": "A", "length": 0}]})", "/states/0/length: expected a clip length in seconds above 0"},
+        {R"({"parameters": [{"name": "P", "type": "float"}], "states": [{"name": "A"}]})", "/parameters/0/type: expected \"bool\", \"trigger\" or \"int\""},
+        {R"({"parameters": [{"name": "P", "type": "trigger", "initial": true}], "states": [{"name": "A"}]})", "/parameters/0/initial: expected no initial value"},
+        {R"({"states": [{"name": "A", "events": [{"time": 2, "component": "Counter", "operation": "Ping"}]}]})",
+         "/states/0/events/0/time: expected a time in seconds from 0 to the clip length 1"},
+        {R"({"states": [{"name": "A"}, {"name": "B", "events": [{"time": 0, "component": "Countr", "operation": "Ping"}]}]})",
+         "/states/1/events/0/component: expected a registered component class"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "component": "Tracker", "operation": "Ping"}]}]})",
+         "/states/0/events/0/component: expected a registered component class"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "component": "Counter", "operation": "Pong"}]}]})",
+         "/states/0/events/0/operation: expected an operation of Counter"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "component": "Counter", "operation": "Hit", "argument": "x"}]}]})",
+         "/states/0/events/0/argument: expected an integer argument for Counter.Hit, found"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "component": "Counter", "operation": "Hit"}]}]})",
+         "/states/0/events/0/argument: expected an integer argument for Counter.Hit, found none"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "component": "Counter", "operation": "Ping", "argument": 1}]}]})",
+         "/states/0/events/0/argument: expected no argument for Counter.Ping"},
+        {R"({"states": [{"name": "A", "events": [{"time": 0, "child": "Arm"}]}]})", "/states/0/events/0/active: expected true or false, found nothing"},
+        {R"({"states": [{"name": "A", "behaviours": ["Counter"]}]})", "/states/0/behaviours/0: expected a registered state behaviour class"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exit_time": 1}]})", "/transitions/0/to: expected the name of a state"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
+         "/transitions/0: expected conditions, an exit_time or both, found neither"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "Run", "mode": "true"}]}]})",
+         "/transitions/0/conditions/0/parameter: expected the name of a parameter of this machine"},
+        {R"({"parameters": [{"name": "N", "type": "int"}], "states": [{"name": "A"}],
+             "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "N", "mode": "true"}]}]})",
+         "/transitions/0/conditions/0/mode: expected \"equals\", \"not_equals\", \"greater\" or \"less\" for the int N"},
+        {R"({"parameters": [{"name": "T", "type": "trigger"}], "states": [{"name": "A"}],
+             "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "T", "mode": "false"}]}]})",
+         "/transitions/0/conditions/0/mode: expected \"true\" for the trigger T"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(parse_animation(json::parse(c.text), registry, error), nullptr) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nwanted: " << c.error;
+    }
+}
+
+// Resolves animation names only.
+struct AnimationNames : Resolver {
+    explicit AnimationNames(const Registry& r) : reg(r) {}
+    Object* object(const std::string&) override { return nullptr; }
+    TemplateRef template_named(const std::string&) override { return {}; }
+    int layer(const std::string&) override { return -1; }
+    std::string layer_name(int) override { return ""; }
+    std::shared_ptr<const AnimationData> animation_named(const std::string& name) override {
+        return name == "Hero" ? hero : nullptr;
+    }
+    const Registry& registry() const override { return reg; }
+    const Registry& reg;
+    std::shared_ptr<const AnimationData> hero = std::make_shared<AnimationData>();
+};
+
+TEST_F(AnimationTest, AControllerFieldNamesAnAnimation) {
+    AnimationNames names(registry);
+    AnimationRef ref;
+    EXPECT_EQ(Codec<AnimationRef>::decode(json("Hero"), ref, names), std::nullopt);
+    EXPECT_EQ(ref.data, names.hero);
+    EXPECT_EQ(Codec<AnimationRef>::encode(ref, names), json("Hero"));
+    auto error = Codec<AnimationRef>::decode(json("Hera"), ref, names);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("names no animation"), std::string::npos) << *error;
+    EXPECT_EQ(ref.data, names.hero);  // unchanged on error
+    EXPECT_EQ(Codec<AnimationRef>::decode(json(nullptr), ref, names), std::nullopt);
+    EXPECT_EQ(ref.data, nullptr);
+}
+
+}  // namespace
+}  // namespace saga

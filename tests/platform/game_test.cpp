@@ -1,0 +1,230 @@
+#include "platform/game.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/register.h"
+
+namespace saga {
+namespace {
+
+// Records every hook it sees into one shared journal.
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Behaviour {
+public:
+    std::string label;
+    Ref<Object> target;
+    void awake() override { note("awake"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void fixed_update() override { note("step"); }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(label + ":" + what);
+    }
+    void Poke() { target->name = "poked"; }
+};
+
+class EarlyRecorder : public Recorder {};
+
+// Only start: the engine must not call hooks a class leaves alone.
+class Quiet : public Behaviour {
+public:
+    int starts = 0;
+    void start() override { ++starts; }
+};
+
+struct Fixture : ::testing::Test {
+    Fixture() {
+        register_platform(registry);
+        registry.add<Recorder>("Recorder").field("label", &Recorder::label).field("target", &Recorder::target).op("Poke", &Recorder::Poke);
+        registry.add<EarlyRecorder>("EarlyRecorder").base<Recorder>().start_order(-10);
+        registry.add<Quiet>("Quiet");
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+        journal = &lines;
+    }
+    ~Fixture() override { journal = nullptr; }
+
+    template <class T>
+    T* make(const std::string& name, const std::string& label = "") {
+        Object* o = game->create_object(name);
+        auto c = registry.find<T>()->make();
+        auto* t = static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+        if constexpr (std::is_base_of_v<Recorder, T>) t->label = label;
+        return t;
+    }
+
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Fixture, EveryCreatedCallRunsBeforeAnyStartAndStartOrderIsPerClass) {
+    make<Recorder>("a", "a");
+    make<EarlyRecorder>("b", "b");
+    game->awaken_new();
+    game->frame(0.02f);
+    std::vector<std::string> expected{"a:awake", "b:awake", "b:start", "a:start", "a:step", "b:step", "a:update", "b:update"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(Fixture, PhysicsStepsFollowScaledTimeAndScaleZeroStopsThem) {
+    make<Recorder>("a", "a");
+    game->frame(0.05f);  // 2 steps, 0.01 s carried over
+    game->frame(0.01f);  // 1 more
+    EXPECT_EQ(game->physics_steps(), 3);
+    game->set_time_scale(0);
+    game->frame(1.0f);
+    EXPECT_EQ(game->physics_steps(), 3);
+    EXPECT_EQ(game->delta_time(), 0.0f);
+}
+
+TEST_F(Fixture, InactiveObjectsWakeWhenActivated) {
+    Recorder* r = make<Recorder>("a", "a");
+    Object* parent = game->create_object("parent");
+    r->object().set_parent(parent);
+    parent->set_active(false);
+    game->frame(0.01f);
+    EXPECT_TRUE(lines.empty());
+    parent->set_active(true);
+    game->frame(0.01f);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "a:awake");
+    EXPECT_EQ(lines[1], "a:start");
+}
+
+TEST_F(Fixture, DelayedDestructionEarliestRequestWins) {
+    Object* o = game->create_object("box");
+    game->destroy(o, 0.5f);
+    game->destroy(o, 2.0f);  // never postpones
+    ObjectRef ref(o);
+    for (int i = 0; i < 29; ++i) game->frame(1 / 60.f);
+    EXPECT_TRUE(ref);
+    game->frame(1 / 60.f);
+    EXPECT_FALSE(ref) << "gone at 0.5 s";
+
+    Object* p = game->create_object("box2");
+    ObjectRef ref2(p);
+    game->destroy(p, 1.0f);
+    game->destroy(p);  // an earlier request brings it forward
+    game->frame(1 / 60.f);
+    EXPECT_FALSE(ref2);
+}
+
+TEST_F(Fixture, ObjectWaitingForDestructionIsNeverFoundAndChildrenGoWithIt) {
+    Object* hub = game->create_object("hub");
+    hub->tag = "GM";
+    Object* child = game->create_object("child", hub);
+    ObjectRef child_ref(child);
+    Object* other = game->create_object("hub2");
+    other->tag = "GM";
+    game->destroy(hub);
+    EXPECT_EQ(game->find_with_tag("GM"), other);
+    game->frame(0.01f);
+    EXPECT_FALSE(child_ref);
+    EXPECT_EQ(game->find_path("hub/child"), nullptr);
+}
+
+TEST_F(Fixture, NullReferenceAbortsOneCallbackWithOneLineAndTheGameGoesOn) {
+    Recorder* r = make<Recorder>("hero", "hero");
+    Object* target = game->create_object("t");
+    r->target = ObjectRef(target);
+    game->destroy(target);
+    game->frame(0.01f);
+    EXPECT_FALSE(r->target);
+    EXPECT_TRUE(game->invoke(&r->object(), "Recorder", "Poke", nullptr));
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines().back(), "Missing reference: Recorder.target is not set on hero (operation skipped)");
+    game->frame(0.01f);
+    EXPECT_EQ(lines.back(), "hero:update");
+}
+
+TEST_F(Fixture, InvokeChecksClassOperationAndArgument) {
+    Recorder* r = make<Recorder>("hero", "hero");
+    r->target = ObjectRef(game->create_object("t"));
+    EXPECT_FALSE(game->invoke(&r->object(), "Nope", "Poke", nullptr));
+    EXPECT_FALSE(game->invoke(&r->object(), "Recorder", "Nope", nullptr));
+    EXPECT_TRUE(game->invoke(&r->object(), "Recorder", "Poke", nullptr));
+    EXPECT_EQ(r->target->name, "poked");
+}
+
+TEST_F(Fixture, OnlyOverriddenHooksAreCalled) {
+    const ClassInfo* quiet = registry.find("Quiet");
+    EXPECT_EQ(quiet->hooks, HookStart);
+    Quiet* q = make<Quiet>("q");
+    game->frame(0.02f);
+    game->frame(0.02f);
+    EXPECT_EQ(q->starts, 1);
+}
+
+TEST_F(Fixture, HalfTurnsCompose) {
+    Object* o = game->create_object("o");
+    o->rotate({0, 180, 0});
+    EXPECT_NEAR(o->right().x, -1, 1e-5);
+    o->rotate({0, 180, 0});
+    Vec3 e = o->local_rotation().to_euler();
+    EXPECT_NEAR(e.x + e.y + e.z, 0, 1e-3);
+    EXPECT_NEAR(o->right().x, 1, 1e-5);
+}
+
+TEST_F(Fixture, ChildTransformFollowsParentScaleAndPosition) {
+    Object* parent = game->create_object("p");
+    parent->set_position({10, 5, 0});
+    parent->set_local_scale({-1, 1, 1});
+    Object* child = game->create_object("c", parent);
+    child->set_local_position({2, 1, 0});
+    EXPECT_EQ(child->position(), Vec3(8, 6, 0));
+    child->set_position({0, 0, 0});
+    EXPECT_EQ(child->local_position(), Vec3(10, -5, 0));
+}
+
+TEST_F(Fixture, OnlyWebAddressesAreOpened) {
+    std::vector<std::string> opened;
+    game->set_url_opener([&](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    });
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {{"https://example.org/saga", true},  {"http://example.org", true},
+                 {"file:///etc/passwd", false},       {"javascript:alert(1)", false},
+                 {"https://a b", false},              {"-https://x", false},
+                 {"HTTPS://example.org", true},       {"https:", false}};
+    for (auto& c : cases) EXPECT_EQ(game->open_url(c.url), c.opens) << c.url;
+    EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(Fixture, InputEdgesReachFrameAndPhysicsOnce) {
+    Input& in = game->input();
+    in.key_down("space");
+    in.begin_frame();
+    EXPECT_TRUE(in.went_down("space"));
+    in.begin_physics_step();
+    EXPECT_TRUE(in.went_down("space"));
+    in.end_physics_step();
+    in.begin_physics_step();
+    EXPECT_FALSE(in.went_down("space")) << "seen by one physics step only";
+    in.end_physics_step();
+    in.begin_frame();
+    EXPECT_FALSE(in.went_down("space")) << "seen by one frame only";
+    EXPECT_TRUE(in.held("space"));
+}
+
+class Counter : public Behaviour {
+public:
+    static inline int counter = 7;
+};
+
+TEST_F(Fixture, ClassValuesResetToStartUpValues) {
+    registry.add<Counter>("Counter").value("counter", &Counter::counter);
+    Counter::counter = 99;
+    registry.reset_class_values();
+    EXPECT_EQ(Counter::counter, 7);
+}
+
+}  // namespace
+}  // namespace saga

@@ -1,0 +1,315 @@
+#include "platform/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/game.h"
+#include "platform/register.h"
+
+namespace saga {
+namespace {
+
+std::vector<std::string>* contacts = nullptr;
+
+// Writes "own name:what:other's name" for every contact it is told about.
+class Probe : public Behaviour {
+public:
+    void on_trigger_enter(Collider& c) override { note("enter", c); }
+    void on_trigger_stay(Collider& c) override { note("stay", c); }
+    void on_trigger_exit(Collider& c) override { note("exit", c); }
+    void on_collision_enter(Collider& c) override { note("hit", c); }
+    void on_collision_exit(Collider& c) override { note("part", c); }
+    void note(const char* what, Collider& c) {
+        if (contacts) contacts->push_back(object().name + ":" + what + ":" + c.object().name);
+    }
+};
+
+struct PhysicsTest : ::testing::Test {
+    PhysicsTest() {
+        register_platform(registry);
+        registry.add<Probe>("Probe");
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+        contacts = &seen;
+    }
+    ~PhysicsTest() override { contacts = nullptr; }
+
+    template <class T>
+    T* add(Object* o) {
+        auto c = registry.find<T>()->make();
+        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+    }
+    Object* object(const std::string& name, Vec3 at, Object* parent = nullptr) {
+        Object* o = game->create_object(name, parent);
+        o->set_position(at);
+        add<Probe>(o);
+        return o;
+    }
+    BoxCollider* box(Object* o, Vec2 size, bool trigger = false) {
+        auto* b = add<BoxCollider>(o);
+        b->size = size;
+        b->is_trigger = trigger;
+        return b;
+    }
+    RigidBody* body(Object* o, const char* type = "dynamic", float gravity_scale = 0) {
+        auto* rb = add<RigidBody>(o);
+        rb->body_type = type;
+        rb->gravity_scale = gravity_scale;
+        return rb;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) game->frame(Game::physics_step);
+    }
+    int count(const std::string& line) const { return static_cast<int>(std::count(seen.begin(), seen.end(), line)); }
+    // Index of the first such line, or -1.
+    long first(const std::string& line) const {
+        auto it = std::find(seen.begin(), seen.end(), line);
+        return it == seen.end() ? -1 : it - seen.begin();
+    }
+    Physics& physics() { return game->physics(); }
+
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+    std::vector<std::string> seen;
+};
+
+TEST_F(PhysicsTest, DynamicBodyPassingATriggerBeginsStaysAndEndsOnce) {
+    Object* area = object("area", {0, 0});
+    box(area, {2, 2}, true);
+    Object* ball = object("ball", {0, 3});
+    add<CircleCollider>(ball)->radius = 0.25f;
+    body(ball)->set_velocity({0, -5});  // 6 units down through the area in 1.2 s
+    steps(100);
+
+    EXPECT_EQ(count("area:enter:ball"), 1);
+    EXPECT_EQ(count("ball:enter:area"), 1);
+    EXPECT_EQ(count("area:exit:ball"), 1);
+    EXPECT_EQ(count("ball:exit:area"), 1);
+    // Inside for (2 + 0.5) units at 5 units/s: about 25 steps of stay between enter and exit.
+    int stays = count("area:stay:ball");
+    EXPECT_GE(stays, 22);
+    EXPECT_LE(stays, 27);
+    EXPECT_LT(first("area:enter:ball"), first("area:stay:ball"));
+    EXPECT_LT(first("area:stay:ball"), first("area:exit:ball"));
+    EXPECT_EQ(count("area:hit:ball"), 0);  // a trigger never pushes or collides
+    EXPECT_LT(ball->position().y, -2.5f);
+}
+
+TEST_F(PhysicsTest, ObjectsMovedOnlyByTheirPositionsTouchTriggers) {
+    Object* area = object("area", {0, 0});
+    box(area, {2, 2}, true);
+    Object* crate = object("crate", {10, 0});  // static: no rigid body
+    box(crate, {1, 1});
+    Object* lift = object("lift", {-10, 0});
+    box(lift, {1, 1});
+    body(lift, "kinematic");
+    Object* zone = object("zone", {0, 10});  // a trigger moved onto another trigger
+    add<CircleCollider>(zone)->is_trigger = true;
+    steps(2);
+    EXPECT_TRUE(seen.empty());
+
+    crate->set_position({0.5f, 0});
+    lift->set_position({-0.5f, 0.5f});
+    zone->set_position({0, 0.9f});
+    steps(1);
+    EXPECT_EQ(count("area:enter:crate"), 1);
+    EXPECT_EQ(count("crate:enter:area"), 1);
+    EXPECT_EQ(count("area:enter:lift"), 1);
+    EXPECT_EQ(count("area:enter:zone"), 1);
+    EXPECT_EQ(count("zone:enter:area"), 1);
+    EXPECT_EQ(count("zone:enter:lift"), 1);  // lift's box reaches y 1, the zone's circle 0.4
+    steps(1);
+    EXPECT_EQ(count("area:stay:crate"), 1);
+    EXPECT_EQ(count("area:stay:lift"), 1);
+    EXPECT_EQ(count("area:stay:zone"), 1);
+
+    crate->set_position({5, 0});
+    lift->set_position({-5, 0});
+    zone->set_position({0, 5});
+    steps(1);
+    EXPECT_EQ(count("area:exit:crate"), 1);
+    EXPECT_EQ(count("area:exit:lift"), 1);
+    EXPECT_EQ(count("area:exit:zone"), 1);
+    EXPECT_EQ(count("zone:exit:lift"), 1);
+    EXPECT_EQ(physics().trigger_pair_count(), 0);
+    EXPECT_EQ(count("crate:hit:lift"), 0);  // two non-dynamic bodies never collide
+}
+
+TEST_F(PhysicsTest, DestroyedObjectInsideATriggerExitsOnceWhileItStillExists) {
+    Object* area = object("area", {0, 0});
+    box(area, {2, 2}, true);
+    Object* coin = object("coin", {0, 0});
+    box(coin, {0.5f, 0.5f});
+    body(coin);
+    Object* shine = object("shine", {0, 0}, coin);  // a child goes with it
+    add<CircleCollider>(shine)->is_trigger = true;
+    steps(2);
+    ASSERT_EQ(count("area:enter:coin"), 1);
+    ASSERT_EQ(count("area:enter:shine"), 1);
+
+    game->destroy(coin);
+    steps(1);  // destroyed at the end of this frame
+    EXPECT_EQ(count("area:exit:coin"), 1);
+    EXPECT_EQ(count("coin:exit:area"), 1);  // its own behaviours hear it too, before it goes
+    EXPECT_EQ(count("area:exit:shine"), 1);
+    EXPECT_EQ(game->find_path("coin"), nullptr);
+    steps(3);
+    EXPECT_EQ(count("area:exit:coin"), 1);
+    EXPECT_EQ(count("area:exit:shine"), 1);
+    EXPECT_EQ(count("area:stay:coin"), 2);  // up to the step of the frame it was destroyed in
+    EXPECT_EQ(physics().trigger_pair_count(), 0);
+    EXPECT_EQ(physics().body_count(), 0);
+}
+
+TEST_F(PhysicsTest, DeactivationEndsTheOverlapAndReactivationBeginsIt) {
+    Object* area = object("area", {0, 0});
+    box(area, {2, 2}, true);
+    Object* floor = object("floor", {0, -3});
+    box(floor, {10, 1});
+    Object* hero = object("hero", {0, 0});
+    box(hero, {0.5f, 0.5f});
+    body(hero, "dynamic", 1);
+    steps(80);  // falls onto the floor
+    ASSERT_EQ(count("hero:hit:floor"), 1);
+    ASSERT_EQ(count("hero:exit:area"), 1);
+    hero->set_position({0, 0});
+    steps(1);
+    ASSERT_EQ(count("area:enter:hero"), 2);
+    EXPECT_EQ(count("hero:part:floor"), 1);
+
+    hero->set_active(false);
+    Vec3 at = hero->position();
+    steps(1);
+    EXPECT_EQ(count("area:exit:hero"), 2);
+    steps(5);
+    EXPECT_EQ(count("area:exit:hero"), 2);
+    EXPECT_EQ(hero->position().y, at.y);  // a disabled body stays where it is
+    hero->set_active(true);
+    steps(1);
+    EXPECT_EQ(count("area:enter:hero"), 3);
+}
+
+TEST_F(PhysicsTest, SleepingBodyMovedByItsPositionGetsItsContact) {
+    Object* wall = object("wall", {0, 0});
+    box(wall, {1, 4});
+    Object* rock = object("rock", {5, 0});
+    box(rock, {1, 1});
+    RigidBody* rb = body(rock);
+    Object* gate = object("gate", {-5, 0});  // static, moved onto a sleeping body
+    box(gate, {1, 1});
+    Object* stone = object("stone", {-5, 5});
+    box(stone, {1, 1});
+    RigidBody* stone_rb = body(stone);
+    steps(50);  // one second at rest: Box2D puts both to sleep
+    ASSERT_TRUE(physics().sleeping(*rb));
+    ASSERT_TRUE(physics().sleeping(*stone_rb));
+
+    rock->set_position({0.9f, 0});
+    gate->set_position({-5, 4.5f});
+    steps(1);
+    EXPECT_EQ(count("rock:hit:wall"), 1);
+    EXPECT_EQ(count("wall:hit:rock"), 1);
+    EXPECT_EQ(count("stone:hit:gate"), 1);
+    EXPECT_FALSE(physics().sleeping(*rb));
+}
+
+TEST_F(PhysicsTest, OverlapQueriesFilterByLayerAndSkipInactiveAndDyingObjects) {
+    int enemies = game->layer("Enemies");
+    int ground = game->layer("Ground");
+    LayerMask enemy_mask{1u << enemies};
+    auto make = [&](const char* name, Vec2 at, int layer, bool trigger) {
+        Object* o = object(name, at);
+        o->layer = layer;
+        box(o, {1, 1}, trigger);
+        return o;
+    };
+    Object* a = make("a", {0, 0}, enemies, false);
+    make("b", {1.5f, 0}, enemies, true);
+    make("floor", {0, 0}, ground, false);
+    make("far", {6, 0}, enemies, false);
+    Object* hidden = make("hidden", {0.5f, 0}, enemies, false);
+    Object* doomed = make("doomed", {0.5f, -0.3f}, enemies, false);
+    Object* later = make("later", {0.6f, 0.7f}, enemies, false);  // destroyed after a delay
+    steps(1);
+    hidden->set_active(false);
+    game->destroy(doomed);
+    game->destroy(later, 5);
+
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (Collider* c : cs) out.push_back(c->object().name);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(physics().overlap_circle_all({0.9f, 0}, 0.5f, enemy_mask)), (V{"a", "b", "later"}));
+    EXPECT_EQ(names(physics().overlap_circle_all({0, 0}, 0.1f, LayerMask{1u << ground})), (V{"floor"}));
+    EXPECT_EQ(names(physics().overlap_circle_all({0, 0}, 0.1f, LayerMask{(1u << ground) | (1u << enemies)})),
+              (V{"a", "floor"}));
+    EXPECT_EQ(physics().overlap_circle({0, 0}, 10, enemy_mask), a->get<Collider>());  // the first made
+    EXPECT_EQ(physics().overlap_circle({0, -5}, 1, enemy_mask), nullptr);
+    EXPECT_TRUE(physics().overlap_circle_all({0, 0}, 1, LayerMask{}).empty());
+    // A bar 4 long turned upright at x 6 reaches only "far".
+    EXPECT_EQ(names(physics().overlap_box_all({6, 0}, {4, 0.2f}, 90, enemy_mask)), (V{"far"}));
+    EXPECT_EQ(names(physics().overlap_box_all({3, 0}, {6, 0.2f}, 0, enemy_mask)), (V{"a", "b", "far"}));
+    // A collider added since the last step is found at once.
+    Object* fresh = make("fresh", {0, -5}, enemies, false);
+    EXPECT_EQ(physics().overlap_circle({0, -5}, 0.1f, enemy_mask), fresh->get<Collider>());
+}
+
+TEST_F(PhysicsTest, ContinuousForceActsForOneStepAndImpulseAtOnce) {
+    Object* o = object("puck", {0, 0});
+    add<CircleCollider>(o);
+    RigidBody* rb = body(o);
+    rb->mass = 2;
+    steps(1);
+    rb->add_force({10, 0});
+    steps(1);
+    EXPECT_NEAR(rb->velocity().x, 10 / 2.0f * Game::physics_step, 1e-5);
+    steps(3);
+    EXPECT_NEAR(rb->velocity().x, 0.1f, 1e-5);
+    rb->add_impulse({2, 0});
+    EXPECT_NEAR(rb->velocity().x, 1.1f, 1e-5);
+    float x = o->position().x;
+    steps(1);
+    EXPECT_NEAR(o->position().x - x, 1.1f * Game::physics_step, 1e-5);
+}
+
+TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
+    Object* floor = object("floor", {0, -5});
+    box(floor, {20, 1});
+    Object* cart = object("cart", {0, 0});
+    body(cart, "dynamic", 1);
+    Object* wheel = object("wheel", {0, -1}, cart);
+    add<CircleCollider>(wheel)->radius = 0.5f;
+    wheel->set_local_scale({2, 2, 1});  // radius 1
+    steps(100);
+    EXPECT_EQ(count("wheel:hit:floor"), 1);
+    EXPECT_EQ(physics().body_count(), 2);
+    // The floor's top is at -4.5; the wheel (radius 1) rests on it, the cart 1 unit above it.
+    EXPECT_NEAR(wheel->position().y, -3.5f, 0.05f);
+    EXPECT_NEAR(cart->position().y, -2.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, FastBodyIsHeldToTwoUnitsAStepWithOneLogLine) {
+    Object* bolt = object("bolt", {0, 0});
+    add<CircleCollider>(bolt)->radius = 0.1f;
+    body(bolt)->set_velocity({200, 0});
+    Object* arrow = object("arrow", {0, 5});
+    add<CircleCollider>(arrow)->radius = 0.1f;
+    body(arrow)->set_velocity({0, -300});
+    steps(1);
+    EXPECT_NEAR(bolt->position().x, 2, 1e-4);
+    EXPECT_NEAR(arrow->position().y, 3, 1e-4);
+    steps(3);
+    int warnings = 0;
+    for (auto& line : log.lines())
+        if (line.find("faster than") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+}  // namespace saga

@@ -1,0 +1,196 @@
+#include "platform/ui.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/game.h"
+#include "platform/register.h"
+
+namespace saga {
+namespace {
+
+// The target of button bindings.
+class Door : public Component {
+public:
+    std::vector<std::string> calls;
+    void Open() { calls.push_back("Open"); }
+    void Lift(int n) { calls.push_back("Lift " + std::to_string(n)); }
+    void Speed(float f) { calls.push_back("Speed " + format_number(f)); }
+    void Say(const std::string& s) { calls.push_back("Say " + s); }
+};
+
+struct Speaker : SoundOutput {
+    std::vector<std::string> played;
+    void play(const std::string& sound, float volume) override { played.push_back(sound + " " + format_number(volume)); }
+};
+
+struct UiTest : ::testing::Test {
+    UiTest() {
+        register_platform(registry);
+        registry.add<Door>("Door").op("Open", &Door::Open).op("Lift", &Door::Lift).op("Speed", &Door::Speed).op("Say", &Door::Say);
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+        door = add<Door>(game->create_object("Door", game->create_object("Gate")));
+        button = add<Button>(game->create_object("Lever"));
+    }
+    ~UiTest() override { set_sound_output(nullptr); }
+
+    template <class T>
+    T* add(Object* o) {
+        auto c = registry.find<T>()->make();
+        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+    }
+
+    std::optional<std::string> bind(std::vector<Binding>& list, const char* text) {
+        return Codec<std::vector<Binding>>::decode(json::parse(text), list, *game);
+    }
+
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+    Door* door = nullptr;
+    Button* button = nullptr;
+};
+
+TEST_F(UiTest, ButtonBindingsInvokeOperationsWithTheirArguments) {
+    ASSERT_EQ(bind(button->on_press, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Lift", "argument": 2}])"), std::nullopt);
+    ASSERT_EQ(bind(button->on_release, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Speed", "argument": 1.5}])"),
+              std::nullopt);
+    ASSERT_EQ(bind(button->on_click, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Say", "argument": "open"},
+                                         {"object": "@Gate/Door", "component": "Door", "operation": "Open"}])"),
+              std::nullopt);
+    press_button(*button, *game);
+    release_button(*button, *game, false);
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"Lift 2", "Speed 1.5"}));
+    door->calls.clear();
+    press_button(*button, *game);
+    release_button(*button, *game, true);
+    EXPECT_EQ(door->calls, (std::vector<std::string>{"Lift 2", "Speed 1.5", "Say open", "Open"}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(UiTest, ThePointerRunsTheBindingsOfTheButtonItWentDownOn) {
+    ASSERT_EQ(bind(button->on_click, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Open"}])"), std::nullopt);
+    game->pointer_down(&button->object());
+    game->pointer_up(&button->object());
+    game->pointer_down(&button->object());
+    game->pointer_up(nullptr);  // released elsewhere: no click
+    EXPECT_EQ(door->calls, std::vector<std::string>{"Open"});
+}
+
+TEST_F(UiTest, AButtonThatIsNotInteractableDoesNothing) {
+    ASSERT_EQ(bind(button->on_press, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Open"}])"), std::nullopt);
+    button->on_click = button->on_release = button->on_press;
+    button->interactable = false;
+    press_button(*button, *game);
+    release_button(*button, *game, true);
+    EXPECT_TRUE(door->calls.empty());
+}
+
+TEST_F(UiTest, ABindingWhoseObjectIsGoneWritesOneLineAndTheOthersRun) {
+    Door* other = add<Door>(game->create_object("Trapdoor"));
+    ASSERT_EQ(bind(button->on_click, R"([{"object": "@Trapdoor", "component": "Door", "operation": "Open"},
+                                         {"object": "@Gate/Door", "component": "Door", "operation": "Open"}])"),
+              std::nullopt);
+    game->destroy(&other->object());
+    game->frame(0.02f);
+    release_button(*button, *game, true);
+    EXPECT_EQ(door->calls, std::vector<std::string>{"Open"});
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines().back(), "Button on Lever: the on_click binding to Door.Open has no object");
+}
+
+TEST_F(UiTest, BindingsAreCheckedAgainstTheRegistry) {
+    struct Case {
+        const char* text;
+        const char* error;  // the start of the error
+    };
+    const Case cases[] = {
+        {R"(3)", "expected binding {object, component, operation, argument}, found"},
+        {R"({"object": "@Gate/Door", "component": "Door", "operation": "Open", "arg": 1})", "arg: expected one of the keys"},
+        {R"({"component": "Door", "operation": "Open"})", "object: expected object \"@path\", found nothing"},
+        {R"({"object": "@Gate/Door", "operation": "Open"})", "component: expected a name, found nothing"},
+        {R"({"object": "@Gate/Door", "component": "Dor", "operation": "Open"})", "component: expected a registered component class"},
+        {R"({"object": "@Gate/Door", "component": "Door", "operation": "Close"})", "operation: expected an operation of Door"},
+        {R"({"object": "@Gate/Door", "component": "Door", "operation": "Lift", "argument": 1.5})",
+         "argument: expected an integer argument for Door.Lift, found"},
+        {R"({"object": "@Gate/Door", "component": "Door", "operation": "Say"})", "argument: expected a string argument for Door.Say, found none"},
+        {R"({"object": "@Gate/Door", "component": "Door", "operation": "Open", "argument": true})", "argument: expected no argument for Door.Open"},
+    };
+    for (const Case& c : cases) {
+        Binding b;
+        auto error = Codec<Binding>::decode(json::parse(c.text), b, *game);
+        ASSERT_TRUE(error) << c.text;
+        EXPECT_EQ(error->rfind(c.error, 0), 0u) << "got: " << *error << "\nwanted: " << c.error;
+    }
+}
+
+TEST_F(UiTest, ABindingWritesBackAsItWasRead) {
+    const json text = json::parse(R"({"object": "@Gate/Door", "component": "Door", "operation": "Lift", "argument": 2})");
+    Binding b;
+    ASSERT_EQ(Codec<Binding>::decode(text, b, *game), std::nullopt);
+    Binding again;
+    ASSERT_EQ(Codec<Binding>::decode(Codec<Binding>::encode(b, *game), again, *game), std::nullopt);
+    EXPECT_EQ(again.target.get(), &door->object());
+    EXPECT_EQ(again.argument, json(2));
+}
+
+TEST_F(UiTest, ASoundSourceCountsItsPlaysAndSendsThemToTheOutput) {
+    auto* source = add<SoundSource>(game->create_object("Horn"));
+    source->sound = "Ha";
+    source->volume = 0.5f;
+    source->play();
+    EXPECT_EQ(source->plays(), 1);  // no output set: still counted
+    Speaker speaker;
+    set_sound_output(&speaker);
+    EXPECT_TRUE(game->invoke(&source->object(), "SoundSource", "Play", nullptr));
+    EXPECT_TRUE(source->playing());
+    EXPECT_TRUE(game->invoke(&source->object(), "SoundSource", "Stop", nullptr));
+    EXPECT_FALSE(source->playing());
+    EXPECT_EQ(source->plays(), 2);
+    EXPECT_EQ(speaker.played, std::vector<std::string>{"Ha 0.5"});
+}
+
+TEST_F(UiTest, PlayOnStartPlaysOnceWhenTheObjectFirstBecomesActive) {
+    Object* o = game->create_object("Bell");
+    o->set_active(false);
+    auto* quiet = add<SoundSource>(game->create_object("Quiet"));
+    auto* source = add<SoundSource>(o);
+    source->play_on_start = true;
+    game->frame(0.02f);
+    EXPECT_EQ(source->plays(), 0);
+    o->set_active(true);
+    game->frame(0.02f);
+    o->set_active(false);
+    o->set_active(true);
+    game->frame(0.02f);
+    EXPECT_EQ(source->plays(), 1);
+    EXPECT_EQ(quiet->plays(), 0);
+}
+
+TEST_F(UiTest, BuiltInsAreRegisteredWithTheirFieldsInOrder) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"Sprite", {"look", "sorting_layer", "order"}},
+        {"Camera", {"view_height", "background"}},
+        {"Canvas", {"enabled", "order"}},
+        {"Image", {"size", "color", "fill", "fill_direction", "shape"}},
+        {"Slider", {"size", "min", "max", "value", "color"}},
+        {"Text", {"text", "size", "color", "align"}},
+        {"Button", {"size", "interactable", "on_press", "on_release", "on_click"}},
+        {"SoundSource", {"sound", "volume", "play_on_start"}},
+        {"Animator", {"controller"}},
+    };
+    for (auto& [name, fields] : cases) {
+        const ClassInfo* info = registry.find(name);
+        ASSERT_TRUE(info) << name;
+        std::vector<std::string> got;
+        for (auto& f : info->fields) got.push_back(f.name);
+        EXPECT_EQ(got, fields) << name;
+    }
+    EXPECT_TRUE(registry.find("SoundSource")->operation("Play"));
+    EXPECT_TRUE(registry.find("SoundSource")->operation("Stop"));
+}
+
+}  // namespace
+}  // namespace saga
