@@ -50,7 +50,7 @@ struct Layout {
 Layout layout_for(int n) { return Layout{static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n)) * 2))}; }
 
 // Seconds per frame, by object count and side, for the closing lines.
-std::map<int, double> engine_seconds, bare_seconds;
+std::map<int, double> engine_seconds, bare_seconds, sensor_seconds;
 
 struct EngineScene {
     Registry registry;
@@ -102,7 +102,7 @@ struct BareScene {
     b2World world{b2Vec2(0, -9.81f)};
     Counter counter;
 
-    explicit BareScene(int n) {
+    BareScene(int n, bool sensors) {
         world.SetContactListener(&counter);
         Layout l = layout_for(n);
         auto wall = [&](Vec2 at, Vec2 size) {
@@ -130,6 +130,7 @@ struct BareScene {
             solid.density = 1;
             solid.friction = 0.4f;
             b->CreateFixture(&solid);
+            if (!sensors) continue;
             b2CircleShape circle;
             circle.m_radius = 0.55f;
             b2FixtureDef sensor;
@@ -160,20 +161,27 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["trigger_pairs"] = scene.game->physics().trigger_pair_count();
 }
 
+// range(1): 0, the solid boxes alone; 1, with the trigger circles as Box2D sensors.
 void BM_BareBox2D(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
-    BareScene scene(n);
+    bool sensors = state.range(1) != 0;
+    BareScene scene(n, sensors);
     for (int i = 0; i < warm_up_frames; ++i) scene.step();
     double total = 0;
     for (auto _ : state) total += timed([&] { scene.step(); });
-    bare_seconds[n] = total / static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = bare_seconds[n] * 1e3;
+    double& out = (sensors ? sensor_seconds : bare_seconds)[n];
+    out = total / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = out * 1e3;
     state.counters["bodies"] = scene.world.GetBodyCount();
     state.counters["sensor_contacts"] = static_cast<double>(scene.counter.begins);
 }
 
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Iterations(measured_frames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBox2D)->Arg(1000)->Arg(10000)->Iterations(measured_frames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareBox2D)
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->ArgNames({"objects", "sensors"})
+    ->Iterations(measured_frames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace saga
@@ -184,10 +192,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (auto& [n, engine] : saga::engine_seconds) {
-        auto bare = saga::bare_seconds.find(n);
-        if (bare == saga::bare_seconds.end() || bare->second <= 0) continue;
-        std::printf("physics frame, %d objects: engine %.3f ms, bare Box2D %.3f ms, ratio %.2f\n", n, engine * 1e3,
-                    bare->second * 1e3, engine / bare->second);
+        double bare = saga::bare_seconds.count(n) ? saga::bare_seconds[n] : 0;
+        double sensors = saga::sensor_seconds.count(n) ? saga::sensor_seconds[n] : 0;
+        std::printf("physics frame, %d objects: engine %.3f ms; bare Box2D %.3f ms (ratio %.2f), with sensors %.3f ms "
+                    "(ratio %.2f)\n",
+                    n, engine * 1e3, bare * 1e3, bare > 0 ? engine / bare : 0.0, sensors * 1e3,
+                    sensors > 0 ? engine / sensors : 0.0);
     }
     return 0;
 }

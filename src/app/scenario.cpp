@@ -1,6 +1,7 @@
 #include "app/scenario.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -453,9 +454,9 @@ Action parse_call(const Context& cx, const Args& a) {
         if (!fits) fail(what + " takes an argument of type " + arg_kind_name(op->arg) + ", not " + a[1]);
         arg = l.value;
     }
-    return [t, what, arg](Session& s) {
-        find_component(s, t.path, *t.cls);
-        if (!s.game.invoke(find_object(s, t.path), t.cls->name, t.member, arg)) fail(s.log.lines().back());
+    return [t, arg](Session& s) {
+        Object& o = find_component(s, t.path, *t.cls)->object();
+        if (!s.game.invoke(&o, t.cls->name, t.member, arg)) fail(s.log.lines().back());
     };
 }
 
@@ -677,6 +678,16 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
 
 // ---- comparing
 
+constexpr std::pair<std::string_view, CompareOp> compare_ops[] = {
+    {"==", CompareOp::Equal},   {"!=", CompareOp::NotEqual},     {"<", CompareOp::Less}, {"<=", CompareOp::LessEqual},
+    {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}, {"~=", CompareOp::Near}};
+
+std::string op_text(CompareOp op) {
+    for (auto& [name, o] : compare_ops)
+        if (o == op) return std::string(name);
+    return "?";
+}
+
 enum class Shape { Null, Number, Bool, Text, Vector, Other };
 
 Shape shape_of(const json& j) {
@@ -714,10 +725,7 @@ bool compare_numbers(const json& a, CompareOp op, const json& b) {
 }  // namespace
 
 std::optional<CompareOp> parse_compare_op(std::string_view text) {
-    static constexpr std::pair<std::string_view, CompareOp> ops[] = {
-        {"==", CompareOp::Equal}, {"!=", CompareOp::NotEqual},    {"<", CompareOp::Less}, {"<=", CompareOp::LessEqual},
-        {">", CompareOp::Greater}, {">=", CompareOp::GreaterEqual}, {"~=", CompareOp::Near}};
-    for (auto& [name, op] : ops)
+    for (auto& [name, op] : compare_ops)
         if (name == text) return op;
     return std::nullopt;
 }
@@ -725,7 +733,10 @@ std::optional<CompareOp> parse_compare_op(std::string_view text) {
 Comparison compare_values(const json& actual, CompareOp op, const json& expected) {
     Shape a = shape_of(actual), e = shape_of(expected);
     bool equality = op == CompareOp::Equal || op == CompareOp::NotEqual;
-    auto cannot = [&] { return Comparison{false, "cannot compare " + describe_json(actual) + " with " + describe_json(expected) + " that way"}; };
+    auto cannot = [&] {
+        return Comparison{false, "cannot compare " + describe_json(actual) + " with " + describe_json(expected) +
+                                     (a == e ? " using " + op_text(op) : "")};
+    };
     if (a == Shape::Null || e == Shape::Null) {
         if (!equality) return cannot();
         return {(a == e) == (op == CompareOp::Equal), ""};

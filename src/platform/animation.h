@@ -14,7 +14,7 @@
 //      "loop": true,                       // default true; a clip that does not loop holds its end
 //      "events": [                         // optional
 //        {"time": 0.2, "component": "ivor", "operation": "NotOnGround"},
-//        {"time": 0.5, "component": "Sword", "operation": "Hit", "argument": 3},
+//        {"time": 0.5, "component": "SoundSource", "operation": "Play"},
 //        {"time": 0.7, "child": "Arm/Sword", "active": false}
 //      ],
 //      "behaviours": ["fallingIvor"]}     // optional: state behaviour classes

@@ -424,7 +424,7 @@ bool Game::do_load(const std::string& name_or_path) {
     for (Object* o : leaving) free_object(o);
     drop_gone();
     async_loads_.clear();
-    pressed_ = nullptr;
+    pressed_.clear();
     if (active_scene_ == previous) {
         std::string name = name_or_path;
         if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
@@ -448,9 +448,9 @@ bool Game::open_url(const std::string& url) {
 
 // ---------------------------------------------------------------- pointer and operations
 
-void Game::pointer_down(Object* o) {
+void Game::pointer_down(Object* o, int pointer) {
     if (!o || o->dying() || !o->active()) return;
-    pressed_ = ObjectRef(o);
+    pressed_[pointer] = ObjectRef(o);
     for (std::size_t k = 0; k < o->components_.size(); ++k) {
         Component* c = o->components_[k].get();
         if (auto* button = dynamic_cast<Button*>(c)) {
@@ -462,9 +462,11 @@ void Game::pointer_down(Object* o) {
     }
 }
 
-void Game::pointer_up(Object* o) {
-    Object* pressed = pressed_.get();
-    pressed_ = nullptr;
+void Game::pointer_up(Object* o, int pointer) {
+    auto it = pressed_.find(pointer);
+    if (it == pressed_.end()) return;
+    Object* pressed = it->second.get();
+    pressed_.erase(it);
     if (!pressed) return;
     bool click = pressed == o;
     for (std::size_t k = 0; k < pressed->components_.size(); ++k) {
@@ -538,7 +540,7 @@ void Game::reset() {
     pending_scene_.clear();
     async_loads_.clear();
     quit_requested_ = false;
-    pressed_ = nullptr;
+    pressed_.clear();
 }
 
 }  // namespace saga

@@ -130,8 +130,11 @@ public:
     void set_url_opener(std::function<bool(const std::string&)> opener) { url_opener_ = std::move(opener); }
 
     // ---- pointer ----
-    void pointer_down(Object* o);
-    void pointer_up(Object* o);
+    void pointer_down(Object* o) { pointer_down(o, 0); }
+    void pointer_up(Object* o) { pointer_up(o, 0); }
+    // `pointer` tells fingers apart: each holds its own press until its own release.
+    void pointer_down(Object* o, int pointer);
+    void pointer_up(Object* o, int pointer);
 
     // ---- animation and buttons ----
     // Invokes a public operation by name on the first component of `class_name` on `o`; writes
@@ -201,7 +204,7 @@ private:
     std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
     bool quit_requested_ = false;
     std::function<bool(const std::string&)> url_opener_;
-    ObjectRef pressed_;
+    std::map<int, ObjectRef> pressed_;  // by pointer
 };
 
 }  // namespace saga

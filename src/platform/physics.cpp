@@ -53,6 +53,55 @@ struct Geometry {
     }
 };
 
+// A box or a circle placed in the world, for the overlap tests of triggers and queries. The
+// sizes are the colliders' own: Box2D's skin around polygons plays no part.
+struct Placed {
+    b2Vec2 c{0, 0};
+    b2Rot q{0};
+    b2Vec2 half{0, 0};
+    float radius = 0;
+    bool box = true;
+
+    b2AABB aabb() const {
+        b2Vec2 e = box ? b2Vec2(std::fabs(q.c) * half.x + std::fabs(q.s) * half.y,
+                                std::fabs(q.s) * half.x + std::fabs(q.c) * half.y)
+                       : b2Vec2(radius, radius);
+        b2AABB a;
+        a.lowerBound = c - e;
+        a.upperBound = c + e;
+        return a;
+    }
+};
+
+constexpr float touch_epsilon = 1e-5f;  // shapes that just touch overlap
+
+bool box_circle(const Placed& b, const Placed& c) {
+    b2Vec2 d = b2MulT(b.q, c.c - b.c);
+    b2Vec2 nearest(std::clamp(d.x, -b.half.x, b.half.x), std::clamp(d.y, -b.half.y, b.half.y));
+    float r = c.radius + touch_epsilon;
+    return (d - nearest).LengthSquared() <= r * r;
+}
+
+// Separating axes: the two boxes' own axes.
+bool box_box(const Placed& a, const Placed& b) {
+    b2Vec2 d = b.c - a.c;
+    b2Vec2 axes[4] = {a.q.GetXAxis(), a.q.GetYAxis(), b.q.GetXAxis(), b.q.GetYAxis()};
+    for (const b2Vec2& u : axes) {
+        float ra = a.half.x * std::fabs(b2Dot(axes[0], u)) + a.half.y * std::fabs(b2Dot(axes[1], u));
+        float rb = b.half.x * std::fabs(b2Dot(axes[2], u)) + b.half.y * std::fabs(b2Dot(axes[3], u));
+        if (std::fabs(b2Dot(d, u)) > ra + rb + touch_epsilon) return false;
+    }
+    return true;
+}
+
+bool overlap(const Placed& a, const Placed& b) {
+    if (a.box && b.box) return box_box(a, b);
+    if (a.box) return box_circle(a, b);
+    if (b.box) return box_circle(b, a);
+    float r = a.radius + b.radius + touch_epsilon;
+    return (a.c - b.c).LengthSquared() <= r * r;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -73,18 +122,35 @@ struct Physics::Impl {
         // Solid: the fixture, while the collider is active, and its shape in the body's frame.
         b2Fixture* fixture = nullptr;
         Geometry local;
+        b2Rot local_rot{0};
         // Trigger: the proxy in the trigger tree, while active, and the shape in the world.
         int proxy = -1;
-        b2PolygonShape poly;
-        b2CircleShape circle;
-        b2Transform xf;
+        Placed placed;
         b2AABB aabb;
 
-        const b2Shape* shape() const {
-            if (box) return &poly;
-            return &circle;
+        // A solid collider's shape in the world, where its body is now.
+        Placed solid_placed() const {
+            const b2Transform& xf = fixture->GetBody()->GetTransform();
+            Placed p;
+            p.c = b2Mul(xf, local.centre);
+            p.q = b2Mul(xf.q, local_rot);
+            p.half = local.half;
+            p.radius = local.radius;
+            p.box = box;
+            return p;
         }
     };
+
+    // A trigger pair now touching; the two never die before the pair is ended.
+    struct Pair {
+        std::uint64_t key;
+        ColRec* a;
+        ColRec* b;
+        friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
+    };
+    static Pair make_pair(ColRec* x, ColRec* y) {
+        return x->id < y->id ? Pair{pair_key(x->id, y->id), x, y} : Pair{pair_key(x->id, y->id), y, x};
+    }
 
     struct BodyRec {
         std::uint32_t id = 0;
@@ -152,8 +218,8 @@ struct Physics::Impl {
     std::vector<ColRec*> made_triggers;
     bool any_dead = false;
 
-    std::vector<std::uint64_t> pairs;  // trigger pairs touching after the last step, sorted
-    std::vector<std::uint64_t> new_pairs;
+    std::vector<Pair> pairs;  // trigger pairs touching after the last step, by key
+    std::vector<Pair> new_pairs;
     std::vector<ContactEvent> events;
     bool warned_speed = false;
 
@@ -244,7 +310,6 @@ struct Physics::Impl {
         r->obj = &c.object();
         r->box = c.is_box();
         r->trigger = c.is_trigger;
-        r->poly.m_radius = 0;  // the trigger's own box has no skin
         c.id_ = r->id;
         colliders.push_back(std::move(rec));
         col_by_id[r->id] = r;
@@ -440,12 +505,14 @@ struct Physics::Impl {
         if (r.fixture) {
             if (g.near(r.local)) return;
             r.local = g;
+            r.local_rot.Set(g.angle);
             set_shape(r.fixture->GetShape(), r, g);
             reshaped = true;
             b.mass_dirty = true;
             return;
         }
         r.local = g;
+        r.local_rot.Set(g.angle);
         if (!b.body) create_b2_body(b, b2_staticBody);
         b2PolygonShape poly;
         b2CircleShape circle;
@@ -606,16 +673,13 @@ struct Physics::Impl {
             return;
         }
         Geometry g = world_geometry(r);
-        b2Vec2 old = r.xf.p;
-        r.xf.Set(g.centre, g.angle);
-        if (r.box) {
-            r.poly.SetAsBox(g.half.x, g.half.y);
-            r.poly.m_radius = 0;
-        } else {
-            r.circle.m_p.SetZero();
-            r.circle.m_radius = g.radius;
-        }
-        r.shape()->ComputeAABB(&r.aabb, r.xf, 0);
+        b2Vec2 old = r.placed.c;
+        r.placed.c = g.centre;
+        r.placed.q.Set(g.angle);
+        r.placed.half = g.half;
+        r.placed.radius = g.radius;
+        r.placed.box = r.box;
+        r.aabb = r.placed.aabb();
         if (r.proxy < 0) {
             r.proxy = triggers_tree.CreateProxy(r.aabb, &r);
         } else {
@@ -646,15 +710,14 @@ struct Physics::Impl {
             ColRec* t;
             bool QueryCallback(int proxy) {  // other triggers
                 auto* u = static_cast<ColRec*>(impl->triggers_tree.GetUserData(proxy));
-                if (u->id > t->id && !related(*t, *u) && b2TestOverlap(t->shape(), 0, u->shape(), 0, t->xf, u->xf))
-                    impl->new_pairs.push_back(pair_key(t->id, u->id));
+                if (u->id > t->id && !related(*t, *u) && overlap(t->placed, u->placed))
+                    impl->new_pairs.push_back(make_pair(t, u));
                 return true;
             }
             bool ReportFixture(b2Fixture* f) override {  // solid colliders
                 auto* s = reinterpret_cast<ColRec*>(f->GetUserData().pointer);
-                if (s && !related(*t, *s) &&
-                    b2TestOverlap(t->shape(), 0, f->GetShape(), 0, t->xf, f->GetBody()->GetTransform()))
-                    impl->new_pairs.push_back(pair_key(t->id, s->id));
+                if (s && !related(*t, *s) && overlap(t->placed, s->solid_placed()))
+                    impl->new_pairs.push_back(make_pair(t, s));
                 return true;
             }
         } finder;
@@ -666,19 +729,19 @@ struct Physics::Impl {
             world.QueryAABB(&finder, r->aabb);
         }
         std::sort(new_pairs.begin(), new_pairs.end());
-        new_pairs.erase(std::unique(new_pairs.begin(), new_pairs.end()), new_pairs.end());
+        new_pairs.erase(std::unique(new_pairs.begin(), new_pairs.end(),
+                                    [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                        new_pairs.end());
     }
 
-    void queue_pair(ContactEvent::Kind kind, std::uint64_t key) {
-        ColRec* a = col_rec(std::uint32_t(key >> 32));
-        ColRec* b = col_rec(std::uint32_t(key));
-        if (!a || !b) return;
-        if (kind == ContactEvent::TriggerEnter) ++a->pairs, ++b->pairs;
-        if (kind == ContactEvent::TriggerExit) --a->pairs, --b->pairs;
-        events.push_back({kind, Ref<Collider>(a->c), Ref<Collider>(b->c)});
+    void queue_pair(ContactEvent::Kind kind, const Pair& p) {
+        if (kind == ContactEvent::TriggerEnter) ++p.a->pairs, ++p.b->pairs;
+        if (kind == ContactEvent::TriggerExit) --p.a->pairs, --p.b->pairs;
+        events.push_back({kind, Ref<Collider>(p.a->c), Ref<Collider>(p.b->c)});
     }
 
     void diff_pairs() {
+        events.reserve(events.size() + new_pairs.size());
         std::size_t i = 0, j = 0;
         while (i < pairs.size() || j < new_pairs.size()) {
             if (j == new_pairs.size() || (i < pairs.size() && pairs[i] < new_pairs[j])) {
@@ -699,20 +762,19 @@ struct Physics::Impl {
         for (std::uint32_t id : ids)
             if (ColRec* r = col_rec(id); r && r->pairs > 0) any = true;
         if (!any) return;
-        auto involved = [&](std::uint64_t key) {
-            return std::find(ids.begin(), ids.end(), std::uint32_t(key >> 32)) != ids.end() ||
-                   std::find(ids.begin(), ids.end(), std::uint32_t(key)) != ids.end();
+        auto involved = [&](const Pair& p) {
+            return std::find(ids.begin(), ids.end(), p.a->id) != ids.end() ||
+                   std::find(ids.begin(), ids.end(), p.b->id) != ids.end();
         };
-        std::vector<std::uint64_t> kept;
+        std::vector<Pair> kept;
         kept.reserve(pairs.size());
-        for (std::uint64_t key : pairs) {
-            if (!involved(key)) {
-                kept.push_back(key);
+        for (const Pair& p : pairs) {
+            if (!involved(p)) {
+                kept.push_back(p);
             } else if (queue) {
-                queue_pair(ContactEvent::TriggerExit, key);
+                queue_pair(ContactEvent::TriggerExit, p);
             } else {
-                if (ColRec* a = col_rec(std::uint32_t(key >> 32))) --a->pairs;
-                if (ColRec* b = col_rec(std::uint32_t(key))) --b->pairs;
+                --p.a->pairs, --p.b->pairs;
             }
         }
         pairs.swap(kept);
@@ -756,7 +818,7 @@ struct Physics::Impl {
 
     // ---- queries ----
 
-    std::vector<Collider*> query(const b2Shape& shape, const b2Transform& xf, LayerMask mask) {
+    std::vector<Collider*> query(const Placed& shape, LayerMask mask) {
         flush_pending();
         // Bodies and triggers made just now are placed before they are looked for.
         for (BodyRec* b : made_bodies)
@@ -765,12 +827,10 @@ struct Physics::Impl {
             if (!r->dead && r->trigger) refresh_trigger(*r);
         made_bodies.clear();
         made_triggers.clear();
-        b2AABB aabb;
-        shape.ComputeAABB(&aabb, xf, 0);
+        b2AABB aabb = shape.aabb();
         struct Collector : b2QueryCallback {
             Impl* impl;
-            const b2Shape* shape;
-            b2Transform xf;
+            Placed shape;
             LayerMask mask;
             std::vector<ColRec*> hits;
             bool wanted(const ColRec& r) const {
@@ -778,19 +838,17 @@ struct Physics::Impl {
             }
             bool QueryCallback(int proxy) {
                 auto* r = static_cast<ColRec*>(impl->triggers_tree.GetUserData(proxy));
-                if (wanted(*r) && b2TestOverlap(shape, 0, r->shape(), 0, xf, r->xf)) hits.push_back(r);
+                if (wanted(*r) && overlap(shape, r->placed)) hits.push_back(r);
                 return true;
             }
             bool ReportFixture(b2Fixture* f) override {
                 auto* r = reinterpret_cast<ColRec*>(f->GetUserData().pointer);
-                if (r && wanted(*r) && b2TestOverlap(shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
-                    hits.push_back(r);
+                if (r && wanted(*r) && overlap(shape, r->solid_placed())) hits.push_back(r);
                 return true;
             }
         } collector;
         collector.impl = this;
-        collector.shape = &shape;
-        collector.xf = xf;
+        collector.shape = shape;
         collector.mask = mask;
         world.QueryAABB(&collector, aabb);
         triggers_tree.Query(&collector, aabb);
@@ -890,18 +948,19 @@ Collider* Physics::overlap_circle(Vec2 centre, float radius, LayerMask mask) con
 }
 
 std::vector<Collider*> Physics::overlap_circle_all(Vec2 centre, float radius, LayerMask mask) const {
-    b2CircleShape circle;
-    circle.m_radius = std::max(0.0f, radius);
-    b2Transform xf(b2Vec2(centre.x, centre.y), b2Rot(0));
-    return impl_->query(circle, xf, mask);
+    Placed circle;
+    circle.box = false;
+    circle.c.Set(centre.x, centre.y);
+    circle.radius = std::max(0.0f, radius);
+    return impl_->query(circle, mask);
 }
 
 std::vector<Collider*> Physics::overlap_box_all(Vec2 centre, Vec2 size, float angle_degrees, LayerMask mask) const {
-    b2PolygonShape box;
-    box.SetAsBox(std::max(min_half_extent, std::fabs(size.x) * 0.5f), std::max(min_half_extent, std::fabs(size.y) * 0.5f));
-    box.m_radius = 0;
-    b2Transform xf(b2Vec2(centre.x, centre.y), b2Rot(angle_degrees * pi / 180));
-    return impl_->query(box, xf, mask);
+    Placed box;
+    box.c.Set(centre.x, centre.y);
+    box.q.Set(angle_degrees * pi / 180);
+    box.half.Set(std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f);
+    return impl_->query(box, mask);
 }
 
 void Physics::add_body(RigidBody* rb) {

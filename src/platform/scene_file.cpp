@@ -218,9 +218,11 @@ private:
         if (n.scale) o->set_local_scale(*n.scale);
         for (auto& c : n.components) {
             Component* target = nullptr;
-            if (c.overrides)
-                for (auto& have : o->components())
-                    if (have->class_info() == c.info && !target) target = have.get();
+            if (c.overrides) {
+                auto& have = o->components();
+                auto it = std::find_if(have.begin(), have.end(), [&](auto& h) { return h->class_info() == c.info; });
+                if (it != have.end()) target = it->get();
+            }
             if (!target) target = o->add(std::unique_ptr<Component>(static_cast<Component*>(c.info->make().release())));
             for (auto& f : c.fields) writes_.push_back({target, &f, &s});
         }

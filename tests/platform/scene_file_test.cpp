@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/register.h"
 #include "platform/ui.h"
@@ -119,6 +120,10 @@ const BadScene bad_scenes[] = {
     {"template that contains itself",
      R"({"templates": {"A": {"children": [{"template": "B"}]}, "B": {"children": [{"template": "A"}]}}})",
      "/templates/A/children/0/template", R"(template "A" contains itself)"},
+    {"fault in the file's own animation", R"({"animations": {"Bad": {"states": []}}})", "/animations/Bad/states",
+     "expected a list of at least one state"},
+    {"unknown animation", R"({"objects": [{"components": [{"class": "Animator", "controller": "Nope"}]}]})",
+     "/objects/0/components/0/controller", "which names no animation"},
     {"bad JSON syntax", "{\"objects\": [\n  {\"name\": \"A\",}\n]}", "", "parse error at line 2"},
     {"missing file", nullptr, "", "no such file"},
 };
@@ -171,6 +176,8 @@ TEST_F(SceneFileTest, TinySceneLoadsWithReferencesAndATemplateInstanceWithOverri
     EXPECT_TRUE(w->ground.contains(game->find_layer("Enemies")));
     EXPECT_FALSE(w->ground.contains(game->find_layer("Hero")));
     EXPECT_EQ(door->get<Walker>()->target.get(), game->find_path("Hero/Sword"));
+    EXPECT_EQ(door->get<Animator>()->controller.data, files->find_animation("Blink"));
+    EXPECT_NE(door->get<Animator>()->controller.data, nullptr);
     EXPECT_EQ(hero->get<RigidBody>()->gravity_scale, 2);
     EXPECT_EQ(hero->get<Sprite>()->look.shape, "figure");
     EXPECT_EQ(hero->get<Sprite>()->look.color, (Color{0.2f, 0.4f, 0.6f, 1}));

@@ -171,8 +171,8 @@ private:
     OnScreenControls controls_;
     std::map<SDL_JoystickID, Pad> pads_;
     CameraView camera_;
-    long long game_pointer_ = 0;  // the pointer whose press the game holds, if any
-    bool game_pressed_ = false;
+    std::map<long long, int> game_pointers_;  // pointers pressing a game object: the game's number for each
+    int next_pointer_ = 0;
     bool focused_ = true;
     bool debug_ = false;
     bool running_ = true;
@@ -343,8 +343,8 @@ void DesktopApp::handle(const SDL_Event& e) {
                 focused_ = false;
                 // Nothing stays pressed while the player is elsewhere.
                 controls_.release_all();
-                if (game_pressed_) game_->pointer_up(nullptr);
-                game_pressed_ = false;
+                for (auto& [id, pointer] : game_pointers_) game_->pointer_up(nullptr, pointer);
+                game_pointers_.clear();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
             }
@@ -516,22 +516,21 @@ void DesktopApp::pointer_down(long long id, float wx, float wy) {
     }
     if (controls_.pointer_down(id, v)) return;
     Object* o = hit(v);
-    if (!o) return;
-    // The game holds one press at a time: a new press ends the one before, without a click, so
-    // no button is left held down.
-    if (game_pressed_) game_->pointer_up(nullptr);
-    game_->pointer_down(o);
-    game_pressed_ = true;
-    game_pointer_ = id;
+    if (!o || game_pointers_.count(id)) return;
+    int pointer = next_pointer_++;
+    game_pointers_[id] = pointer;
+    game_->pointer_down(o, pointer);
 }
 
 void DesktopApp::pointer_move(long long id, float wx, float wy) { controls_.pointer_move(id, to_virtual(wx, wy)); }
 
 void DesktopApp::pointer_up(long long id, float wx, float wy) {
     if (controls_.pointer_up(id)) return;
-    if (!game_pressed_ || game_pointer_ != id) return;
-    game_pressed_ = false;
-    game_->pointer_up(hit(to_virtual(wx, wy)));
+    auto it = game_pointers_.find(id);
+    if (it == game_pointers_.end()) return;
+    int pointer = it->second;
+    game_pointers_.erase(it);
+    game_->pointer_up(hit(to_virtual(wx, wy)), pointer);
 }
 
 }  // namespace

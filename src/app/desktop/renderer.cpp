@@ -397,9 +397,9 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
     SDL_RenderFillRect(renderer_, nullptr);
     panel({160, 110, virtual_width - 320.0f, virtual_height - 220.0f}, {38 / 255.f, 52 / 255.f, 82 / 255.f, 1}, rune_gold);
     // A rune-gold mountain line under the title.
+    const float peaks[] = {0, 30, 10, 55, 20, 85, 35, 60, 15, 45, 5, 25, 0};
     Polygon ridge;
-    for (int i = 0; i <= 12; ++i)
-        ridge.push_back({240.0f + 800.0f * static_cast<float>(i) / 12, 330.0f - (i % 2 ? 40.0f : 0.0f) - (i == 6 ? 40.0f : 0.0f)});
+    for (int i = 0; i <= 12; ++i) ridge.push_back({240.0f + 800.0f * static_cast<float>(i) / 12, 330.0f - peaks[i]});
     SDL_SetRenderDrawColor(renderer_, 170, 140, 80, 255);
     SDL_RenderDrawLinesF(renderer_, ridge.data(), static_cast<int>(ridge.size()));
     float mid = virtual_width / 2.0f;
@@ -413,8 +413,10 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
     panel({cc.x - h, virtual_height - cc.y - h, 2 * h, 2 * h}, panel_fill, rune_gold);
     SDL_SetRenderDrawColor(renderer_, 236, 228, 210, 255);
     float sy = virtual_height - cc.y;
-    SDL_RenderDrawLineF(renderer_, cc.x - h * 0.45f, sy - h * 0.45f, cc.x + h * 0.45f, sy + h * 0.45f);
-    SDL_RenderDrawLineF(renderer_, cc.x - h * 0.45f, sy + h * 0.45f, cc.x + h * 0.45f, sy - h * 0.45f);
+    for (float d : {-1.0f, 0.0f, 1.0f}) {
+        SDL_RenderDrawLineF(renderer_, cc.x - h * 0.45f + d, sy - h * 0.45f, cc.x + h * 0.45f + d, sy + h * 0.45f);
+        SDL_RenderDrawLineF(renderer_, cc.x - h * 0.45f + d, sy + h * 0.45f, cc.x + h * 0.45f + d, sy - h * 0.45f);
+    }
 }
 
 void Renderer::draw_debug(Game& game, const View& view, float fps) {
@@ -457,8 +459,8 @@ void Renderer::draw_debug(Game& game, const View& view, float fps) {
 
 void Renderer::draw_notice(const std::string& s) {
     if (s.empty()) return;
-    panel({virtual_width / 2.0f - 200, virtual_height - 140.0f, 400, 44}, panel_fill, rune_gold);
-    text(s, "body", text_colour, {virtual_width / 2.0f, virtual_height - 118.0f}, "center");
+    panel({virtual_width / 2.0f - 200, virtual_height - 84.0f, 400, 44}, panel_fill, rune_gold);
+    text(s, "body", text_colour, {virtual_width / 2.0f, virtual_height - 62.0f}, "center");
 }
 
 }  // namespace saga::desktop

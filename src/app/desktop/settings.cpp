@@ -81,11 +81,13 @@ Settings load_settings(const std::string& path, Log& log) {
 }
 
 bool save_settings(const std::string& path, const Settings& s, Log& log) {
-    json j{{"volume", s.volume},
+    // Two decimals: the file is for people to read too.
+    auto tidy = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
+    json j{{"volume", tidy(s.volume)},
            {"mute", s.mute},
            {"fullscreen", s.fullscreen},
            {"pause_on_focus_loss", s.pause_on_focus_loss},
-           {"control_size", s.control_size},
+           {"control_size", tidy(s.control_size)},
            {"camera_shake", s.camera_shake}};
     std::string text = j.dump(2) + "\n";
     fs::path target(path);

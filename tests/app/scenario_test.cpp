@@ -1,0 +1,221 @@
+#include "app/scenario.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/register.h"
+#include "platform/registry.h"
+
+namespace saga {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const tiny_scene = R"({"name": "tiny", "objects": [
+  {"name": "Box", "position": [1, 2], "components": [{"class": "RigidBody", "gravity_scale": 0}]}]})";
+
+// Scenario files in a folder of their own, beside a one-object scene.
+class ScenarioRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry_.reset(new Registry);
+        register_platform(*registry_);
+        dir_ = fs::temp_directory_path() / ("saga_scenario_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        write("tiny.json", tiny_scene);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    int run(const std::vector<std::string>& files) {
+        out_.str("");
+        err_.str("");
+        return run_scenarios(files, *registry_, (dir_ / "no-assets").string(), out_, err_);
+    }
+    int run_text(const std::string& text) { return run({write("case.scenario", text)}); }
+
+    std::unique_ptr<Registry> registry_;
+    fs::path dir_;
+    std::ostringstream out_, err_;
+};
+
+struct BadLine {
+    const char* text;
+    int line;
+    const char* message;
+};
+
+TEST_F(ScenarioRun, BadLinesStopTheRunWithFileAndLine) {
+    const BadLine cases[] = {
+        {"wobble 3", 1, "unknown command wobble"},
+        {"step 1\nexpect timescale =< 1", 2, "bad comparison =<"},
+        {"move Box (1, )", 1, "bad vector (1, )"},
+        {"move Box (1, 2, 3, 4)", 1, "bad vector"},
+        {"move Box 1", 1, "bad vector 1"},
+        {"# nothing\n\nstep", 3, "missing argument: step N"},
+        {"step 1 2", 1, "unexpected 2"},
+        {"step -1", 1, "bad frame count -1"},
+        {"frame fast", 1, "bad frame time fast"},
+        {"scene Nowhere", 1, "unknown scene Nowhere"},
+        {"scene tiny.json\nmove Nobody (1, 2)", 2, "no object Nobody"},
+        {"expect Box:RigidBody.mass == 1", 1, "no object Box"},
+        {"scene tiny.json\nexpect Box:Sprite.order == 1", 2, "Box has no Sprite"},
+        {"expect active Nobody", 1, "no object Nobody"},
+        {"expect position Box < (1, 2)", 1, "only numbers compare with < <= > >="},
+        {"expect store string K >= \"a\"", 1, "only numbers compare with < <= > >="},
+        {"expect store string K ~= \"a\"", 1, "only numbers and vectors compare with ~="},
+        {"expect store int K == \"a\"", 1, "with a value of that type"},
+        {"expect log \"never == 1", 1, "unclosed quote"},
+        {"expect log never == 1", 1, "bad log text never"},
+        {"expect count Box == many", 1, "bad value many"},
+        {"expect scene < tiny", 1, "scenes compare only with == and !="},
+        {"expect frobnicate", 1, "missing argument"},
+        {"set Box:RigidBody.nothing 1", 1, "RigidBody has no field nothing"},
+        {"set Nope::x 1", 1, "unknown class Nope"},
+        {"set Box:RigidBody 1", 1, "expected PATH:Class.field or Class::value"},
+        {"call Box:RigidBody.Jump", 1, "RigidBody has no operation Jump"},
+        {"call Box:SoundSource.Play 1", 1, "SoundSource.Play takes no argument"},
+        {"store int K 1.5", 1, "bad int 1.5"},
+        {"store string K plain", 1, "bad value plain"},
+        {"store bytes K 1", 1, "bad store type bytes"},
+        {"store clear now", 1, "unexpected now"},
+        {"key press space", 1, "bad key action press"},
+        {"log flush", 1, "unexpected flush: log clear"},
+        // Caught when the line runs: the value read is a number.
+        {"scene tiny.json\nexpect Box:RigidBody.mass == \"heavy\"", 2, "cannot compare"},
+        {"scene tiny.json\nset Box:RigidBody.mass \"heavy\"", 2, "RigidBody.mass: expected"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(run_text(c.text), 2);
+        std::string err = err_.str();
+        std::string where = (dir_ / "case.scenario").string() + ":" + std::to_string(c.line) + ": ";
+        EXPECT_EQ(err.rfind(where, 0), 0u) << err;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(out_.str(), "");
+    }
+}
+
+TEST_F(ScenarioRun, ABadLineStopsTheRunBeforeAnythingRuns) {
+    EXPECT_EQ(run_text("scene tiny.json\nprint Box\nstep 1 # a comment\nstep x"), 2);
+    EXPECT_EQ(out_.str(), "");
+}
+
+TEST_F(ScenarioRun, FailedExpectsNameTheLineAndTheActualValueAndTheRunGoesOn) {
+    std::string file = write("case.scenario",
+                             "scene tiny.json\n"
+                             "expect position Box == (1, 3)\n"
+                             "# the run goes on\n"
+                             "expect position Box == (1, 2)\n"
+                             "expect Box:RigidBody.gravity_scale > 0\n"
+                             "expect gone Nobody\n");
+    EXPECT_EQ(run({file}), 1);
+    EXPECT_EQ(out_.str(), file + ":2: expect position Box == (1, 3) failed: actual (1, 2, 0)\n" + file +
+                              ":5: expect Box:RigidBody.gravity_scale > 0 failed: actual 0\n"
+                              "2 passed, 2 failed\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(ScenarioRun, EveryFileStartsFromAFreshGameAndTheCountsAddUp) {
+    std::string first = write("first.scenario",
+                              "scene tiny.json\n"
+                              "store int Gold 5\n"
+                              "log clear\n"
+                              "expect store int Gold == 5\n");
+    std::string second = write("second.scenario",
+                               "expect store int Gold == 0\n"
+                               "expect gone Box\n"
+                               "expect scene == \"\"\n");
+    EXPECT_EQ(run({first, second}), 0);
+    EXPECT_EQ(out_.str(), "4 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRun, SetWritesAndPrintReadsThroughTheRegistry) {
+    EXPECT_EQ(run_text("scene tiny.json\n"
+                       "set Box:RigidBody.mass 3\n"
+                       "set Box:RigidBody.body_type \"kinematic\"\n"
+                       "print Box:RigidBody.mass\n"
+                       "print Box\n"
+                       "expect Box:RigidBody.body_type == \"kinematic\"\n"),
+              0);
+    EXPECT_EQ(out_.str(),
+              "Box:RigidBody.mass = 3\n"
+              "Box: active, position (1, 2, 0), components RigidBody\n"
+              "1 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRun, AnUnreadableFileStopsTheRun) {
+    EXPECT_EQ(run({(dir_ / "missing.scenario").string()}), 2);
+    EXPECT_NE(err_.str().find("missing.scenario: cannot read the file"), std::string::npos);
+}
+
+struct Case {
+    json actual;
+    const char* op;
+    json expected;
+    bool holds;
+    bool error = false;
+};
+
+TEST(ScenarioCompare, Rules) {
+    const json v12 = json::array({1, 2}), v123 = json::array({1, 2, 3});
+    const Case cases[] = {
+        {1, "==", 1, true},
+        {0.1f, "==", 0.1, true},  // a 32-bit field against the literal
+        {16777217, "==", 16777216, false},  // integers compare exactly
+        {3, "==", 3.0, true},
+        {3, "!=", 3, false},
+        {2, "<", 3, true},
+        {3, "<", 3, false},
+        {3, "<=", 3, true},
+        {3, ">", 3, false},
+        {3.5, ">=", 3, true},
+        {1.00005, "~=", 1, true},
+        {1.001, "~=", 1, false},
+        {"a", "==", "a", true},
+        {"a", "!=", "b", true},
+        {"a", "<", "b", false, true},
+        {"a", "~=", "a", false, true},
+        {true, "==", true, true},
+        {true, "!=", false, true},
+        {true, "==", 1, false, true},
+        {"1", "==", 1, false, true},
+        {v123, "==", v12, true},  // depth only when given
+        {json::array({1, 2, 5}), "==", v12, true},
+        {json::array({1, 2, 5}), "==", v123, false},
+        {json::array({1, 2, 5}), "!=", v123, true},
+        {v12, "==", v123, false, true},
+        {json::array({1.00001, 2, 3}), "~=", v123, true},
+        {json::array({1.01, 2, 3}), "~=", v123, false},
+        {v12, "<", v12, false, true},
+        {json::array({1, 2, 3, 4}), "==", v12, false, true},  // a colour is no vector
+        {nullptr, "==", nullptr, true},
+        {nullptr, "!=", "@Box", true},
+        {"@Box", "==", nullptr, false},
+        {nullptr, "<", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actual.dump() + " " + c.op + " " + c.expected.dump());
+        auto op = parse_compare_op(c.op);
+        ASSERT_TRUE(op.has_value());
+        Comparison r = compare_values(c.actual, *op, c.expected);
+        EXPECT_EQ(!r.error.empty(), c.error) << r.error;
+        if (!c.error) {
+            EXPECT_EQ(r.holds, c.holds);
+        }
+    }
+    EXPECT_FALSE(parse_compare_op("=<").has_value());
+    EXPECT_FALSE(parse_compare_op("=").has_value());
+}
+
+}  // namespace
+}  // namespace saga

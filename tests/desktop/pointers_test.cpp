@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/game.h"
+#include "platform/register.h"
+#include "platform/ui.h"
+
+namespace saga {
+namespace {
+
+// Notes what the buttons bound to it ask for.
+class Panel : public Component {
+public:
+    std::vector<std::string> calls;
+    void Say(const std::string& s) { calls.push_back(s); }
+};
+
+struct TwoFingers : ::testing::Test {
+    TwoFingers() {
+        register_platform(registry);
+        registry.add<Panel>("Panel").op("Say", &Panel::Say);
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+        auto c = registry.find<Panel>()->make();
+        panel = static_cast<Panel*>(game->create_object("Panel")->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+    }
+    Object* button(const std::string& name) {
+        Object* o = game->create_object(name);
+        auto c = registry.find<Button>()->make();
+        auto* b = static_cast<Button*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+        for (auto [list, what] : {std::pair{&b->on_press, "down"}, {&b->on_release, "up"}, {&b->on_click, "click"}}) {
+            json j = json::array({{{"object", "@Panel"}, {"component", "Panel"}, {"operation", "Say"}, {"argument", name + " " + what}}});
+            EXPECT_EQ(Codec<std::vector<Binding>>::decode(j, *list, *game), std::nullopt);
+        }
+        return o;
+    }
+
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+    Panel* panel = nullptr;
+};
+
+TEST_F(TwoFingers, EachFingerHoldsItsOwnButtonUntilItLetsGo) {
+    Object* block = button("block");
+    Object* strike = button("strike");
+    game->pointer_down(block, 1);
+    game->pointer_down(strike, 2);
+    game->pointer_up(strike, 2);
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"block down", "strike down", "strike up", "strike click"}));
+    game->pointer_up(nullptr, 1);  // slid off before letting go: released, no click
+    game->pointer_up(block, 1);    // that finger is already up
+    EXPECT_EQ(panel->calls.size(), 5u);
+    EXPECT_EQ(panel->calls.back(), "block up");
+}
+
+}  // namespace
+}  // namespace saga
