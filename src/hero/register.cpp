@@ -1,5 +1,9 @@
 #include "hero/register.h"
 
+#include "hero/controls.h"
+#include "hero/dash.h"
+#include "hero/ladder.h"
+#include "hero/odin_spear.h"
 #include "hero/registration.h"
 #include "platform/registry.h"
 
@@ -14,6 +18,10 @@ void register_hero(Registry& registry) {
     register_gauges(registry);
     register_effects(registry);
     register_sounds(registry);
+    register_controls(registry);
+    register_odin_spear(registry);
+    register_dash(registry);
+    register_ladders(registry);
 }
 
 }  // namespace saga

@@ -102,7 +102,6 @@ struct AnimationData {
         std::vector<Event> events;            // by time
         std::vector<std::string> behaviours;  // state behaviour class names
     };
-    std::string name;  // set by whoever loads the file (the file or key name)
     std::vector<Parameter> parameters;
     std::vector<State> states;  // the first is the entry state
     std::vector<Transition> transitions;

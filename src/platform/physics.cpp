@@ -9,6 +9,18 @@
 #include "platform/game.h"
 #include "platform/registry.h"
 
+// How the world is kept:
+// - Every RigidBody is a b2Body; the colliders of an object without one share a static b2Body of
+//   that object. Solid colliders are fixtures; triggers are not in Box2D at all.
+// - Before each step the bodies are synced from their objects (a moved object moves its body and
+//   wakes what it now touches), after it the moving bodies are written back.
+// - Trigger contacts are the engine's own: one b2DynamicTree holds every active collider, solid
+//   or trigger, refreshed after the step (triggers from their objects' transforms, solids from
+//   their bodies). As in Box2D's broad phase, a collider that leaves its fat box looks for new
+//   candidates; each step every candidate pair with a trigger in it is tested exactly, and the
+//   change of its touching state gives begin / stay / end.
+// - Nothing is made, moved or dropped inside Box2D's callbacks: they only queue events.
+
 namespace saga {
 
 namespace {
@@ -16,6 +28,7 @@ namespace {
 constexpr float pi = 3.14159265358979f;
 constexpr float min_half_extent = 0.005f;  // Box2D asserts on a box with no area
 constexpr float geometry_epsilon = 1e-6f;
+constexpr float touch_epsilon = 1e-5f;  // shapes that just touch overlap
 
 // The 2D angle of a rotation: where it turns the object's x axis. A half turn about the vertical
 // axis (a mirrored sprite) reads as a half turn in the plane, which maps a box onto itself.
@@ -35,11 +48,7 @@ b2BodyType parse_body_type(const std::string& s) {
     return b2_dynamicBody;
 }
 
-std::uint64_t pair_key(std::uint32_t a, std::uint32_t b) {
-    return a < b ? (std::uint64_t(a) << 32 | b) : (std::uint64_t(b) << 32 | a);
-}
-
-// A collider's shape: where its centre is, how it is turned, how big it is (after scale).
+// A collider's shape: its centre, how it is turned and how big it is, after the object's scale.
 struct Geometry {
     b2Vec2 centre{0, 0};
     float angle = 0;
@@ -53,8 +62,8 @@ struct Geometry {
     }
 };
 
-// A box or a circle placed in the world, for the overlap tests of triggers and queries. The
-// sizes are the colliders' own: Box2D's skin around polygons plays no part.
+// A box or a circle placed in the world, for the overlap tests of triggers and queries. The sizes
+// are the colliders' own: Box2D's skin around polygons plays no part.
 struct Placed {
     b2Vec2 c{0, 0};
     b2Rot q{0};
@@ -73,8 +82,6 @@ struct Placed {
     }
 };
 
-constexpr float touch_epsilon = 1e-5f;  // shapes that just touch overlap
-
 bool box_circle(const Placed& b, const Placed& c) {
     b2Vec2 d = b2MulT(b.q, c.c - b.c);
     b2Vec2 nearest(std::clamp(d.x, -b.half.x, b.half.x), std::clamp(d.y, -b.half.y, b.half.y));
@@ -82,7 +89,7 @@ bool box_circle(const Placed& b, const Placed& c) {
     return (d - nearest).LengthSquared() <= r * r;
 }
 
-// Separating axes: the two boxes' own axes.
+// Separating axes: the two boxes' own.
 bool box_box(const Placed& a, const Placed& b) {
     b2Vec2 d = b.c - a.c;
     b2Vec2 axes[4] = {a.q.GetXAxis(), a.q.GetYAxis(), b.q.GetXAxis(), b.q.GetYAxis()};
@@ -104,29 +111,25 @@ bool overlap(const Placed& a, const Placed& b) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Records
-
 struct Physics::Impl {
     struct BodyRec;
 
     struct ColRec {
         std::uint32_t id = 0;
         Collider* c = nullptr;
+        Ref<Collider> ref;  // what events carry; copying it never touches the component
         Object* obj = nullptr;
         bool box = true;
         bool trigger = false;       // as made; a change of is_trigger remakes it
         BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
         bool dead = false;
-        int pairs = 0;  // trigger pairs it is in now
         // Solid: the fixture, while the collider is active, and its shape in the body's frame.
         b2Fixture* fixture = nullptr;
         Geometry local;
         b2Rot local_rot{0};
-        // Trigger: the proxy in the trigger tree, while active, and the shape in the world.
+        // The proxy in the contact tree, while active, and the shape in the world it stands for.
         int proxy = -1;
         Placed placed;
-        b2AABB aabb;
 
         // A solid collider's shape in the world, where its body is now.
         Placed solid_placed() const {
@@ -141,17 +144,6 @@ struct Physics::Impl {
         }
     };
 
-    // A trigger pair now touching; the two never die before the pair is ended.
-    struct Pair {
-        std::uint64_t key;
-        ColRec* a;
-        ColRec* b;
-        friend bool operator<(const Pair& x, const Pair& y) { return x.key < y.key; }
-    };
-    static Pair make_pair(ColRec* x, ColRec* y) {
-        return x->id < y->id ? Pair{pair_key(x->id, y->id), x, y} : Pair{pair_key(x->id, y->id), y, x};
-    }
-
     struct BodyRec {
         std::uint32_t id = 0;
         Object* obj = nullptr;
@@ -160,8 +152,9 @@ struct Physics::Impl {
         std::vector<ColRec*> colliders;
         bool dead = false;
         bool enabled = true;
-        bool fresh = true;  // made since the last sync: wake what it touches
-        Vec3 last_pos;      // the object's transform as last synced or written back
+        bool fresh = true;   // made since the last sync: wake what it touches
+        bool placed = true;  // moved or reshaped by the last sync: its solids' proxies follow
+        Vec3 last_pos;       // the object's transform as last synced or written back
         Quat last_rot;
         float last_angle = 0;
         // The rigid body's settings as last applied.
@@ -173,6 +166,18 @@ struct Physics::Impl {
         bool mass_dirty = true;
     };
 
+    // Two colliders whose fat boxes overlap, at least one a trigger.
+    struct Candidate {
+        std::uint64_t key;  // the two ids, lower first: the order events come in
+        ColRec* a;
+        ColRec* b;
+        bool touching;
+    };
+    static Candidate candidate(ColRec* x, ColRec* y) {
+        if (y->id < x->id) std::swap(x, y);
+        return {std::uint64_t(x->id) << 32 | y->id, x, y, false};
+    }
+
     class Listener : public b2ContactListener {
     public:
         explicit Listener(Impl& impl) : impl_(impl) {}
@@ -183,8 +188,7 @@ struct Physics::Impl {
         void queue(b2Contact* contact, ContactEvent::Kind kind) {
             auto* a = reinterpret_cast<ColRec*>(contact->GetFixtureA()->GetUserData().pointer);
             auto* b = reinterpret_cast<ColRec*>(contact->GetFixtureB()->GetUserData().pointer);
-            if (!a || !b) return;
-            impl_.events.push_back({kind, Ref<Collider>(a->c), Ref<Collider>(b->c)});
+            if (a && b) impl_.events.push_back({kind, a->ref, b->ref});
         }
         Impl& impl_;
     };
@@ -193,16 +197,14 @@ struct Physics::Impl {
         : game(g), world(b2Vec2(gravity.x, gravity.y)), listener(*this), next_id(first_id) {
         world.SetContactListener(&listener);
     }
-    ~Impl() {
-        // The world frees its bodies without calling the listener; nothing here touches a
-        // component (they may be gone already).
-        world.SetContactListener(nullptr);
-    }
+    // The world frees its bodies without calling the listener; nothing here touches a component
+    // (they may be gone already).
+    ~Impl() { world.SetContactListener(nullptr); }
 
     Game& game;
     b2World world;
     Listener listener;
-    b2DynamicTree triggers_tree;
+    b2DynamicTree tree;  // every active collider, for trigger contacts and queries
     std::uint32_t next_id;
 
     std::vector<std::unique_ptr<BodyRec>> bodies;  // in the order they were made
@@ -212,14 +214,14 @@ struct Physics::Impl {
     std::unordered_map<const Object*, BodyRec*> static_holder;
     std::vector<RigidBody*> pending_bodies;
     std::vector<Collider*> pending_colliders;
-    std::vector<ColRec*> detached;  // colliders whose body went away, to attach anew
-    // Bodies given colliders and triggers made since the last step, which a query places first.
-    std::vector<BodyRec*> made_bodies;
-    std::vector<ColRec*> made_triggers;
+    std::vector<ColRec*> detached;     // colliders whose body went away, to attach anew
+    std::vector<BodyRec*> made_bodies;  // given colliders since the last step: a query places them first
     bool any_dead = false;
+    bool removals = false;  // dead colliders may still stand in candidates
 
-    std::vector<Pair> pairs;  // trigger pairs touching after the last step, by key
-    std::vector<Pair> new_pairs;
+    std::vector<ColRec*> moved;  // proxies (re)inserted since candidates were last looked for
+    std::vector<Candidate> candidates, found;  // by key
+    int touching = 0;
     std::vector<ContactEvent> events;
     bool warned_speed = false;
 
@@ -233,10 +235,6 @@ struct Physics::Impl {
     ColRec* col_rec(const Collider& c) const {
         if (!c.id_) return nullptr;
         auto it = col_by_id.find(c.id_);
-        return it == col_by_id.end() ? nullptr : it->second;
-    }
-    ColRec* col_rec(std::uint32_t id) const {
-        auto it = col_by_id.find(id);
         return it == col_by_id.end() ? nullptr : it->second;
     }
 
@@ -278,7 +276,6 @@ struct Physics::Impl {
         def.angle = std::isfinite(b.last_angle) ? b.last_angle : 0;
         b.enabled = b.obj->active();
         def.enabled = b.enabled;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&b);
         b.body = world.CreateBody(&def);
         b.fresh = true;
     }
@@ -307,6 +304,7 @@ struct Physics::Impl {
         ColRec* r = rec.get();
         r->id = next_id++;
         r->c = &c;
+        r->ref = Ref<Collider>(&c);
         r->obj = &c.object();
         r->box = c.is_box();
         r->trigger = c.is_trigger;
@@ -317,26 +315,22 @@ struct Physics::Impl {
         return r;
     }
 
-    BodyRec* nearest_holder(ColRec& r) {
-        if (RigidBody* rb = r.c->attached_body()) return make_body(*rb);
-        return holder_for(*r.obj);
-    }
-
+    // The fixture and the proxy are made by the next sync and refresh.
     void attach(ColRec& r) {
-        BodyRec* b = nearest_holder(r);
+        BodyRec* b = nullptr;
+        if (RigidBody* rb = r.c->attached_body()) b = make_body(*rb);
+        else b = holder_for(*r.obj);
         r.holder = b;
         b->colliders.push_back(&r);
         made_bodies.push_back(b);
-        if (r.trigger) made_triggers.push_back(&r);
-        // The fixture and the trigger proxy are made by the next sync and trigger refresh.
     }
 
     void detach(ColRec& r) {
         drop_fixture(r);
+        drop_proxy(r);
         if (BodyRec* b = r.holder) {
-            auto& list = b->colliders;
-            list.erase(std::remove(list.begin(), list.end(), &r), list.end());
-            if (!b->rb && list.empty()) drop_body(*b);
+            std::erase(b->colliders, &r);
+            if (!b->rb && b->colliders.empty()) drop_body(*b);
         }
         r.holder = nullptr;
     }
@@ -353,19 +347,16 @@ struct Physics::Impl {
     }
 
     void drop_fixture(ColRec& r) {
-        if (r.fixture) {
-            // Box2D ends the fixture's contacts here (queued as collision exits).
-            r.fixture->GetBody()->DestroyFixture(r.fixture);
-            r.fixture = nullptr;
-            if (r.holder) r.holder->mass_dirty = true;
-        }
+        if (!r.fixture) return;
+        r.fixture->GetBody()->DestroyFixture(r.fixture);  // ends its contacts (queued as exits)
+        r.fixture = nullptr;
+        if (r.holder) r.holder->mass_dirty = true;
     }
 
     void drop_proxy(ColRec& r) {
-        if (r.proxy >= 0) {
-            triggers_tree.DestroyProxy(r.proxy);
-            r.proxy = -1;
-        }
+        if (r.proxy < 0) return;
+        tree.DestroyProxy(r.proxy);
+        r.proxy = -1;
     }
 
     void drop_body(BodyRec& b) {
@@ -376,12 +367,10 @@ struct Physics::Impl {
             detached.push_back(r);
         }
         b.colliders.clear();
-        if (b.body) {
-            world.DestroyBody(b.body);  // ends the body's contacts (queued as collision exits)
-            b.body = nullptr;
-        }
+        if (b.body) world.DestroyBody(b.body);  // ends the body's contacts (queued as exits)
+        b.body = nullptr;
         if (b.rb) b.rb->id_ = 0;
-        if (!b.rb) static_holder.erase(b.obj);
+        else static_holder.erase(b.obj);
         body_by_id.erase(b.id);
         b.dead = true;
         any_dead = true;
@@ -391,12 +380,12 @@ struct Physics::Impl {
         if (pending_bodies.empty() && pending_colliders.empty() && detached.empty()) return;
         auto bodies_now = std::move(pending_bodies);
         auto colliders_now = std::move(pending_colliders);
+        auto lost = std::move(detached);
         pending_bodies.clear();
         pending_colliders.clear();
+        detached.clear();
         for (RigidBody* rb : bodies_now) make_body(*rb);
         for (Collider* c : colliders_now) make_collider(*c);
-        auto lost = std::move(detached);
-        detached.clear();
         for (ColRec* r : lost)
             if (!r->dead && !r->holder) attach(*r);
     }
@@ -411,10 +400,17 @@ struct Physics::Impl {
             b.body->SetType(type);
             b.mass_dirty = true;
         }
-        if (rb.gravity_scale != b.gravity_scale) b.body->SetGravityScale(b.gravity_scale = rb.gravity_scale);
-        if (rb.linear_drag != b.drag) b.body->SetLinearDamping(b.drag = rb.linear_drag);
+        if (rb.gravity_scale != b.gravity_scale) {
+            b.gravity_scale = rb.gravity_scale;
+            b.body->SetGravityScale(b.gravity_scale);
+        }
+        if (rb.linear_drag != b.drag) {
+            b.drag = rb.linear_drag;
+            b.body->SetLinearDamping(b.drag);
+        }
         if (rb.fixed_rotation != b.fixed_rotation) {
-            b.body->SetFixedRotation(b.fixed_rotation = rb.fixed_rotation);
+            b.fixed_rotation = rb.fixed_rotation;
+            b.body->SetFixedRotation(b.fixed_rotation);
             b.mass_dirty = true;
         }
         if (rb.mass != b.mass) {
@@ -441,8 +437,19 @@ struct Physics::Impl {
         b.body->SetMassData(&md);
     }
 
+    static void size_of(const ColRec& r, Vec3 s, Geometry& g) {
+        float sx = std::fabs(s.x), sy = std::fabs(s.y);
+        if (r.box) {
+            Vec2 size = static_cast<const BoxCollider*>(r.c)->size;
+            g.half.Set(std::max(min_half_extent, std::fabs(size.x) * sx * 0.5f),
+                       std::max(min_half_extent, std::fabs(size.y) * sy * 0.5f));
+        } else {
+            g.radius = std::max(0.0f, static_cast<const CircleCollider*>(r.c)->radius * std::max(sx, sy));
+        }
+    }
+
     // The collider's shape in the world, from its object's transform.
-    Geometry world_geometry(const ColRec& r) const {
+    static Geometry world_geometry(const ColRec& r) {
         const Object& o = *r.obj;
         Vec3 s = o.lossy_scale();
         Quat q = o.rotation();
@@ -456,19 +463,8 @@ struct Physics::Impl {
         return g;
     }
 
-    void size_of(const ColRec& r, Vec3 s, Geometry& g) const {
-        float sx = std::fabs(s.x), sy = std::fabs(s.y);
-        if (r.box) {
-            Vec2 size = static_cast<const BoxCollider*>(r.c)->size;
-            g.half.Set(std::max(min_half_extent, std::fabs(size.x) * sx * 0.5f),
-                       std::max(min_half_extent, std::fabs(size.y) * sy * 0.5f));
-        } else {
-            g.radius = std::max(0.0f, static_cast<const CircleCollider*>(r.c)->radius * std::max(sx, sy));
-        }
-    }
-
     // The solid collider's shape in its body's frame. `p`, `q`: the body object's transform.
-    Geometry body_geometry(const ColRec& r, const BodyRec& b, Vec3 p, Quat q) const {
+    static Geometry body_geometry(const ColRec& r, const BodyRec& b, Vec3 p, Quat q) {
         Geometry g;
         if (r.obj == b.obj && q.x == 0 && q.y == 0) {
             Vec3 s = r.obj->lossy_scale();
@@ -478,14 +474,13 @@ struct Physics::Impl {
         }
         Geometry w = world_geometry(r);
         float a = angle_of(q);
-        b2Rot rot(a);
         g = w;
-        g.centre = b2MulT(rot, b2Vec2(w.centre.x - p.x, w.centre.y - p.y));
+        g.centre = b2MulT(b2Rot(a), b2Vec2(w.centre.x - p.x, w.centre.y - p.y));
         g.angle = w.angle - a;
         return g;
     }
 
-    void set_shape(b2Shape* shape, const ColRec& r, const Geometry& g) {
+    static void set_shape(b2Shape* shape, const ColRec& r, const Geometry& g) {
         if (r.box) {
             static_cast<b2PolygonShape*>(shape)->SetAsBox(g.half.x, g.half.y, g.centre, g.angle);
         } else {
@@ -495,21 +490,21 @@ struct Physics::Impl {
         }
     }
 
-    void sync_fixture(ColRec& r, BodyRec& b, Vec3 p, Quat q, bool& reshaped) {
-        bool want = b.enabled && (r.obj == b.obj || r.obj->active());
-        if (!want) {
+    // Makes, reshapes or drops the fixture of a solid collider. Returns whether it changed.
+    bool sync_fixture(ColRec& r, BodyRec& b, Vec3 p, Quat q) {
+        if (r.obj != b.obj && !r.obj->active()) {
             drop_fixture(r);
-            return;
+            return false;
         }
         Geometry g = body_geometry(r, b, p, q);
         if (r.fixture) {
-            if (g.near(r.local)) return;
+            if (g.near(r.local)) return false;
+            // In place, so the contacts it has go on.
             r.local = g;
             r.local_rot.Set(g.angle);
             set_shape(r.fixture->GetShape(), r, g);
-            reshaped = true;
             b.mass_dirty = true;
-            return;
+            return true;
         }
         r.local = g;
         r.local_rot.Set(g.angle);
@@ -529,11 +524,12 @@ struct Physics::Impl {
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
         r.fixture = b.body->CreateFixture(&def);
         b.mass_dirty = true;
-        b.fresh = true;  // a new fixture may land on a sleeping body
+        return true;
     }
 
-    // Box2D updates no contact between a sleeping body and a static or kinematic one; whatever a
-    // moved or new body now touches is woken so that the contact begins at this step.
+    // Box2D updates no contact between a sleeping body and a static or kinematic one, and
+    // SetTransform wakes nothing: whatever a moved or new body now touches is woken, so that the
+    // contact begins at this step.
     void wake_touching(BodyRec& b) {
         if (!b.body || !b.enabled) return;
         if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
@@ -549,13 +545,14 @@ struct Physics::Impl {
         for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) world.QueryAABB(&waker, f->GetAABB(0));
     }
 
+    // Box2D moves a body at most 2 units a step; one line tells the first time one would go faster.
     void check_speed(BodyRec& b, float dt) {
-        if (warned_speed || !b.body || b.body->GetType() == b2_staticBody || !b.body->IsAwake()) return;
+        if (warned_speed || b.body->GetType() == b2_staticBody || !b.body->IsAwake()) return;
         b2Vec2 v = b.body->GetLinearVelocity();
         if (b.body->GetType() == b2_dynamicBody) {
             b2Vec2 a = b.body->GetGravityScale() * world.GetGravity();
-            b2Vec2 f(b.rb->pending_force_.x, b.rb->pending_force_.y);
-            if (b.body->GetMass() > 0) a += (1 / b.body->GetMass()) * f;
+            if (b.body->GetMass() > 0)
+                a += (1 / b.body->GetMass()) * b2Vec2(b.rb->pending_force_.x, b.rb->pending_force_.y);
             v += dt * a;
         }
         if (v.Length() * dt > max_step_distance * 1.0001f) {
@@ -566,9 +563,9 @@ struct Physics::Impl {
     }
 
     void sync_body(BodyRec& b, float dt) {
+        b.placed = false;
         Object& o = *b.obj;
-        bool active = o.active();
-        if (!active) {
+        if (!o.active()) {
             if (b.enabled) {
                 b.enabled = false;
                 if (b.body) b.body->SetEnabled(false);  // ends its contacts (queued)
@@ -594,10 +591,10 @@ struct Physics::Impl {
         }
         bool reshaped = false;
         for (ColRec* r : b.colliders)
-            if (!r->trigger) sync_fixture(*r, b, p, q, reshaped);
+            if (!r->trigger && sync_fixture(*r, b, p, q)) reshaped = true;
         if (reshaped && b.body) b.body->SetTransform(b.body->GetPosition(), b.body->GetAngle());  // new AABBs
         if (b.mass_dirty) apply_mass(b);
-        if (b.rb && b.body) {
+        if (b.rb) {
             RigidBody& rb = *b.rb;
             if (rb.velocity_set_) {
                 b.body->SetLinearVelocity(b2Vec2(rb.pending_velocity_.x, rb.pending_velocity_.y));
@@ -613,16 +610,16 @@ struct Physics::Impl {
                 rb.pending_force_ = {};
             }
         }
-        if (moved) wake_touching(b);
+        if (moved || reshaped) wake_touching(b);
+        b.placed = moved || reshaped;
         b.fresh = false;
     }
 
-    // A collider on a child object follows the nearest rigid body above it; a re-parented object
-    // may have changed which one that is.
+    // A collider follows the nearest rigid body at or above its object; a re-parented object may
+    // have changed which one that is.
     void check_attachment(ColRec& r) {
         RigidBody* rb = r.c->attached_body();
-        BodyRec* want = rb ? body_rec(*rb) : nullptr;
-        bool ok = rb ? want == r.holder : (r.holder && !r.holder->rb && r.holder->obj == r.obj);
+        bool ok = rb ? body_rec(*rb) == r.holder : (r.holder && !r.holder->rb && r.holder->obj == r.obj);
         if (ok) return;
         detach(r);
         attach(r);
@@ -634,7 +631,6 @@ struct Physics::Impl {
             if (r->c->is_trigger != r->trigger) {  // remade as the other kind
                 drop_fixture(*r);
                 drop_proxy(*r);
-                remove_pairs_of({r->id}, true);
                 r->trigger = r->c->is_trigger;
             }
             if (r->obj->parent() || !r->holder) check_attachment(*r);
@@ -648,8 +644,7 @@ struct Physics::Impl {
     void write_back() {
         for (auto& bp : bodies) {
             BodyRec& b = *bp;
-            if (b.dead || !b.rb || !b.enabled || !b.body || b.body->GetType() == b2_staticBody || !b.body->IsAwake())
-                continue;
+            if (b.dead || !b.rb || !b.enabled || b.body->GetType() == b2_staticBody || !b.body->IsAwake()) continue;
             b2Vec2 pos = b.body->GetPosition();
             Object& o = *b.obj;
             if (pos.x != b.last_pos.x || pos.y != b.last_pos.y) {
@@ -667,29 +662,42 @@ struct Physics::Impl {
         }
     }
 
-    void refresh_trigger(ColRec& r) {
-        if (!r.holder || !r.obj->active()) {
+    // Puts the collider's proxy where the collider is now; one that leaves its fat box is noted
+    // for the candidate search.
+    void refresh_proxy(ColRec& r) {
+        BodyRec* b = r.holder;
+        bool active = b && b->enabled && (r.trigger ? r.obj->active() : r.fixture != nullptr);
+        if (!active) {
             drop_proxy(r);
             return;
         }
-        Geometry g = world_geometry(r);
+        if (!r.trigger && r.proxy >= 0) {
+            bool moving = b->body->IsAwake() && b->body->GetType() != b2_staticBody;
+            if (!moving && !b->placed) return;  // where it was
+        }
         b2Vec2 old = r.placed.c;
-        r.placed.c = g.centre;
-        r.placed.q.Set(g.angle);
-        r.placed.half = g.half;
-        r.placed.radius = g.radius;
-        r.placed.box = r.box;
-        r.aabb = r.placed.aabb();
-        if (r.proxy < 0) {
-            r.proxy = triggers_tree.CreateProxy(r.aabb, &r);
+        if (r.trigger) {
+            Geometry g = world_geometry(r);
+            r.placed.c = g.centre;
+            r.placed.q.Set(g.angle);
+            r.placed.half = g.half;
+            r.placed.radius = g.radius;
+            r.placed.box = r.box;
         } else {
-            triggers_tree.MoveProxy(r.proxy, r.aabb, g.centre - old);
+            r.placed = r.solid_placed();
+        }
+        b2AABB aabb = r.placed.aabb();
+        if (r.proxy < 0) {
+            r.proxy = tree.CreateProxy(aabb, &r);
+            moved.push_back(&r);
+        } else if (tree.MoveProxy(r.proxy, aabb, r.placed.c - old)) {
+            moved.push_back(&r);
         }
     }
 
-    void refresh_triggers() {
+    void refresh_proxies() {
         for (auto& r : colliders)
-            if (!r->dead && r->trigger) refresh_trigger(*r);
+            if (!r->dead) refresh_proxy(*r);
     }
 
     // Two colliders of one body never touch; nor do two static ones of which one sits under the other.
@@ -703,81 +711,76 @@ struct Physics::Impl {
         return false;
     }
 
-    void find_pairs() {
-        new_pairs.clear();
-        struct Finder : b2QueryCallback {
+    // New candidate pairs: those of the proxies that moved, merged into the list by key.
+    void find_candidates() {
+        found.clear();
+        struct Finder {
             Impl* impl;
-            ColRec* t;
-            bool QueryCallback(int proxy) {  // other triggers
-                auto* u = static_cast<ColRec*>(impl->triggers_tree.GetUserData(proxy));
-                if (u->id > t->id && !related(*t, *u) && overlap(t->placed, u->placed))
-                    impl->new_pairs.push_back(make_pair(t, u));
+            ColRec* m;
+            bool QueryCallback(int proxy) {
+                auto* u = static_cast<ColRec*>(impl->tree.GetUserData(proxy));
+                if (u != m && (u->trigger || m->trigger) && !related(*m, *u)) impl->found.push_back(candidate(m, u));
                 return true;
             }
-            bool ReportFixture(b2Fixture* f) override {  // solid colliders
-                auto* s = reinterpret_cast<ColRec*>(f->GetUserData().pointer);
-                if (s && !related(*t, *s) && overlap(t->placed, s->solid_placed()))
-                    impl->new_pairs.push_back(make_pair(t, s));
-                return true;
-            }
-        } finder;
-        finder.impl = this;
-        for (auto& r : colliders) {
-            if (r->dead || !r->trigger || r->proxy < 0) continue;
-            finder.t = r.get();
-            triggers_tree.Query(&finder, r->aabb);
-            world.QueryAABB(&finder, r->aabb);
+        } finder{this, nullptr};
+        for (ColRec* m : moved) {
+            if (m->dead || m->proxy < 0) continue;
+            finder.m = m;
+            tree.Query(&finder, tree.GetFatAABB(m->proxy));
         }
-        std::sort(new_pairs.begin(), new_pairs.end());
-        new_pairs.erase(std::unique(new_pairs.begin(), new_pairs.end(),
-                                    [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                        new_pairs.end());
-    }
-
-    void queue_pair(ContactEvent::Kind kind, const Pair& p) {
-        if (kind == ContactEvent::TriggerEnter) ++p.a->pairs, ++p.b->pairs;
-        if (kind == ContactEvent::TriggerExit) --p.a->pairs, --p.b->pairs;
-        events.push_back({kind, Ref<Collider>(p.a->c), Ref<Collider>(p.b->c)});
-    }
-
-    void diff_pairs() {
-        events.reserve(events.size() + new_pairs.size());
+        moved.clear();
+        if (found.empty()) return;
+        std::sort(found.begin(), found.end(), [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+        found.erase(std::unique(found.begin(), found.end(),
+                                [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
+                    found.end());
+        // Into the list by key; a pair already there keeps its touching state.
+        std::vector<Candidate> merged;
+        merged.reserve(candidates.size() + found.size());
         std::size_t i = 0, j = 0;
-        while (i < pairs.size() || j < new_pairs.size()) {
-            if (j == new_pairs.size() || (i < pairs.size() && pairs[i] < new_pairs[j])) {
-                queue_pair(ContactEvent::TriggerExit, pairs[i++]);
-            } else if (i == pairs.size() || new_pairs[j] < pairs[i]) {
-                queue_pair(ContactEvent::TriggerEnter, new_pairs[j++]);
+        while (i < candidates.size() || j < found.size()) {
+            if (j == found.size() || (i < candidates.size() && candidates[i].key < found[j].key)) {
+                merged.push_back(candidates[i++]);
             } else {
-                queue_pair(ContactEvent::TriggerStay, new_pairs[j++]);
-                ++i;
+                if (i < candidates.size() && candidates[i].key == found[j].key) merged.push_back(candidates[i++]);
+                else merged.push_back(found[j]);
+                ++j;
             }
         }
-        pairs.swap(new_pairs);
+        candidates.swap(merged);
     }
 
-    // Ends the trigger pairs of these colliders now (queued), so that no later step ends them again.
-    void remove_pairs_of(const std::vector<std::uint32_t>& ids, bool queue) {
-        bool any = false;
-        for (std::uint32_t id : ids)
-            if (ColRec* r = col_rec(id); r && r->pairs > 0) any = true;
-        if (!any) return;
-        auto involved = [&](const Pair& p) {
-            return std::find(ids.begin(), ids.end(), p.a->id) != ids.end() ||
-                   std::find(ids.begin(), ids.end(), p.b->id) != ids.end();
-        };
-        std::vector<Pair> kept;
-        kept.reserve(pairs.size());
-        for (const Pair& p : pairs) {
-            if (!involved(p)) {
-                kept.push_back(p);
-            } else if (queue) {
-                queue_pair(ContactEvent::TriggerExit, p);
-            } else {
-                --p.a->pairs, --p.b->pairs;
-            }
+    void queue(ContactEvent::Kind kind, const Candidate& c) { events.push_back({kind, c.a->ref, c.b->ref}); }
+
+    // Every candidate tested: begin, stay or end by the change of its touching state. Candidates
+    // whose fat boxes part, or that lost a proxy, are dropped (ending if they touched).
+    void update_contacts() {
+        std::size_t kept = 0;
+        for (Candidate& c : candidates) {
+            bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
+                        b2TestOverlap(tree.GetFatAABB(c.a->proxy), tree.GetFatAABB(c.b->proxy)) && !related(*c.a, *c.b);
+            bool now = live && overlap(c.a->placed, c.b->placed);
+            if (now) queue(c.touching ? ContactEvent::TriggerStay : ContactEvent::TriggerEnter, c);
+            else if (c.touching) queue(ContactEvent::TriggerExit, c);
+            touching += int(now) - int(c.touching);
+            c.touching = now;
+            if (live) candidates[kept++] = c;
         }
-        pairs.swap(kept);
+        candidates.resize(kept);
+    }
+
+    // The trigger contacts of removed colliders end now (queued), once: their candidates go.
+    void end_removed() {
+        if (!removals) return;
+        removals = false;
+        std::erase_if(candidates, [&](const Candidate& c) {
+            if (!c.a->dead && !c.b->dead) return false;
+            if (c.touching) {
+                queue(ContactEvent::TriggerExit, c);
+                --touching;
+            }
+            return true;
+        });
     }
 
     void compact() {
@@ -793,23 +796,16 @@ struct Physics::Impl {
         for (Object* child : o.children()) remove_object(*child);  // they go with it
         std::erase_if(pending_bodies, [&](RigidBody* rb) { return &rb->object() == &o; });
         std::erase_if(pending_colliders, [&](Collider* c) { return &c->object() == &o; });
-        std::vector<ColRec*> recs;
-        std::vector<std::uint32_t> ids;
-        for (auto& comp : o.components())
-            if (auto* c = dynamic_cast<Collider*>(comp.get()))
-                if (ColRec* r = col_rec(*c)) {
-                    recs.push_back(r);
-                    ids.push_back(r->id);
-                }
-        remove_pairs_of(ids, true);
-        for (ColRec* r : recs) {
-            drop_proxy(*r);
+        for (auto& comp : o.components()) {
+            auto* c = dynamic_cast<Collider*>(comp.get());
+            ColRec* r = c ? col_rec(*c) : nullptr;
+            if (!r) continue;
             detach(*r);  // the fixture's contacts end here (queued)
             std::erase(detached, r);
             col_by_id.erase(r->id);
-            r->c->id_ = 0;
+            c->id_ = 0;
             r->dead = true;
-            any_dead = true;
+            any_dead = removals = true;
         }
         if (auto* rb = o.get<RigidBody>())
             if (BodyRec* b = body_rec(*rb)) drop_body(*b);
@@ -820,38 +816,26 @@ struct Physics::Impl {
 
     std::vector<Collider*> query(const Placed& shape, LayerMask mask) {
         flush_pending();
-        // Bodies and triggers made just now are placed before they are looked for.
-        for (BodyRec* b : made_bodies)
-            if (!b->dead) sync_body(*b, 0);
-        for (ColRec* r : made_triggers)
-            if (!r->dead && r->trigger) refresh_trigger(*r);
+        // Bodies given colliders since the last step are placed before they are looked for.
+        for (BodyRec* b : made_bodies) {
+            if (b->dead) continue;
+            sync_body(*b, 0);
+            for (ColRec* r : b->colliders) refresh_proxy(*r);
+        }
         made_bodies.clear();
-        made_triggers.clear();
-        b2AABB aabb = shape.aabb();
-        struct Collector : b2QueryCallback {
+        struct Collector {
             Impl* impl;
-            Placed shape;
+            const Placed& shape;
             LayerMask mask;
             std::vector<ColRec*> hits;
-            bool wanted(const ColRec& r) const {
-                return mask.contains(r.obj->layer) && r.obj->active() && !r.obj->dying();
-            }
             bool QueryCallback(int proxy) {
-                auto* r = static_cast<ColRec*>(impl->triggers_tree.GetUserData(proxy));
-                if (wanted(*r) && overlap(shape, r->placed)) hits.push_back(r);
+                auto* r = static_cast<ColRec*>(impl->tree.GetUserData(proxy));
+                if (mask.contains(r->obj->layer) && r->obj->active() && !r->obj->dying() && overlap(shape, r->placed))
+                    hits.push_back(r);
                 return true;
             }
-            bool ReportFixture(b2Fixture* f) override {
-                auto* r = reinterpret_cast<ColRec*>(f->GetUserData().pointer);
-                if (r && wanted(*r) && overlap(shape, r->solid_placed())) hits.push_back(r);
-                return true;
-            }
-        } collector;
-        collector.impl = this;
-        collector.shape = shape;
-        collector.mask = mask;
-        world.QueryAABB(&collector, aabb);
-        triggers_tree.Query(&collector, aabb);
+        } collector{this, shape, mask, {}};
+        tree.Query(&collector, shape.aabb());
         std::sort(collector.hits.begin(), collector.hits.end(),
                   [](const ColRec* a, const ColRec* b) { return a->id < b->id; });
         std::vector<Collider*> out;
@@ -866,7 +850,7 @@ struct Physics::Impl {
 
 Vec2 RigidBody::velocity() const {
     auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this); b && b->body) {
+    if (auto* b = impl.body_rec(*this)) {
         b2Vec2 v = b->body->GetLinearVelocity();
         return {v.x, v.y};
     }
@@ -877,9 +861,8 @@ Vec2 RigidBody::velocity() const {
 
 void RigidBody::set_velocity(Vec2 v) {
     auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this); b && b->body) {
+    if (auto* b = impl.body_rec(*this)) {
         b->body->SetLinearVelocity(b2Vec2(v.x, v.y));
-        velocity_set_ = false;
         return;
     }
     pending_velocity_ = v;
@@ -891,7 +874,7 @@ void RigidBody::add_force(Vec2 force) { pending_force_ = pending_force_ + force;
 
 void RigidBody::add_impulse(Vec2 impulse) {
     auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this); b && b->body) {
+    if (auto* b = impl.body_rec(*this)) {
         if (b->mass_dirty) impl.apply_mass(*b);
         b->body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
         return;
@@ -914,20 +897,21 @@ Physics::~Physics() = default;
 
 void Physics::step(float dt) {
     Impl& p = *impl_;
+    p.end_removed();
     p.flush_pending();
     p.world.SetGravity(b2Vec2(gravity.x, gravity.y));
     p.sync_all(dt);
     p.made_bodies.clear();  // the sync placed them all
-    p.made_triggers.clear();
     if (dt > 0) p.world.Step(dt, 8, 3);
     p.write_back();
-    p.refresh_triggers();
-    p.find_pairs();
-    p.diff_pairs();
+    p.refresh_proxies();
+    p.find_candidates();
+    p.update_contacts();
     p.compact();
 }
 
 std::vector<ContactEvent> Physics::take_events() {
+    impl_->end_removed();
     std::vector<ContactEvent> out;
     out.swap(impl_->events);
     return out;
@@ -973,11 +957,11 @@ void Physics::add_collider(Collider* c) {
 
 int Physics::body_count() const { return impl_->world.GetBodyCount(); }
 
-int Physics::trigger_pair_count() const { return static_cast<int>(impl_->pairs.size()); }
+int Physics::trigger_pair_count() const { return impl_->touching; }
 
 bool Physics::sleeping(const RigidBody& rb) const {
     auto* b = impl_->body_rec(rb);
-    return b && b->body && !b->body->IsAwake();
+    return b && !b->body->IsAwake();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "progress/main_menu.h"
 
+#include "progress/game_master.h"
 #include "progress/registration.h"
+#include "progress/tagged.h"
 
 namespace saga {
 
@@ -35,7 +37,17 @@ void MainMenu::load(const std::string& scene) {
 void MainMenu::Play() {
     // A game started but never saved at a checkpoint has no last scene: it goes on from the
     // first level.
-    load(nameOfLastScena.empty() ? "Valley" : nameOfLastScena);
+    if (nameOfLastScena.empty()) {
+        load("Valley");
+        return;
+    }
+    // The hub may still hold a position of this run in another scene (a level exit's entrance):
+    // continuing resumes at the saved checkpoint, as it does after a restart of the game.
+    if (Ref<GameMaster> gm = find_tagged<GameMaster>(game(), "GM")) {
+        SaveStore& store = game().store();
+        gm->lastCheckPointPose = {store.get_float("xPosition"), store.get_float("yPosition")};
+    }
+    load(nameOfLastScena);
 }
 
 void MainMenu::PlayKingsValley() { load("Valley"); }

@@ -1,9 +1,10 @@
 #include "scenery/register.h"
 
 #include "platform/registry.h"
+#include "scenery/camera.h"
 
 namespace saga {
 
-void register_scenery(Registry& registry) { (void)registry; }
+void register_scenery(Registry& registry) { register_camera(registry); }
 
 }  // namespace saga

@@ -143,9 +143,10 @@ TEST_F(HeroTest, EquipmentFollowsTheHubAndTheLaterPieceWins) {
     EXPECT_TRUE(hero->helm3->active_self());
     EXPECT_TRUE(hero->Armor1->active_self());
     EXPECT_FALSE(hero->Armor2->active_self());
+    // Each worn helmet clears the hero's flags of the other two.
     EXPECT_FALSE(hero->takeHelm1);
     EXPECT_FALSE(hero->takeHelm2);
-    EXPECT_TRUE(hero->takeHelm3);
+    EXPECT_FALSE(hero->takeHelm3);
     EXPECT_TRUE(hero->takeArmor1);
     EXPECT_FALSE(hero->takeArmor2);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/lifetime.h"
 #include "platform/register.h"
 
 namespace saga {
@@ -224,6 +225,27 @@ TEST_F(Fixture, ClassValuesResetToStartUpValues) {
     Counter::counter = 99;
     registry.reset_class_values();
     EXPECT_EQ(Counter::counter, 7);
+}
+
+}  // namespace
+}  // namespace saga
+
+namespace saga {
+namespace {
+
+TEST_F(Fixture, LifetimeRemovesItsObjectOnceActiveForItsTime) {
+    Object* parent = game->create_object("parent");
+    parent->set_active(false);
+    Object* puff = game->create_object("puff", parent);
+    static_cast<Lifetime*>(puff->add(std::make_unique<Lifetime>()))->seconds = 0.1f;
+    ObjectRef ref(puff);
+    for (int i = 0; i < 30; ++i) game->frame(1 / 60.f);
+    EXPECT_TRUE(ref) << "the clock starts when it becomes active";
+    parent->set_active(true);
+    for (int i = 0; i < 5; ++i) game->frame(1 / 60.f);
+    EXPECT_TRUE(ref);
+    for (int i = 0; i < 2; ++i) game->frame(1 / 60.f);
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace

@@ -354,6 +354,18 @@ TEST_F(SceneFlow, MainMenuActionsLoadTheirScenesAtNormalSpeed) {
     }
 }
 
+TEST_F(SceneFlow, ContinueResumesAtTheSavedCheckpointNotWhereTheHubWasSentSince) {
+    GameMaster& gm = hub();
+    store->set_string("LastScena", "Valley");
+    store->set_float("xPosition", -1680);
+    store->set_float("yPosition", -185);
+    gm.lastCheckPointPose = {-1501.061f, -199.1787f};  // a level exit's entrance
+    auto* menu = add<MainMenu>(object("Menu"));
+    menu->start();
+    menu->Play();
+    EXPECT_EQ(gm.lastCheckPointPose, (Vec2{-1680, -185}));
+}
+
 TEST_F(SceneFlow, ContinueNamesTheSceneStillRunningAndExitSaysBye) {
     game->set_active_scene("MainMenu");
     auto* menu = add<MainMenu>(object("Menu"));

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -81,15 +81,17 @@ int print_pixel(int argc, char** argv) {
         std::fprintf(stderr, "%s: not a PNG this game wrote\n", argv[2]);
         return 1;
     }
-    int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
-    if (x < 0 || y < 0 || x >= pic->width || y >= pic->height) {
-        std::fprintf(stderr, "%d %d: outside the %d x %d picture\n", x, y, pic->width, pic->height);
+    char* end_x = nullptr;
+    char* end_y = nullptr;
+    long x = std::strtol(argv[3], &end_x, 10), y = std::strtol(argv[4], &end_y, 10);
+    if (*end_x || *end_y || x < 0 || y < 0 || x >= pic->width || y >= pic->height) {
+        std::fprintf(stderr, "%s %s: not a pixel of the %d x %d picture\n", argv[3], argv[4], pic->width, pic->height);
         return 1;
     }
     std::unordered_set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 2 < pic->rgb.size(); i += 3)
         colours.insert((std::uint32_t{pic->rgb[i]} << 16) | (std::uint32_t{pic->rgb[i + 1]} << 8) | pic->rgb[i + 2]);
-    const std::uint8_t* p = pic->at(x, y);
+    const std::uint8_t* p = pic->at(static_cast<int>(x), static_cast<int>(y));
     std::printf("%d %d %d %zu\n", p[0], p[1], p[2], colours.size());
     return 0;
 }

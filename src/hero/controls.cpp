@@ -1,0 +1,103 @@
+#include "hero/controls.h"
+
+#include "platform/registry.h"
+
+namespace saga {
+
+void Controller::start() { rb = object().get<RigidBody>(); }
+
+void Controller::fixed_update() {
+    Object& o = object();
+    o.set_position(o.position() + o.rotation().rotate({SpeedX, 0, 0}));
+}
+
+void Controller::on_collision_enter(Collider& other) {
+    if (other.object().tag == "Ground") IsGrounded = true;
+}
+
+void Controller::on_collision_exit(Collider& other) {
+    if (other.object().tag == "Ground") IsGrounded = false;
+}
+
+void Controller::LeftButtonDown() {
+    SpeedX = -HorizontalSpeed;
+    object().set_local_scale({-1, 1, 1});
+}
+
+void Controller::RightButtonDown() {
+    SpeedX = HorizontalSpeed;
+    object().set_local_scale({1, 1, 1});
+}
+
+void Controller::Stop() { SpeedX = 0; }
+
+void Controller::OnClickJump() {
+    if (IsGrounded) rb->add_impulse({0, VerticalImpulse});
+}
+
+void CharController::start() { rb2d = object().get<RigidBody>(); }
+
+void CharController::update() {
+    if (directionInput < 0 && facingRight) Flip();
+    if (directionInput > 0 && !facingRight) Flip();
+    // Never cleared, so a jump is allowed in the air as well.
+    groundCheck = true;
+}
+
+void CharController::fixed_update() { rb2d->set_velocity({directionInput * playerSpeed, rb2d->velocity().y}); }
+
+void CharController::Move(float InputAxis) {
+    game().log().write("hey");
+    directionInput = InputAxis;
+    game().log().write("", static_cast<double>(InputAxis));
+}
+
+void CharController::Jump(bool) {
+    if (groundCheck) rb2d->set_velocity({rb2d->velocity().x, jumpPower});
+}
+
+void CharController::Flip() {
+    facingRight = !facingRight;
+    Vec3 s = object().local_scale();
+    object().set_local_scale({-s.x, s.y, s.z});
+}
+
+void NewMoveScript::start() { rb = object().get<RigidBody>(); }
+
+void NewMoveScript::update() {
+    directionX = game().input().touch_axis("Horizontal");
+    rb->set_velocity({directionX * 10, 0});
+}
+
+void NavigationButtons::on_pointer_down() { object().set_local_scale({100, 100, 0}); }
+
+void NavigationButtons::on_pointer_up() { object().set_local_scale({120, 120, 0}); }
+
+void register_controls(Registry& registry) {
+    registry.add<Controller>("Controller")
+        .field("HorizontalSpeed", &Controller::HorizontalSpeed)
+        .field("SpeedX", &Controller::SpeedX)
+        .field("VerticalImpulse", &Controller::VerticalImpulse)
+        .field("rb", &Controller::rb)
+        .field("IsGrounded", &Controller::IsGrounded)
+        .op("LeftButtonDown", &Controller::LeftButtonDown)
+        .op("RightButtonDown", &Controller::RightButtonDown)
+        .op("Stop", &Controller::Stop)
+        .op("OnClickJump", &Controller::OnClickJump);
+    registry.add<CharController>("CharController")
+        .field("rb2d", &CharController::rb2d)
+        .field("playerSpeed", &CharController::playerSpeed)
+        .field("jumpPower", &CharController::jumpPower)
+        .field("directionInput", &CharController::directionInput)
+        .field("groundCheck", &CharController::groundCheck)
+        .field("facingRight", &CharController::facingRight)
+        .op("Move", &CharController::Move)
+        .op("Jump", &CharController::Jump)
+        .op("Flip", &CharController::Flip);
+    registry.add<NewMoveScript>("NewMoveScript")
+        .field("directionX", &NewMoveScript::directionX)
+        .field("rb", &NewMoveScript::rb);
+    registry.add<NavigationButtons>("NavigationButtons");
+}
+
+}  // namespace saga

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hero/ivor.h"
+#include "platform/animation.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+
+namespace saga {
+
+class Registry;
+
+// A short burst of speed the way the hero faces, on J (left) and K (right).
+class Dash : public Behaviour {
+public:
+    Ref<RigidBody> rb;
+    Ref<Animator> anim;
+    float DashSpeed = 0;
+    float DashTime = 0;
+    float StartDashTime = 0;
+    int Direction = 0;  // 0 not dashing, 1 left, 2 right
+    Ref<ivor> IvorScript;
+
+    void start() override;
+    void update() override;
+
+    void DashIvor();
+    void DashLeft();
+    void DashRight();
+};
+
+void register_dash(Registry& registry);
+
+}  // namespace saga

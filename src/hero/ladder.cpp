@@ -1,0 +1,119 @@
+#include "hero/ladder.h"
+
+#include "platform/registry.h"
+#include "progress/tagged.h"
+
+namespace saga {
+
+void Ladder::update() {
+    if (nearLadder) climb_step();
+}
+
+void Ladder::on_trigger_stay(Collider& other) {
+    if (is_hero(other)) climb_step();
+}
+
+// Runs every frame and every physics step, so the velocity is set again before gravity can build
+// up: only climbing up turns gravity off.
+void Ladder::climb_step() {
+    Input& input = game().input();
+    Log& log = game().log();
+    if (!Ivor->OnLadder && !Ivor->climbedOnTop) {
+        ClimbIcon->set_active(true);
+        nearLadder = true;
+        log.write("First IF");
+    } else if (input.held("w") || Ivor->ClimbUp) {
+        rb->gravity_scale = 0;
+        rb->set_velocity({0, speed});
+        log.write("Ivor.ClimbUp == true");
+    } else if (input.held("s") || Ivor->ClimbDown) {
+        rb->set_velocity({0, -speed});
+        log.write(" Ivor.ClimbDown == true");
+    } else {
+        rb->set_velocity({0, 0});
+        log.write(" ELSE");
+    }
+}
+
+void Ladder::on_trigger_exit(Collider&) {
+    nearLadder = false;
+    rb->gravity_scale = 1;
+    ClimbPnael->set_active(false);
+    ClimbIcon->set_active(false);
+    IvorAnim->set_bool("MoveOnLodder", false);
+    IvorAnim->set_bool("StayOnLodder", false);
+    // A button still held here must not carry over to the next ladder taken.
+    Ivor->ClimbUp = false;
+    Ivor->ClimbDown = false;
+    Ivor->OnLadder = false;
+}
+
+void Ladder::TakeLadder() {
+    IvorAnim->set_bool("StayOnLodder", true);
+    ClimbPnael->set_active(true);
+    ClimbIcon->set_active(false);
+    Ivor->OnLadder = true;
+}
+
+void Ladder::set_moving(bool moving) {
+    IvorAnim->set_bool("MoveOnLodder", moving);
+    IvorAnim->set_bool("StayOnLodder", !moving);
+}
+
+void Ladder::ON_UP_button() {
+    Ivor->ClimbUp = true;
+    set_moving(true);
+}
+
+void Ladder::OFF_UP_button() {
+    Ivor->ClimbUp = false;
+    set_moving(false);
+}
+
+void Ladder::ON_DOWN_button() {
+    Ivor->ClimbDown = true;
+    set_moving(true);
+}
+
+void Ladder::OFF_DOWN_button() {
+    Ivor->ClimbDown = false;
+    set_moving(false);
+}
+
+void LadderClimbed::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) Ivor->climbedOnTop = true;
+}
+
+void LadderClimbed::on_trigger_exit(Collider& other) {
+    if (is_hero(other)) Ivor->climbedOnTop = false;
+}
+
+void LadderAdditionalHandler::on_trigger_enter(Collider& other) { hang(other, true); }
+
+void LadderAdditionalHandler::on_trigger_exit(Collider& other) { hang(other, false); }
+
+void LadderAdditionalHandler::hang(const Collider& other, bool hanging) {
+    if (is_hero(other) && !Ivor->ClimbUp && !Ivor->ClimbDown) IvorAnim->set_bool("StayOnLodder", hanging);
+}
+
+void register_ladders(Registry& registry) {
+    registry.add<Ladder>("Ladder")
+        .field("speed", &Ladder::speed)
+        .field("rb", &Ladder::rb)
+        .field("IvorAnim", &Ladder::IvorAnim)
+        .field("ClimbPnael", &Ladder::ClimbPnael)
+        .field("ClimbIcon", &Ladder::ClimbIcon)
+        .field("Ivor", &Ladder::Ivor)
+        .field("nearLadder", &Ladder::nearLadder)
+        .op("TakeLadder", &Ladder::TakeLadder)
+        .op("ON_UP_button", &Ladder::ON_UP_button)
+        .op("OFF_UP_button", &Ladder::OFF_UP_button)
+        .op("ON_DOWN_button", &Ladder::ON_DOWN_button)
+        .op("OFF_DOWN_button", &Ladder::OFF_DOWN_button);
+    registry.add<LadderClimbed>("LadderClimbed").field("Ivor", &LadderClimbed::Ivor);
+    registry.add<LadderAdditionalHandler>("LadderAdditionalHandler")
+        .field("IvorAnim", &LadderAdditionalHandler::IvorAnim)
+        .field("Ivor", &LadderAdditionalHandler::Ivor);
+}
+
+}  // namespace saga

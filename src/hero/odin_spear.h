@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/game.h"
+#include "platform/physics.h"
+#include "progress/game_master.h"
+
+namespace saga {
+
+class Registry;
+
+// Odin's spear: one impulse along the world's x axis, gone half a second after it first touches
+// anything.
+class SpearOfOdin : public Behaviour {
+public:
+    float speed = 0;
+    Ref<RigidBody> rb;
+
+    void awake() override;
+    void start() override;
+    void on_trigger_enter(Collider& other) override;
+};
+
+// Once the spear-platform skill is bought, a spear that strikes a spear wall leaves a platform
+// there and is removed.
+class SpearPlatform : public Behaviour {
+public:
+    TemplateRef spearPlatform;
+    float timer = 0;
+    float time = 0;
+    Ref<GameMaster> gm;
+
+    void start() override;
+    void update() override;
+    void on_trigger_enter(Collider& other) override;
+};
+
+// Covers the spear button while mana is short of one Odin's spear.
+class SpearOff : public Behaviour {
+public:
+    ObjectRef SpearUIBtn;
+
+    void update() override;
+};
+
+void register_odin_spear(Registry& registry);
+
+}  // namespace saga

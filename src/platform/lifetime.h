@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/object.h"
+
+namespace saga {
+
+class Registry;
+
+// Removes its object a fixed time after the object first becomes active: for effects (dust,
+// sparks, pick-up flashes) that would otherwise pile up until the scene ends.
+class Lifetime : public Component {
+public:
+    float seconds = 1;  // game time from activation to removal
+
+    void on_start() override;
+};
+
+void register_lifetime(Registry& registry);
+
+}  // namespace saga

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/animation.h"
+#include "platform/game.h"
+
+namespace saga {
+
+class Registry;
+
+// Follows a target plus an offset, covering each frame the fraction `smoothSpeed` x frame time of
+// the way left; no dead zone, no bounds.
+class CamerFollow : public Behaviour {
+public:
+    ObjectRef target;
+    float smoothSpeed = 0.125f;
+    Vec3 offset;
+    bool CamToRight = true;
+    bool CamToLeft = true;
+    bool StartCamPos = false;
+
+    void update() override;
+
+    // Look-ahead bookkeeping for the scenes' animation events; the follow itself ignores it.
+    void StartCamPosition();
+    void CameraLeft();
+    void CameraRight();
+};
+
+// Follows the target's x and y at the level camera's fixed depth; with no target set, the hero.
+class CameraController : public Behaviour {
+public:
+    static constexpr float depth = -243.5f;
+
+    float speed = 2;
+    ObjectRef target;
+
+    void awake() override;
+    void update() override;
+};
+
+// Shakes the camera rig through its animation, unless the player has turned shaking off.
+class CameraShake : public Behaviour {
+public:
+    Ref<Animator> Anim;
+
+    void CameraShaking();
+};
+
+// Turns the camera rig's look-ahead to the left or back.
+class CameraLooksDirection : public Behaviour {
+public:
+    Ref<Animator> anim;
+
+    void CameraLooksLeft();
+    void CameraLooksRight();
+};
+
+void register_camera(Registry& registry);
+
+}  // namespace saga

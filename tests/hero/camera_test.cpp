@@ -1,0 +1,108 @@
+#include "scenery/camera.h"
+
+#include "hero/gameplay_fixture.h"
+#include "hero/ivor.h"
+#include "platform/preferences.h"
+
+namespace saga {
+namespace {
+
+struct CameraTest : GameplayFixture {
+    ~CameraTest() override { set_camera_shake_enabled(true); }
+    Animator* rig_animator(Object* o) {
+        auto* a = add<Animator>(o);
+        a->controller = animation({{"parameters",
+                                    {{{"name", "Shake"}, {"type", "trigger"}}, {{"name", "LooksLeft"}, {"type", "bool"}}}},
+                                   {"states", {{{"name", "Still"}}, {{"name", "Shaking"}}}},
+                                   {"transitions", {{{"from", "Still"}, {"to", "Shaking"},
+                                                     {"conditions", {{{"parameter", "Shake"}, {"mode", "true"}}}}}}}});
+        return a;
+    }
+};
+
+TEST_F(CameraTest, FollowCoversTheFrameFractionOfTheWayAndSnapsOnLongFrames) {
+    Object* target = object("Target");
+    target->set_position({10, 4, 0});
+    Object* cam = object("Rig");
+    auto* follow = add<CamerFollow>(cam);
+    follow->target = target;
+    follow->offset = {0, 1, -10};
+    game->frame(1 / 60.f);
+    // 0.125 per second at 60 frames a second: about 0.2 % of the way.
+    const float f = 0.125f / 60;
+    EXPECT_NEAR(cam->position().x, 10 * f, 1e-5);
+    EXPECT_NEAR(cam->position().y, 5 * f, 1e-5);
+    EXPECT_NEAR(cam->position().z, -10 * f, 1e-5);
+
+    follow->smoothSpeed = 2;
+    game->frame(0.6f);  // a factor of 1.2 lands on the goal
+    EXPECT_EQ(cam->position(), Vec3(10, 5, -10));
+}
+
+TEST_F(CameraTest, ControllerFollowsTheHeroAtItsFixedDepth) {
+    Object* hero = object("Ivor", "Player");
+    add<ivor>(hero);
+    hero->set_position({8, 2, 0});
+    Object* cam = object("Rig");
+    auto* c = add<CameraController>(cam);
+    game->frame(0.25f);  // factor 0.5
+    EXPECT_EQ(c->target.get(), hero);
+    EXPECT_NEAR(cam->position().x, 4, 1e-4);
+    EXPECT_NEAR(cam->position().y, 1, 1e-4);
+    EXPECT_NEAR(cam->position().z, -243.5f / 2, 1e-3);
+}
+
+TEST_F(CameraTest, ControllerWithNothingToFollowStaysPut) {
+    Object* cam = object("Rig");
+    cam->set_position({3, 3, 0});
+    auto* c = add<CameraController>(cam);
+    frames(10);
+    EXPECT_FALSE(c->target);
+    EXPECT_EQ(cam->position(), Vec3(3, 3, 0));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(CameraTest, LookAheadFlagsNeedTheStartPosition) {
+    auto* follow = add<CamerFollow>(object("Rig"));
+    follow->CameraRight();
+    EXPECT_FALSE(follow->CamToRight);
+    EXPECT_TRUE(follow->CamToLeft);
+    follow->CameraLeft();  // not before the start position
+    EXPECT_FALSE(follow->CamToRight);
+    follow->StartCamPosition();
+    follow->CameraLeft();
+    EXPECT_TRUE(follow->CamToRight);
+    EXPECT_FALSE(follow->CamToLeft);
+    follow->CameraLeft();
+    EXPECT_TRUE(follow->CamToRight);
+    EXPECT_FALSE(follow->CamToLeft);
+}
+
+TEST_F(CameraTest, ShakeHonoursThePlayersSetting) {
+    Object* rig = object("Rig");
+    Animator* a = rig_animator(rig);
+    auto* shake = add<CameraShake>(rig);
+    shake->Anim = a;
+    set_camera_shake_enabled(false);
+    shake->CameraShaking();
+    game->frame(0.02f);
+    EXPECT_EQ(a->state(), "Still");
+    set_camera_shake_enabled(true);
+    shake->CameraShaking();
+    game->frame(0.02f);
+    EXPECT_EQ(a->state(), "Shaking");
+}
+
+TEST_F(CameraTest, LooksDirectionSetsTheRigsLookAhead) {
+    Object* rig = object("Rig");
+    Animator* a = rig_animator(rig);
+    auto* looks = add<CameraLooksDirection>(rig);
+    looks->anim = a;
+    looks->CameraLooksLeft();
+    EXPECT_TRUE(a->get_bool("LooksLeft"));
+    looks->CameraLooksRight();
+    EXPECT_FALSE(a->get_bool("LooksLeft"));
+}
+
+}  // namespace
+}  // namespace saga
