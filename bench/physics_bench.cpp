@@ -2,10 +2,11 @@
 //
 // A generated scene of N objects, each with a dynamic rigid body, a solid box, a trigger circle
 // and one behaviour, dropped in a grid onto a floor between two walls, is run through
-// Game::frame (one physics step a frame). The same bodies, with the circles as Box2D sensors and
-// a contact listener that only counts, are stepped in a bare b2World. Both run the same fixed
-// number of frames from the same start after the same warm-up, so they see the same pile. The
-// last lines printed give each side's time per frame and their ratio. Nothing here fails on a time.
+// Game::frame (one physics step a frame). The same bodies are stepped in a bare b2World: the
+// boxes alone, and (at 1,000) with the circles as Box2D sensors and a contact listener that only
+// counts. Every run does the same fixed number of frames from the same start after the same
+// warm-up, so each sees the same pile. The last lines printed give each side's time per frame
+// and the ratios (each benchmark's ms_per_frame counter too). Nothing here fails on a time.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -177,8 +178,12 @@ void BM_BareBox2D(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Iterations(measured_frames)->Unit(benchmark::kMillisecond);
+// With sensors Box2D's continuous step rescans every contact per impact: 10,000 objects take
+// about ten times the solid world's time, so only 1,000 are run that way.
 BENCHMARK(BM_BareBox2D)
-    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
     ->ArgNames({"objects", "sensors"})
     ->Iterations(measured_frames)
     ->Unit(benchmark::kMillisecond);
@@ -194,10 +199,11 @@ int main(int argc, char** argv) {
     for (auto& [n, engine] : saga::engine_seconds) {
         double bare = saga::bare_seconds.count(n) ? saga::bare_seconds[n] : 0;
         double sensors = saga::sensor_seconds.count(n) ? saga::sensor_seconds[n] : 0;
-        std::printf("physics frame, %d objects: engine %.3f ms; bare Box2D %.3f ms (ratio %.2f), with sensors %.3f ms "
-                    "(ratio %.2f)\n",
-                    n, engine * 1e3, bare * 1e3, bare > 0 ? engine / bare : 0.0, sensors * 1e3,
-                    sensors > 0 ? engine / sensors : 0.0);
+        std::printf("physics frame, %d objects: engine %.3f ms; bare Box2D %.3f ms, ratio %.2f", n, engine * 1e3,
+                    bare * 1e3, bare > 0 ? engine / bare : 0.0);
+        if (sensors > 0)
+            std::printf("; bare Box2D with the triggers as sensors %.3f ms, ratio %.2f", sensors * 1e3, engine / sensors);
+        std::printf("\n");
     }
     return 0;
 }

@@ -338,7 +338,7 @@ struct Physics::Impl {
     void reattach_below(Object& o, BodyRec* b) {
         for (auto& comp : o.components())
             if (auto* c = dynamic_cast<Collider*>(comp.get()))
-                if (ColRec* r = col_rec(*c); r && r->holder != b) {
+                if (ColRec* r = col_rec(*c); r && r->holder && r->holder != b) {
                     detach(*r);
                     attach(*r);
                 }
@@ -644,7 +644,7 @@ struct Physics::Impl {
     void write_back() {
         for (auto& bp : bodies) {
             BodyRec& b = *bp;
-            if (b.dead || !b.rb || !b.enabled || b.body->GetType() == b2_staticBody || !b.body->IsAwake()) continue;
+            if (b.dead || !b.rb || !b.enabled || b.body->GetType() == b2_staticBody) continue;
             b2Vec2 pos = b.body->GetPosition();
             Object& o = *b.obj;
             if (pos.x != b.last_pos.x || pos.y != b.last_pos.y) {
@@ -671,10 +671,7 @@ struct Physics::Impl {
             drop_proxy(r);
             return;
         }
-        if (!r.trigger && r.proxy >= 0) {
-            bool moving = b->body->IsAwake() && b->body->GetType() != b2_staticBody;
-            if (!moving && !b->placed) return;  // where it was
-        }
+        if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
         b2Vec2 old = r.placed.c;
         if (r.trigger) {
             Geometry g = world_geometry(r);

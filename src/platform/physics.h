@@ -99,6 +99,8 @@ public:
     // position write moved), steps Box2D, writes body positions back, and queues trigger
     // begin/stay/end and collision begin/end events.
     void step(float dt);
+    // Everything queued since the last call, in order; the trigger ends of objects removed since
+    // are put in here.
     std::vector<ContactEvent> take_events();
     // Before `o` is freed (while it is still owned, so references to it still resolve): queues
     // end events for its contacts (delivered by the caller at once, while the collider still
