@@ -476,7 +476,7 @@ void Game::pointer_up(Object* o, int pointer) {
             continue;
         }
         const ClassInfo* info = c->class_info();
-        if (!info) continue;
+        if (!info || !(info->hooks & (HookPointerUp | HookPointerClick))) continue;
         auto* b = static_cast<Behaviour*>(c);
         if (!b->started_) continue;
         if (info->hooks & HookPointerUp) guarded(*b, "pointer", [b] { b->on_pointer_up(); });

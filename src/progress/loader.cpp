@@ -16,9 +16,7 @@ void Loader::start() {
 void Loader::update() { show_progress(); }
 
 void Loader::show_progress() {
-    // Once a frame, the first time in the frame the load starts.
-    if (!load_ || load_->done || shown_in_frame_ == game().frame_count()) return;
-    shown_in_frame_ = game().frame_count();
+    if (!load_ || load_->done) return;
     // The load stops at 0.9 until the scene is activated: that is the full bar.
     float progress = load_->progress / 0.9f;
     LodingImg->fill = progress;

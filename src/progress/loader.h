@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/game.h"
 #include "platform/ui.h"
@@ -20,7 +21,6 @@ public:
 private:
     void show_progress();
     std::shared_ptr<AsyncLoad> load_;
-    long long shown_in_frame_ = -1;
 };
 
 // "45.6" reads "46%": whole percent, halves away from zero.

@@ -65,7 +65,9 @@ void register_camera(Registry& registry) {
     registry.add<CameraController>("CameraController")
         .field("speed", &CameraController::speed)
         .field("target", &CameraController::target);
-    registry.add<CameraShake>("CameraShake").field("Anim", &CameraShake::Anim).op("CameraShaking", &CameraShake::CameraShaking);
+    registry.add<CameraShake>("CameraShake")
+        .field("Anim", &CameraShake::Anim)
+        .op("CameraShaking", &CameraShake::CameraShaking);
     registry.add<CameraLooksDirection>("CameraLooksDirection")
         .field("anim", &CameraLooksDirection::anim)
         .op("CameraLooksLeft", &CameraLooksDirection::CameraLooksLeft)

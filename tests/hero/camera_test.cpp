@@ -12,7 +12,8 @@ struct CameraTest : GameplayFixture {
     Animator* rig_animator(Object* o) {
         auto* a = add<Animator>(o);
         a->controller = animation({{"parameters",
-                                    {{{"name", "Shake"}, {"type", "trigger"}}, {{"name", "LooksLeft"}, {"type", "bool"}}}},
+                                    {{{"name", "Shake"}, {"type", "trigger"}},
+                                     {{"name", "LooksLeft"}, {"type", "bool"}}}},
                                    {"states", {{{"name", "Still"}}, {{"name", "Shaking"}}}},
                                    {"transitions", {{{"from", "Still"}, {"to", "Shaking"},
                                                      {"conditions", {{{"parameter", "Shake"}, {"mode", "true"}}}}}}}});
