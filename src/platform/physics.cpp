@@ -974,9 +974,6 @@ void register_physics(Registry& r) {
     r.add<Collider>("Collider").field("offset", &Collider::offset).field("is_trigger", &Collider::is_trigger);
     r.add<BoxCollider>("BoxCollider").base<Collider>().field("size", &BoxCollider::size);
     r.add<CircleCollider>("CircleCollider").base<Collider>().field("radius", &CircleCollider::radius);
-    // The builder has no setter for it; the registry owns its class records, none of them const.
-    for (const char* name : {"RigidBody", "Collider", "BoxCollider", "CircleCollider"})
-        if (const ClassInfo* info = r.find(name)) const_cast<ClassInfo*>(info)->built_in = true;
 }
 
 }  // namespace saga

@@ -101,7 +101,6 @@ struct ClassInfo {
     unsigned hooks = 0;
     int start_order = 0;  // lower starts first; ties keep creation order
     bool state_behaviour = false;
-    bool built_in = false;
 
     bool is_a(const ClassInfo& other) const;
     const FieldInfo* field(const std::string& n) const;

@@ -171,6 +171,7 @@ private:
     std::string settings_file_;
     Settings settings_;
     OnScreenControls controls_;
+    bool pause_button_down_ = false;
     std::map<SDL_JoystickID, Pad> pads_;
     CameraView camera_;
     std::map<long long, int> game_pointers_;  // pointers pressing a game object: the game's number for each
@@ -494,7 +495,15 @@ void DesktopApp::update_axes() {
     }
     in.set_axis("Horizontal", axis);
     in.set_touch_axis("Horizontal", controls_.horizontal());
-    in.set_touch_axis("Pause", controls_.pause());
+    float pause = controls_.pause();
+    in.set_touch_axis("Pause", pause);
+    // The pause button also stands for the P key, so it pauses a level as well as the menus.
+    bool down = pause > 0;
+    if (down != pause_button_down_) {
+        if (down) in.key_down("p");
+        else if (!keys_->held("p")) in.key_up("p");
+        pause_button_down_ = down;
+    }
 }
 
 Vec2 DesktopApp::to_virtual(float wx, float wy) const {
