@@ -27,7 +27,7 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
     const std::string& mode = args[0];
     // The window's own options; the desktop checks them. The scene also serves a headless run
     // when there is no display.
-    if (mode == "--scene" || mode == "--screenshot" || mode == "--pixel") {
+    if (mode == "--scene" || mode == "--new-game" || mode == "--screenshot" || mode == "--pixel") {
         for (std::size_t i = 0; i + 1 < args.size(); ++i)
             if (args[i] == "--scene") inv.headless.scene = args[i + 1];
         return inv;

@@ -11,11 +11,11 @@ namespace saga {
 class Registry;
 
 inline constexpr const char* usage_line =
-    "usage: saga [--scene NAME] | saga --headless [--frames N] [--scene NAME] | saga scenario FILE... | saga check [PATH]";
+    "usage: saga [--scene NAME | --new-game] | saga --headless [--frames N] [--scene NAME] | saga scenario FILE... | saga check [PATH]";
 
 // What the command line asks for.
 struct Invocation {
-    // Desktop: no argument, or the window's own options (--scene, --screenshot, --pixel).
+    // Desktop: no argument, or the window's own options (--scene, --new-game, --screenshot, --pixel).
     enum class Mode { Desktop, Headless, Scenario, Check, Usage } mode = Mode::Desktop;
     HeadlessOptions headless;
     std::vector<std::string> files;  // scenario files

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/new_game.h"
 #include "platform/adverts.h"
 #include "platform/game.h"
 #include "platform/scene_file.h"
@@ -43,7 +44,12 @@ int run_headless(const HeadlessOptions& options, const Registry& registry, const
     SceneFiles scenes(registry, log, assets);
     Game game(registry, *store, log, adverts);
     game.set_scene_source(&scenes);
-    if (!game.load_scene_now(options.scene)) {
+    if (options.scene.empty()) {
+        if (!start_new_game(game)) {
+            out << "saga: a new game did not start: " << (log.lines().empty() ? "" : log.lines().back()) << '\n';
+            return 1;
+        }
+    } else if (!game.load_scene_now(options.scene)) {
         out << "saga: the scene " << options.scene << " did not load: " << scenes.last_error() << '\n';
         return 1;
     }

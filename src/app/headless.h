@@ -7,12 +7,10 @@ namespace saga {
 
 class Registry;
 
-// The scene a run starts in until the game has its menus.
-inline constexpr const char* default_scene = "Valley";
-
 struct HeadlessOptions {
     int frames = 600;
-    std::string scene = default_scene;  // a scene list name or a scene file path
+    // A scene list name or a scene file path; empty: a new game, begun from the main menu.
+    std::string scene;
 };
 
 // Runs the game without a window at 1/60 s a frame, on the save store file at `store_path` (in

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     saga::Invocation invocation = saga::parse_arguments({argv + 1, argv + argc});
     if (invocation.mode == saga::Invocation::Mode::Desktop) {
-        int status = saga::run_desktop(argc, argv, saga::default_scene);
+        int status = saga::run_desktop(argc, argv);
         if (status != saga::desktop_no_display) return status;
     }
     saga::Registry registry;

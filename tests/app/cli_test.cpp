@@ -15,7 +15,7 @@ struct Line {
     std::vector<std::string> args;
     Mode mode;
     int frames = 600;
-    std::string scene = default_scene;
+    std::string scene;  // none: a new game from the main menu
 };
 
 TEST(CommandLine, Modes) {
@@ -23,6 +23,7 @@ TEST(CommandLine, Modes) {
         {{}, Mode::Desktop},
         {{"--scene", "Cave"}, Mode::Desktop, 600, "Cave"},
         {{"--screenshot", "30", "shot.png"}, Mode::Desktop},
+        {{"--new-game", "--screenshot", "30", "shot.png"}, Mode::Desktop},
         {{"--headless"}, Mode::Headless},
         {{"--headless", "--frames", "5"}, Mode::Headless, 5},
         {{"--headless", "--scene", "MainMenu", "--frames", "0"}, Mode::Headless, 0, "MainMenu"},

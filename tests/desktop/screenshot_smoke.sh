@@ -22,7 +22,7 @@ fail() {
     exit 1
 }
 
-line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$saga" --screenshot 30 "$work/shot.png") || fail "the game did not run: $line"
+line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$saga" --new-game --screenshot 30 "$work/shot.png") || fail "the game did not run: $line"
 echo "$line"
 [ -s "$work/shot.png" ] || fail "no screenshot was written"
 

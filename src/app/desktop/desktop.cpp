@@ -44,19 +44,21 @@ std::string xdg_folder(const char* variable, const char* fallback) {
 }
 
 struct Options {
-    std::string scene;
+    std::string scene = menu_scene;
+    bool new_game = false;
     int screenshot_frames = -1;
     std::string screenshot_file;
     std::string error;
 };
 
-Options parse(int argc, char** argv, const std::string& start_scene) {
+Options parse(int argc, char** argv) {
     Options o;
-    o.scene = start_scene;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--scene" && i + 1 < argc) {
             o.scene = argv[++i];
+        } else if (a == "--new-game") {
+            o.new_game = true;
         } else if (a == "--screenshot" && i + 2 < argc) {
             char* end = nullptr;
             long n = std::strtol(argv[i + 1], &end, 10);
@@ -239,7 +241,12 @@ int DesktopApp::run() {
     sound_->set_muted(settings_.mute);
     set_sound_output(sound_.get());
 
-    if (!game_->load_scene_now(options_.scene)) {
+    if (options_.new_game) {
+        if (!start_new_game(*game_)) {
+            std::fprintf(stderr, "saga: a new game did not start: %s\n", log_.lines().empty() ? "" : log_.lines().back().c_str());
+            return 1;
+        }
+    } else if (!game_->load_scene_now(options_.scene)) {
         std::fprintf(stderr, "saga: the scene %s did not load: %s\n", options_.scene.c_str(), scenes_->last_error().c_str());
         return 1;
     }
@@ -546,9 +553,9 @@ void DesktopApp::pointer_up(long long id, float wx, float wy) {
 
 }  // namespace
 
-int run_desktop(int argc, char** argv, const std::string& start_scene) {
+int run_desktop(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "--pixel") return print_pixel(argc, argv);
-    Options options = parse(argc, argv, start_scene);
+    Options options = parse(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "saga: %s\n", options.error.c_str());
         return 2;

@@ -1,0 +1,42 @@
+#include "app/new_game.h"
+
+#include "platform/game.h"
+
+namespace saga {
+
+namespace {
+constexpr float frame_time = 1.0f / 60.0f;
+
+// The menu's buttons are `MainMenu` components told apart by their `action`.
+Object* shown_new_game_button(Game& game) {
+    const ClassInfo* menu = game.registry().find("MainMenu");
+    const FieldInfo* action = menu ? menu->field("action") : nullptr;
+    if (!action) return nullptr;
+    for (auto& o : game.objects()) {
+        if (!o->active() || o->dying()) continue;
+        Component* c = o->get_by_class(*menu);
+        if (c && action->read(*c, game) == "New Game") return o.get();
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool start_new_game(Game& game) {
+    if (!game.load_scene_now(menu_scene)) return false;
+    game.frame(frame_time);  // the menu starts: its hub reads the save store first
+    Object* button = shown_new_game_button(game);
+    if (!button) {
+        game.log().write("The main menu shows no New Game button");
+        return false;
+    }
+    game.pointer_down(button);
+    game.pointer_up(button);
+    game.frame(frame_time);  // the click's scene load happens at the end of this frame
+    if (game.active_scene() == menu_scene) {
+        game.log().write("New Game did not leave the main menu");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace saga

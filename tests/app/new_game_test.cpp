@@ -1,0 +1,51 @@
+#include "app/new_game.h"
+
+#include <gtest/gtest.h>
+
+#include "app/register_all.h"
+#include "platform/game.h"
+#include "platform/scene_file.h"
+
+namespace saga {
+namespace {
+
+struct ShippedGame {
+    ShippedGame() : scenes(registry, log, SAGA_SOURCE_DIR "/assets") {
+        register_all(registry);
+        registry.reset_class_values();
+        store = open_memory_store(log);
+        game = std::make_unique<Game>(registry, *store, log, adverts);
+        game->set_scene_source(&scenes);
+    }
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    SceneFiles scenes;
+    std::unique_ptr<SaveStore> store;
+    std::unique_ptr<Game> game;
+};
+
+TEST(NewGame, OnAFreshInstallStartsTheValleyAtTheNewGamePosition) {
+    ShippedGame g;
+    ASSERT_TRUE(start_new_game(*g.game)) << g.log.lines().back();
+    g.game->frame(1 / 60.f);
+    EXPECT_EQ(g.game->active_scene(), "Valley");
+    Object* hero = g.game->find_with_tag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NEAR(hero->position().x, -1698, 0.01);
+    EXPECT_NEAR(hero->position().y, -185, 0.5);
+    EXPECT_EQ(g.store->get_int("game_started"), 1);
+}
+
+TEST(NewGame, AfterASavedCheckpointStillStartsOver) {
+    ShippedGame g;
+    g.store->set_int("game_started", 1);
+    g.store->set_float("xPosition", -1400);
+    g.store->set_float("yPosition", -180);
+    ASSERT_TRUE(start_new_game(*g.game)) << g.log.lines().back();
+    g.game->frame(1 / 60.f);
+    EXPECT_NEAR(g.game->find_with_tag("Player")->position().x, -1698, 0.01);
+}
+
+}  // namespace
+}  // namespace saga
