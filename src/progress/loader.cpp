@@ -10,6 +10,8 @@ std::string percent_text(float percent) { return std::to_string(std::lround(perc
 
 void Loader::start() {
     load_ = game().load_scene_async(SceneID);
+    // As with every load from the menus, the next level starts at normal speed.
+    game().set_time_scale(1);
     show_progress();
 }
 

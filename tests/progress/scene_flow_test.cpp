@@ -542,11 +542,13 @@ TEST_F(SceneFlow, LoaderShowsWholePercentsUpToAFullBar) {
     loader->LodingImg = image;
     loader->LoadProgress = text;
     game->awaken_new();
+    game->set_time_scale(0);  // paused in the frame the hero reached the exit
     std::vector<std::string> shown;
     for (int frame = 0; frame < 5; ++frame) {
         game->frame(0.01f);
         shown.push_back(text->text);
     }
+    EXPECT_EQ(game->time_scale(), 1);
     EXPECT_EQ(shown, (std::vector<std::string>{"0%", "25%", "50%", "75%", "100%"}));
     EXPECT_FLOAT_EQ(image->fill, 1);
     EXPECT_EQ(loads(), std::vector<std::string>{"VolvaCave"});
