@@ -33,10 +33,9 @@ void Health::saveHealth() { game().store().set_float("PlayerHealth", health); }
 void PowerBar::start() {
     gm = find_tagged<GameMaster>(game(), "GM");
     powerthBar = object().get<Image>();
-    if (gm->MoveToNextLevel) {
-        Power = game().store().get_float("PlayerManna");
-        gm->MoveToNextLevel = false;
-    }
+    // After a level transition both gauges restore their value: the mana gauge starts first and
+    // leaves the flag to the health gauge, which clears it once it has restored health.
+    if (gm->MoveToNextLevel) Power = game().store().get_float("PlayerManna");
 }
 
 void PowerBar::update() {
@@ -81,14 +80,14 @@ void register_gauges(Registry& registry) {
         .field("gm", &Health::gm)
         .op("saveHealth", &Health::saveHealth)
         .value("health", &Health::health)
-        .start_order(-2);
+        .start_order(-1);
     registry.add<PowerBar>("PowerBar")
         .field("powerthBar", &PowerBar::powerthBar)
         .field("maxHealth", &PowerBar::maxHealth)
         .field("gm", &PowerBar::gm)
         .op("saveManna", &PowerBar::saveManna)
         .value("Power", &PowerBar::Power)
-        .start_order(-1);
+        .start_order(-2);
     registry.add<ArmorBar>("ArmorBar")
         .field("armorBar", &ArmorBar::armorBar)
         .field("maxArmor", &ArmorBar::maxArmor)

@@ -15,7 +15,7 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_STATE_HOME=
 export SDL_AUDIODRIVER=dummy
 # In a sanitized build: the X and font libraries keep their caches until the process ends, which
 # the leak checker would report; the unit tests check the game's own memory.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() {
     echo "screenshot smoke test FAILED: $*"

@@ -50,18 +50,29 @@ TEST_F(GaugeTest, ManaIsKeptAcrossStartsAndClampedBothWays) {
     }
 }
 
-TEST_F(GaugeTest, AfterATransitionHealthIsRestoredAndManaKeepsWhatWasSaved) {
+TEST_F(GaugeTest, AfterATransitionBothHealthAndManaComeFromTheSaves) {
     store->set_float("PlayerHealth", 35);
     store->set_float("PlayerManna", 60);
-    PowerBar::Power = 60;
+    PowerBar::Power = 20;  // changed after the save: the saved value wins
     gm->MoveToNextLevel = true;
-    // The mana gauge comes first in the scene; health still starts first.
-    gauge<PowerBar>("Mana");
+    // Whatever their order in the scene, both gauges restore and the flag ends cleared.
     gauge<Health>("Health");
+    gauge<PowerBar>("Mana");
     game->frame(0.01f);
     EXPECT_FLOAT_EQ(Health::health, 35);
     EXPECT_FLOAT_EQ(PowerBar::Power, 60);
     EXPECT_FALSE(gm->MoveToNextLevel);
+}
+
+TEST_F(GaugeTest, WithoutATransitionManaKeepsItsValueAndHealthIsFull) {
+    store->set_float("PlayerHealth", 35);
+    store->set_float("PlayerManna", 60);
+    PowerBar::Power = 20;
+    gauge<PowerBar>("Mana");
+    gauge<Health>("Health");
+    game->frame(0.01f);
+    EXPECT_FLOAT_EQ(Health::health, 100);
+    EXPECT_FLOAT_EQ(PowerBar::Power, 20);
 }
 
 TEST_F(GaugeTest, SavesWriteTheClassWideValues) {

@@ -1,6 +1,7 @@
 #include "progress/game_master.h"
 
 #include "economy/purse.h"
+#include "economy/skill_handler.h"
 #include "hero/gameplay_fixture.h"
 #include "platform/physics.h"
 #include "progress/character_pose.h"
@@ -56,11 +57,13 @@ TEST_F(HubTest, KillAllSkillsClearsKeysAndIdsButNotTheClassWideFlags) {
     GameMaster* gm = hub();
     game->frame(0.01f);
     gm->skill_Id_1 = 1;
+    Skill_Handler::skill_1 = true;  // bought in this run
     gm->killAllSkills();
     EXPECT_EQ(gm->skill_Id_1, 0);
     EXPECT_EQ(gm->skill_Id_3, 0);
     EXPECT_TRUE(store->has_key("skill_1"));
     EXPECT_EQ(store->get_int("skill_3", -1), 0);
+    EXPECT_TRUE(Skill_Handler::skill_1);
 }
 
 TEST_F(HubTest, DeepHubIsASingletonOfItsOwn) {
