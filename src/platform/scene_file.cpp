@@ -51,6 +51,18 @@ json read_json(const std::string& file) {
     }
 }
 
+// A path that only goes down from where it starts: names joined by "/", none empty, "." or "..".
+bool child_path(const std::string& path) {
+    std::size_t begin = 0;
+    while (true) {
+        std::size_t end = path.find('/', begin);
+        std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == std::string::npos) return true;
+        begin = end + 1;
+    }
+}
+
 // A name that can only mean a file inside its folder.
 bool plain_name(const std::string& name) {
     return !name.empty() && name[0] != '.' && name.find_first_of("/\\") == std::string::npos;
@@ -64,12 +76,6 @@ Vec3 read_vector(const json& j, const std::string& file, const std::string& at, 
 }
 
 std::string expected_string(const json& j) { return "expected a string, found " + describe_json(j); }
-
-bool root_has_class(const ObjectNode& n, const ClassInfo* info) {
-    for (auto& c : n.components)
-        if (c.info == info) return true;
-    return n.instance_of && root_has_class(n.instance_of->root, info);
-}
 
 // The save store of a game that is only built to check a file, never run.
 class NoStore : public SaveStore {
@@ -207,28 +213,41 @@ private:
             o = game_.create_object(*n.name, parent);
         }
         if (scope_root) s.root = o;
-        if (n.tag) o->tag = *n.tag;
+        apply(n, *o, s);
+        return o;
+    }
+
+    // Writes a node's keys onto an object: one just made, a template copy, or an object inside one.
+    void apply(const ObjectNode& n, Object& o, Scope& s) {
+        if (n.tag) o.tag = *n.tag;
         if (n.layer) {
             int layer = layers_.layer(*n.layer);
-            if (layer >= 0) o->layer = layer;
-            else if (!error_) error_ = *s.file + ": " + n.where + "/layer: no room for layer \"" + *n.layer + "\" (32 layers at most)";
+            if (layer >= 0) o.layer = layer;
+            else note(*s.file + ": " + n.where + "/layer: no room for layer \"" + *n.layer + "\" (32 layers at most)");
         }
-        if (n.position) o->set_local_position(*n.position);
-        if (n.rotation) o->set_local_rotation(Quat::from_euler(*n.rotation));
-        if (n.scale) o->set_local_scale(*n.scale);
+        if (n.position) o.set_local_position(*n.position);
+        if (n.rotation) o.set_local_rotation(Quat::from_euler(*n.rotation));
+        if (n.scale) o.set_local_scale(*n.scale);
+        auto had = static_cast<std::ptrdiff_t>(o.components().size());
         for (auto& c : n.components) {
-            Component* target = nullptr;
-            if (c.overrides) {
-                auto& have = o->components();
-                auto it = std::find_if(have.begin(), have.end(), [&](auto& h) { return h->class_info() == c.info; });
-                if (it != have.end()) target = it->get();
-            }
-            if (!target) target = o->add(std::unique_ptr<Component>(static_cast<Component*>(c.info->make().release())));
+            auto& have = o.components();
+            auto it = std::find_if(have.begin(), have.begin() + had, [&](auto& h) { return h->class_info() == c.info; });
+            Component* target = it != have.begin() + had
+                                    ? it->get()
+                                    : o.add(std::unique_ptr<Component>(static_cast<Component*>(c.info->make().release())));
             for (auto& f : c.fields) writes_.push_back({target, &f, &s});
         }
-        for (auto& child : n.children) build(child, o, s, false);
-        if (n.active) o->set_active(*n.active);
-        return o;
+        // Before the node's own children: `set` reaches only what the template made.
+        for (auto& c : n.set) {
+            if (Object* child = o.find_child(c.path)) apply(c.keys, *child, s);
+            else note(*s.file + ": " + c.keys.where + ": \"" + c.path + "\" names no child of template \"" + n.instance_of->name + "\"");
+        }
+        for (auto& child : n.children) build(child, &o, s, false);
+        if (n.active) o.set_active(*n.active);
+    }
+
+    void note(std::string line) {
+        if (!error_) error_ = std::move(line);
     }
 
     Game& game_;
@@ -373,12 +392,19 @@ struct SceneFiles::Impl {
         }
         if (root_name) out.name = root_name;
         else if (!out.instance_of) out.name = "Object";
+        parse_keys(j, out, names, file, false);
+    }
 
+    // The keys of an object, or of an object inside a template copy (`in_copy`: no name, template
+    // or set of its own).
+    void parse_keys(const json& j, ObjectNode& out, Library& names, const std::string& file, bool in_copy) {
         for (auto& item : j.items()) {
             const std::string& key = item.key();
             const json& value = item.value();
-            std::string at = key_path(where, key);
-            if (key == "template") continue;
+            std::string at = key_path(out.where, key);
+            if (key == "template" && !in_copy) continue;
+            if (key == "name" && in_copy)
+                fail(file, at, "an object inside a template copy keeps its name; rename it in the template");
             if (key == "name" || key == "tag" || key == "layer") {
                 if (!value.is_string()) fail(file, at, expected_string(value));
                 (key == "name" ? out.name : key == "tag" ? out.tag : out.layer) = value.get<std::string>();
@@ -400,10 +426,28 @@ struct SceneFiles::Impl {
                     out.children.emplace_back();
                     parse_object(value[i], index_path(at, i), out.children.back(), names, file, std::nullopt);
                 }
+            } else if (key == "set" && !in_copy) {
+                if (!out.instance_of)
+                    fail(file, at, "only a template copy takes \"set\"; write a plain object's children as they should be");
+                if (!value.is_object())
+                    fail(file, at, "expected {CHILD PATH: {KEY: VALUE, ...}, ...}, found " + describe_json(value));
+                for (auto& entry : value.items()) {
+                    std::string entry_at = key_path(at, entry.key());
+                    if (!child_path(entry.key()))
+                        fail(file, entry_at, "\"" + entry.key() + "\": expected child names joined by \"/\", such as \"Panel/Up\"");
+                    if (!entry.value().is_object())
+                        fail(file, entry_at, "expected an object {\"active\", \"components\", ...}, found " + describe_json(entry.value()));
+                    ChildKeys& c = out.set.emplace_back();
+                    c.path = entry.key();
+                    c.keys.where = entry_at;
+                    parse_keys(entry.value(), c.keys, names, file, true);
+                }
+            } else if (in_copy) {
+                fail(file, at, "unknown key, expected tag, layer, active, position, rotation, scale, components or children");
             } else {
                 fail(file, at,
-                     "unknown key, expected name, tag, layer, active, position, rotation, scale, components, children or "
-                     "template");
+                     "unknown key, expected name, tag, layer, active, position, rotation, scale, components, children, "
+                     "template or set");
             }
         }
     }
@@ -420,7 +464,7 @@ struct SceneFiles::Impl {
         if (info->state_behaviour) fail(file, at, "\"" + name + "\" is an animation state behaviour, not a component");
         if (!info->create) fail(file, at, "\"" + name + "\" is abstract: only its subclasses can be placed");
 
-        ComponentNode c{info, out.instance_of && root_has_class(out.instance_of->root, info), {}};
+        ComponentNode c{info, {}};
         for (auto& item : j.items()) {
             if (item.key() == "class") continue;
             std::string field_at = key_path(where, item.key());

@@ -19,21 +19,33 @@ struct FieldValue {
     std::string where;  // JSON path in its file
 };
 
+// Sets the fields it names on the object's first component of its class, when the object already
+// has one before its own list is applied (a template copy's); adds the component otherwise.
 struct ComponentNode {
     const ClassInfo* info = nullptr;
-    bool overrides = false;  // sets fields of the template root's component of this class
     std::vector<FieldValue> fields;
 };
 
+struct ChildKeys;
+
 struct ObjectNode {
-    // Set for a template instance: the keys below then override the template's root.
+    // Set for a template instance: the keys below then override the template's root, and `set`
+    // gives objects inside the copy keys of their own.
     std::shared_ptr<const TemplateData> instance_of;
     std::optional<std::string> name, tag, layer;
     std::optional<bool> active;
     std::optional<Vec3> position, rotation, scale;
     std::vector<ComponentNode> components;
+    std::vector<ChildKeys> set;
     std::vector<ObjectNode> children;
     std::string where;
+};
+
+// Keys for one object of a template copy, found by its path from the copy's root. They never
+// rename it: the template's own paths and everything else that finds it by path stay right.
+struct ChildKeys {
+    std::string path;  // child names joined by "/"
+    ObjectNode keys;
 };
 
 // A template, ready to copy. It carries every template and animation its values name, so a copy

@@ -2,33 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "app/register_all.h"
-#include "platform/adverts.h"
 #include "platform/animation.h"
-#include "platform/game.h"
-#include "platform/store.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 
-// A fresh game with every class of the game registered and class-wide values as at start-up;
-// objects are built in code, components made through the registry as the scene loader does.
-struct GameplayFixture : ::testing::Test {
-    GameplayFixture() {
-        register_all(registry);
-        registry.reset_class_values();
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
-    }
-    ~GameplayFixture() override { registry.reset_class_values(); }
-
-    template <class T>
-    T* add(Object* o) {
-        auto made = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(made.release()))));
-    }
+// A fresh game with every class of the game registered; objects are built in code.
+struct GameplayFixture : ::testing::Test, GameFixture {
+    GameplayFixture() : GameFixture(register_all) {}
 
     Object* object(const std::string& name, const std::string& tag = "", Object* parent = nullptr) {
         Object* o = game->create_object(name, parent);
@@ -52,12 +36,6 @@ struct GameplayFixture : ::testing::Test {
     void frames(int n, float dt = 1 / 60.f) {
         for (int i = 0; i < n; ++i) game->frame(dt);
     }
-
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
 };
 
 }  // namespace saga

@@ -6,6 +6,7 @@
 
 #include "platform/game.h"
 #include "platform/register.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -43,23 +44,14 @@ public:
     void on_state_enter(Animator&) override { target->name = "touched"; }
 };
 
-struct AnimationTest : ::testing::Test {
-    AnimationTest() {
-        register_platform(registry);
+struct AnimationTest : ::testing::Test, GameFixture {
+    AnimationTest() : GameFixture(register_platform) {
         registry.add<Counter>("Counter").op("Hit", &Counter::Hit).op("Ping", &Counter::Ping);
         registry.add<Tracker>("Tracker").base<StateBehaviour>();
         registry.add<Careless>("Careless").base<StateBehaviour>();
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
         journal = &lines;
     }
     ~AnimationTest() override { journal = nullptr; }
-
-    template <class T>
-    T* add(Object* o) {
-        auto c = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
-    }
 
     Animator* animate(const std::string& text, Object* o = nullptr) {
         std::string error;
@@ -77,11 +69,6 @@ struct AnimationTest : ::testing::Test {
         return n;
     }
 
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
     std::vector<std::string> lines;
     std::size_t seen = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/lifetime.h"
 #include "platform/register.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -34,32 +35,22 @@ public:
     void start() override { ++starts; }
 };
 
-struct Fixture : ::testing::Test {
-    Fixture() {
-        register_platform(registry);
+struct Fixture : ::testing::Test, GameFixture {
+    Fixture() : GameFixture(register_platform) {
         registry.add<Recorder>("Recorder").field("label", &Recorder::label).field("target", &Recorder::target).op("Poke", &Recorder::Poke);
         registry.add<EarlyRecorder>("EarlyRecorder").base<Recorder>().start_order(-10);
         registry.add<Quiet>("Quiet");
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
         journal = &lines;
     }
     ~Fixture() override { journal = nullptr; }
 
     template <class T>
     T* make(const std::string& name, const std::string& label = "") {
-        Object* o = game->create_object(name);
-        auto c = registry.find<T>()->make();
-        auto* t = static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+        auto* t = add<T>(game->create_object(name));
         if constexpr (std::is_base_of_v<Recorder, T>) t->label = label;
         return t;
     }
 
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
     std::vector<std::string> lines;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/game.h"
 #include "platform/register.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -25,21 +26,13 @@ public:
     }
 };
 
-struct PhysicsTest : ::testing::Test {
-    PhysicsTest() {
-        register_platform(registry);
+struct PhysicsTest : ::testing::Test, GameFixture {
+    PhysicsTest() : GameFixture(register_platform) {
         registry.add<Probe>("Probe");
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
         contacts = &seen;
     }
     ~PhysicsTest() override { contacts = nullptr; }
 
-    template <class T>
-    T* add(Object* o) {
-        auto c = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
-    }
     Object* object(const std::string& name, Vec3 at, Object* parent = nullptr) {
         Object* o = game->create_object(name, parent);
         o->set_position(at);
@@ -69,11 +62,6 @@ struct PhysicsTest : ::testing::Test {
     }
     Physics& physics() { return game->physics(); }
 
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
     std::vector<std::string> seen;
 };
 

@@ -124,6 +124,23 @@ const BadScene bad_scenes[] = {
      "expected a list of at least one state"},
     {"unknown animation", R"({"objects": [{"components": [{"class": "Animator", "controller": "Nope"}]}]})",
      "/objects/0/components/0/controller", "which names no animation"},
+    {"set on a plain object", R"({"objects": [{"name": "A", "set": {"B": {"active": false}}}]})", "/objects/0/set",
+     R"(only a template copy takes "set")"},
+    {"set path that names no child", R"({"objects": [{"template": "Crate", "set": {"Lid/Hinge": {"active": false}}}]})",
+     "/objects/0/set/Lid~1Hinge", R"("Lid/Hinge" names no child of template "Crate")"},
+    {"set path that leaves the copy", R"({"objects": [{"name": "A"}, {"template": "Crate", "set": {"../A": {}}}]})",
+     "/objects/1/set/..~1A", "expected child names joined by"},
+    {"set renames a child", R"({"objects": [{"template": "Crate", "set": {"Lid": {"name": "Top"}}}]})",
+     "/objects/0/set/Lid/name", "keeps its name"},
+    {"set reaches only the template's objects",
+     R"({"objects": [{"template": "Crate", "set": {"Extra": {}}, "children": [{"name": "Extra"}]}]})",
+     "/objects/0/set/Extra", R"("Extra" names no child of template "Crate")"},
+    {"wrong type in a set field",
+     R"({"objects": [{"template": "Crate", "set": {"Lid": {"components": [{"class": "Walker", "speed": "fast"}]}}}]})",
+     "/objects/0/set/Lid/components/0/speed", R"(expected float, found a string "fast")"},
+    {"set values start at the scene root",
+     R"({"objects": [{"template": "Crate", "set": {"Lid": {"components": [{"class": "Walker", "target": "@Lid"}]}}}]})",
+     "/objects/0/set/Lid/components/0/target", R"("@Lid" names no object)"},
     {"bad JSON syntax", "{\"objects\": [\n  {\"name\": \"A\",}\n]}", "", "parse error at line 2"},
     {"missing file", nullptr, "", "no such file"},
 };
@@ -280,6 +297,72 @@ TEST_F(SceneFileTest, PathsStartAtTheRootOfTheTemplateTheyAreWrittenIn) {
     EXPECT_EQ(box->get<Walker>()->partner.get(), box->get<Walker>());
     EXPECT_EQ(box->get<Walker>()->label, "crate");
     EXPECT_EQ(box->local_position(), Vec3(0, 1, 0));
+}
+
+TEST_F(SceneFileTest, SetGivesObjectsInsideACopyTheirOwnKeys) {
+    // Cart holds a copy of Crate named Box, which has a child Lid. Train's copy of Cart sets Lid
+    // from inside Train, so its "@." is Train's root.
+    std::string scene = write("Set.json", R"({
+      "templates": {"Train": {"children": [{"template": "Cart", "name": "Car",
+                                            "set": {"Box/Lid": {"components": [{"class": "Walker", "target": "@."}]}}}]}},
+      "objects": [
+        {"name": "Hero", "components": [{"class": "Walker", "label": "hero"}]},
+        {"template": "Cart", "name": "Wagon", "set": {
+          "Box": {"tag": "Load", "position": [2, 0],
+                  "components": [{"class": "Walker", "label": "box", "partner": "@Hero"}, {"class": "Marker", "at": [1, 2, 3]}]},
+          "Box/Lid": {"active": false, "components": [{"class": "Walker", "target": "@Wagon/Box"}],
+                      "children": [{"name": "Knob", "components": [{"class": "Walker", "target": "@Wagon"}]}]}}},
+        {"template": "Cart", "name": "Spare"},
+        {"template": "Train"}
+      ]})");
+    ASSERT_TRUE(files->load(*game, scene)) << files->last_error();
+    Object* hero = game->find_path("Hero");
+    Object* wagon = game->find_path("Wagon");
+    Object* box = game->find_path("Wagon/Box");
+    Object* lid = game->find_path("Wagon/Box/Lid");
+    ASSERT_TRUE(hero && wagon && box && lid);
+
+    // Named fields replace the template's, on its component; the rest keep the template's values.
+    EXPECT_EQ(box->tag, "Load");
+    EXPECT_EQ(box->local_position(), Vec3(2, 0, 0));
+    int walkers = 0;
+    for (auto& c : box->components()) walkers += dynamic_cast<Walker*>(c.get()) != nullptr;
+    EXPECT_EQ(walkers, 1);
+    auto* bw = box->get<Walker>();
+    EXPECT_EQ(bw->label, "box");
+    EXPECT_EQ(bw->partner.get(), hero->get<Walker>());
+    EXPECT_EQ(bw->target.get(), wagon);  // Cart's own "@."
+    EXPECT_EQ(box->get<BoxCollider>()->size, (Vec2{1, 0.5f}));
+    ASSERT_NE(box->get<Marker>(), nullptr);
+    EXPECT_EQ(box->get<Marker>()->at, Vec3(1, 2, 3));
+
+    // A class the object lacks is added; children are added; values start at the scene root.
+    EXPECT_FALSE(lid->active_self());
+    ASSERT_NE(lid->get<Walker>(), nullptr);
+    EXPECT_EQ(lid->get<Walker>()->target.get(), box);
+    Object* knob = game->find_path("Wagon/Box/Lid/Knob");
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->get<Walker>()->target.get(), wagon);
+
+    // Another copy of the same template is untouched.
+    Object* spare_box = game->find_path("Spare/Box");
+    ASSERT_NE(spare_box, nullptr);
+    EXPECT_EQ(spare_box->tag, "Object");
+    EXPECT_EQ(spare_box->local_position(), Vec3(0, 1, 0));
+    EXPECT_EQ(spare_box->get<Walker>()->label, "crate");
+    EXPECT_EQ(spare_box->get<Walker>()->partner.get(), spare_box->get<Walker>());
+    EXPECT_EQ(spare_box->get<Marker>(), nullptr);
+    EXPECT_TRUE(game->find_path("Spare/Box/Lid")->active_self());
+    EXPECT_EQ(game->find_path("Spare/Box/Lid")->get<Walker>(), nullptr);
+
+    // Written in a template, set values start at that template's root, in every copy.
+    Object* train = game->find_path("Train");
+    ASSERT_NE(train, nullptr);
+    EXPECT_EQ(game->find_path("Train/Car/Box/Lid")->get<Walker>()->target.get(), train);
+    Object* spawned = game->spawn(files->find_template("Train"), {});
+    ASSERT_NE(spawned, nullptr);
+    ASSERT_NE(spawned->find_child("Car/Box/Lid")->get<Walker>(), nullptr);
+    EXPECT_EQ(spawned->find_child("Car/Box/Lid")->get<Walker>()->target.get(), spawned);
 }
 
 TEST_F(SceneFileTest, CodecsReadScenesValuesAndNameWhatTheyFound) {

@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "platform/register.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -23,32 +24,18 @@ struct Speaker : SoundOutput {
     void play(const std::string& sound, float volume) override { played.push_back(sound + " " + format_number(volume)); }
 };
 
-struct UiTest : ::testing::Test {
-    UiTest() {
-        register_platform(registry);
+struct UiTest : ::testing::Test, GameFixture {
+    UiTest() : GameFixture(register_platform) {
         registry.add<Door>("Door").op("Open", &Door::Open).op("Lift", &Door::Lift).op("Speed", &Door::Speed).op("Say", &Door::Say);
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
         door = add<Door>(game->create_object("Door", game->create_object("Gate")));
         button = add<Button>(game->create_object("Lever"));
     }
     ~UiTest() override { set_sound_output(nullptr); }
 
-    template <class T>
-    T* add(Object* o) {
-        auto c = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
-    }
-
     std::optional<std::string> bind(std::vector<Binding>& list, const char* text) {
         return Codec<std::vector<Binding>>::decode(json::parse(text), list, *game);
     }
 
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
     Door* door = nullptr;
     Button* button = nullptr;
 };
