@@ -5,24 +5,14 @@
 #include "app/register_all.h"
 #include "platform/game.h"
 #include "platform/scene_file.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
 
-struct ShippedGame {
-    ShippedGame() : scenes(registry, log, SAGA_SOURCE_DIR "/assets") {
-        register_all(registry);
-        registry.reset_class_values();
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
-        game->set_scene_source(&scenes);
-    }
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
+struct ShippedGame : GameFixture {
+    ShippedGame() : GameFixture(register_all), scenes(registry, log, SAGA_SOURCE_DIR "/assets") { game->set_scene_source(&scenes); }
     SceneFiles scenes;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
 };
 
 TEST(NewGame, OnAFreshInstallStartsTheValleyAtTheNewGamePosition) {

@@ -3,6 +3,7 @@
 #include "platform/game.h"
 #include "platform/register.h"
 #include "platform/ui.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -14,19 +15,14 @@ public:
     void Say(const std::string& s) { calls.push_back(s); }
 };
 
-struct TwoFingers : ::testing::Test {
-    TwoFingers() {
-        register_platform(registry);
+struct TwoFingers : ::testing::Test, GameFixture {
+    TwoFingers() : GameFixture(register_platform) {
         registry.add<Panel>("Panel").op("Say", &Panel::Say);
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
-        auto c = registry.find<Panel>()->make();
-        panel = static_cast<Panel*>(game->create_object("Panel")->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+        panel = add<Panel>(game->create_object("Panel"));
     }
     Object* button(const std::string& name) {
         Object* o = game->create_object(name);
-        auto c = registry.find<Button>()->make();
-        auto* b = static_cast<Button*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
+        auto* b = add<Button>(o);
         for (auto [list, what] : {std::pair{&b->on_press, "down"}, {&b->on_release, "up"}, {&b->on_click, "click"}}) {
             json j = json::array({{{"object", "@Panel"}, {"component", "Panel"}, {"operation", "Say"}, {"argument", name + " " + what}}});
             EXPECT_EQ(Codec<std::vector<Binding>>::decode(j, *list, *game), std::nullopt);
@@ -34,11 +30,6 @@ struct TwoFingers : ::testing::Test {
         return o;
     }
 
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
     Panel* panel = nullptr;
 };
 

@@ -6,21 +6,13 @@
 #include "platform/physics.h"
 #include "platform/register.h"
 #include "platform/ui.h"
+#include "support/game_fixture.h"
 
 namespace saga::desktop {
 namespace {
 
-struct SceneQuery : ::testing::Test {
-    SceneQuery() {
-        register_platform(registry);
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
-    }
-    template <class T>
-    T* add(Object* o) {
-        auto c = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
-    }
+struct SceneQuery : ::testing::Test, GameFixture {
+    SceneQuery() : GameFixture(register_platform) {}
     Object* canvas(int order) {
         Object* o = game->create_object("Canvas" + std::to_string(order));
         add<Canvas>(o)->order = order;
@@ -32,12 +24,6 @@ struct SceneQuery : ::testing::Test {
         add<Button>(o)->size = size;
         return o;
     }
-
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(SceneQuery, PointerHitsTheTopmostWidgetUnderIt) {

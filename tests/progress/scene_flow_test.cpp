@@ -19,6 +19,7 @@
 #include "progress/main_menu.h"
 #include "progress/menu_helpers.h"
 #include "progress/pause_menu.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -39,22 +40,12 @@ public:
     std::vector<std::string> loaded;
 };
 
-struct SceneFlow : ::testing::Test {
-    SceneFlow() {
-        register_all(registry);
-        registry.reset_class_values();
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
+struct SceneFlow : ::testing::Test, GameFixture {
+    SceneFlow() : GameFixture(register_all) {
         game->set_scene_source(&scenes);
         game->set_active_scene("Valley");
     }
-    ~SceneFlow() override { registry.reset_class_values(); }
 
-    template <class T>
-    T* add(Object* o) {
-        auto c = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
-    }
     Object* object(const std::string& name, const std::string& tag = "", Vec3 at = {}) {
         Object* o = game->create_object(name);
         o->tag = tag;
@@ -74,12 +65,7 @@ struct SceneFlow : ::testing::Test {
         return std::find(log.lines().begin(), log.lines().end(), line) != log.lines().end();
     }
 
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
     RecordedScenes scenes;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
 };
 
 // ---------------------------------------------------------------- checkpoints
