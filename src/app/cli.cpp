@@ -1,7 +1,6 @@
 #include "app/cli.h"
 
 #include <charconv>
-#include <limits>
 #include <ostream>
 
 #include "app/paths.h"

@@ -2,17 +2,13 @@
 
 #include <ostream>
 
+#include "app/game_setup.h"
 #include "app/new_game.h"
 #include "platform/adverts.h"
-#include "platform/game.h"
-#include "platform/scene_file.h"
-#include "platform/store.h"
 
 namespace saga {
 
 namespace {
-
-constexpr float frame_time = 1.0f / 60.0f;
 
 std::string vector_text(Vec3 p) { return "(" + format_number(p.x) + ", " + format_number(p.y) + ")"; }
 
@@ -40,17 +36,11 @@ int run_headless(const HeadlessOptions& options, const Registry& registry, const
     log.set_echo(true);
     FakeAdverts adverts;
     if (store_path.empty()) log.write("No data folder (HOME is not set): saves are kept in memory only");
-    std::unique_ptr<SaveStore> store = store_path.empty() ? open_memory_store(log) : open_file_store(store_path, log);
-    SceneFiles scenes(registry, log, assets);
-    Game game(registry, *store, log, adverts);
-    game.set_scene_source(&scenes);
-    if (options.scene.empty()) {
-        if (!start_new_game(game)) {
-            out << "saga: a new game did not start: " << (log.lines().empty() ? "" : log.lines().back()) << '\n';
-            return 1;
-        }
-    } else if (!game.load_scene_now(options.scene)) {
-        out << "saga: the scene " << options.scene << " did not load: " << scenes.last_error() << '\n';
+    GameSetup setup(registry, store_path.empty() ? open_memory_store(log) : open_file_store(store_path, log), log, adverts,
+                    assets);
+    Game& game = setup.game;
+    if (auto why = start_game(game, options.scene.empty(), options.scene, setup.scenes)) {
+        out << "saga: " << *why << '\n';
         return 1;
     }
     for (int i = 0; i < options.frames && !game.quit_requested(); ++i) game.frame(frame_time);

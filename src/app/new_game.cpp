@@ -1,12 +1,11 @@
 #include "app/new_game.h"
 
 #include "platform/game.h"
+#include "platform/scene_file.h"
 
 namespace saga {
 
 namespace {
-constexpr float frame_time = 1.0f / 60.0f;
-
 // The menu's buttons are `MainMenu` components told apart by their `action`.
 Object* shown_new_game_button(Game& game) {
     const ClassInfo* menu = game.registry().find("MainMenu");
@@ -37,6 +36,16 @@ bool start_new_game(Game& game) {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes) {
+    if (new_game) {
+        if (start_new_game(game)) return std::nullopt;
+        const auto& lines = game.log().lines();
+        return "a new game did not start: " + (lines.empty() ? std::string() : lines.back());
+    }
+    if (game.load_scene_now(scene)) return std::nullopt;
+    return "the scene " + scene + " did not load: " + scenes.last_error();
 }
 
 }  // namespace saga

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace saga {
 
 class Game;
+class SceneFiles;
+
+// A frame of a run that follows no clock (headless runs, screenshots, the scripted new game).
+inline constexpr float frame_time = 1.0f / 60.0f;
 
 // The scene the game starts in.
 inline constexpr const char* menu_scene = "MainMenu";
@@ -10,5 +17,9 @@ inline constexpr const char* menu_scene = "MainMenu";
 // Starts a new game the way a player does: the main menu, then a click on its shown New Game
 // button. Returns false, with one log line, when that does not lead into a level.
 bool start_new_game(Game& game);
+
+// Starts a new game when `new_game`, else loads `scene` from `scenes`. Nothing when the game
+// began; else why not, as one line ("a new game did not start: ...").
+std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes);
 
 }  // namespace saga

@@ -13,6 +13,13 @@ std::string assets_folder() {
     return (fs::path(SAGA_SOURCE_DIR) / "assets").string();
 }
 
+std::string user_folder(const char* variable, const char* fallback) {
+    const char* v = std::getenv(variable);
+    if (v && *v) return (fs::path(v) / "saga").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / fallback / "saga").string();
+}
+
 std::string save_file_path() {
     // Only an absolute XDG_DATA_HOME counts; a relative one would move with the current folder.
     const char* xdg = std::getenv("XDG_DATA_HOME");

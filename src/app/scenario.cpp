@@ -10,10 +10,9 @@
 #include <limits>
 #include <ostream>
 
+#include "app/game_setup.h"
 #include "platform/adverts.h"
-#include "platform/game.h"
-#include "platform/scene_file.h"
-#include "platform/store.h"
+#include "platform/ui.h"
 
 namespace saga {
 
@@ -30,19 +29,19 @@ struct ScenarioError {
 };
 [[noreturn]] void fail(std::string message) { throw ScenarioError{std::move(message)}; }
 
-// One file's fresh game, and where its run stands.
-struct Session {
-    Session(const Registry& registry, const std::string& assets, std::ostream& out_)
-        : store(open_memory_store(log)), scenes(registry, log, assets), game(registry, *store, log, adverts), out(out_) {
-        registry.reset_class_values();
-        game.set_scene_source(&scenes);
-        game.random().seed(0);
-    }
+// What a scenario's game is built on; a base of Session, so it is there before the game.
+struct SessionServices {
     Log log;
     FakeAdverts adverts;
-    std::unique_ptr<SaveStore> store;
-    SceneFiles scenes;
-    Game game;
+};
+
+// One file's fresh game, and where its run stands.
+struct Session : SessionServices, GameSetup {
+    Session(const Registry& registry, const std::string& assets, std::ostream& out_)
+        : GameSetup(registry, open_memory_store(log), log, adverts, assets), out(out_) {
+        registry.reset_class_values();
+        game.random().seed(0);
+    }
     std::ostream& out;
     float dt = default_frame;
     int passed = 0;
@@ -172,11 +171,23 @@ Vec3 vector_arg(const std::string& raw, bool& has_z) {
     return {l.value[0].get<float>(), l.value[1].get<float>(), has_z ? l.value[2].get<float>() : 0.0f};
 }
 
+enum class Shape { Null, Number, Bool, Text, Vector, Other };
+
+Shape shape_of(const json& j) {
+    if (j.is_null()) return Shape::Null;
+    if (j.is_number()) return Shape::Number;
+    if (j.is_boolean()) return Shape::Bool;
+    if (j.is_string()) return Shape::Text;
+    if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
+        std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); }))
+        return Shape::Vector;
+    return Shape::Other;
+}
+
 std::string format_value(const json& j) {
     if (j.is_number_integer()) return std::to_string(j.get<long long>());
     if (j.is_number()) return format_number(j.get<double>());
-    if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
-        std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); })) {
+    if (shape_of(j) == Shape::Vector) {
         std::string s = "(";
         for (std::size_t i = 0; i < j.size(); ++i) s += (i ? ", " : "") + format_value(j[i]);
         return s + ")";
@@ -447,11 +458,9 @@ Action parse_call(const Context& cx, const Args& a) {
     } else {
         if (a.size() < 2) fail(what + " takes an argument of type " + arg_kind_name(op->arg));
         Literal l = parse_literal(a[1]);
-        bool fits = (op->arg == ArgKind::Int && l.value.is_number_integer()) ||
-                    (op->arg == ArgKind::Float && l.kind == Literal::Number) ||
-                    (op->arg == ArgKind::Bool && l.kind == Literal::Bool) ||
-                    (op->arg == ArgKind::String && l.kind == Literal::Text);
-        if (!fits) fail(what + " takes an argument of type " + arg_kind_name(op->arg) + ", not " + a[1]);
+        // A reference reads as its text, but no operation takes one.
+        if (l.kind == Literal::Reference || !argument_fits(op->arg, l.value))
+            fail(what + " takes an argument of type " + arg_kind_name(op->arg) + ", not " + a[1]);
         arg = l.value;
     }
     return [t, arg](Session& s) {
@@ -686,19 +695,6 @@ std::string op_text(CompareOp op) {
     for (auto& [name, o] : compare_ops)
         if (o == op) return std::string(name);
     return "?";
-}
-
-enum class Shape { Null, Number, Bool, Text, Vector, Other };
-
-Shape shape_of(const json& j) {
-    if (j.is_null()) return Shape::Null;
-    if (j.is_number()) return Shape::Number;
-    if (j.is_boolean()) return Shape::Bool;
-    if (j.is_string()) return Shape::Text;
-    if (j.is_array() && (j.size() == 2 || j.size() == 3) &&
-        std::all_of(j.begin(), j.end(), [](const json& c) { return c.is_number(); }))
-        return Shape::Vector;
-    return Shape::Other;
 }
 
 template <class T>

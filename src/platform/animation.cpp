@@ -11,16 +11,6 @@ namespace saga {
 
 // ---------------------------------------------------------------- reading animation files
 
-namespace {
-
-using Type = AnimationData::ParameterType;
-using Mode = AnimationData::Mode;
-
-struct ParseError {
-    std::string text;
-};
-
-// JSON pointers, as the scene files' errors give them.
 std::string key_path(const std::string& path, const std::string& key) {
     std::string token;
     for (char c : key) {
@@ -30,7 +20,17 @@ std::string key_path(const std::string& path, const std::string& key) {
     }
     return path + "/" + token;
 }
+
 std::string index_path(const std::string& path, std::size_t i) { return path + "/" + std::to_string(i); }
+
+namespace {
+
+using Type = AnimationData::ParameterType;
+using Mode = AnimationData::Mode;
+
+struct ParseError {
+    std::string text;
+};
 
 [[noreturn]] void fail(const std::string& path, const std::string& what) {
     throw ParseError{path.empty() ? what : path + ": " + what};

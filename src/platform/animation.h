@@ -178,4 +178,9 @@ struct Codec<AnimationRef> {
 
 void register_animation(Registry& registry);
 
+// JSON pointers into an animation or scene file, as their errors give them: `key` (escaped) or
+// item `i` under the pointer `path`.
+std::string key_path(const std::string& path, const std::string& key);
+std::string index_path(const std::string& path, std::size_t i);
+
 }  // namespace saga

@@ -498,14 +498,8 @@ bool Game::invoke(Object* o, const std::string& class_name, const std::string& o
                    (c ? ": no such operation" : ": no such component"));
         return false;
     }
-    bool fits = false;
-    switch (op->arg) {
-        case ArgKind::None: fits = true; break;
-        case ArgKind::Int: fits = argument.is_number_integer(); break;
-        case ArgKind::Float: fits = argument.is_number(); break;
-        case ArgKind::Bool: fits = argument.is_boolean(); break;
-        case ArgKind::String: fits = argument.is_string(); break;
-    }
+    // An operation without an argument ignores whatever a binding gives it.
+    bool fits = op->arg == ArgKind::None || argument_fits(op->arg, argument);
     if (!fits) {
         log_.write("Cannot call " + class_name + "." + operation + " on " + o->path() + ": it takes " +
                    arg_kind_name(op->arg) + ", given " + describe_json(argument));

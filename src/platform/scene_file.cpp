@@ -25,18 +25,6 @@ struct Fault {
     throw Fault{file + ": " + (where.empty() ? "" : where + ": ") + what};
 }
 
-std::string key_path(const std::string& where, const std::string& key) {
-    std::string token;
-    for (char c : key) {
-        if (c == '~') token += "~0";
-        else if (c == '/') token += "~1";
-        else token += c;
-    }
-    return where + "/" + token;
-}
-
-std::string index_path(const std::string& where, std::size_t i) { return where + "/" + std::to_string(i); }
-
 json read_json(const std::string& file) {
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) fail(file, "", "no such file");

@@ -168,16 +168,22 @@ Problem problem_from(sqlite3* db, int rc) {
     return {sqlite3_errmsg(db), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT};
 }
 
-// Runs a statement that yields one value; false with `problem` set when it fails.
-bool query_int(sqlite3* db, const char* sql, int& out, Problem& problem) {
+// Runs a statement that yields rows: the statement on its first row, or nothing with `problem`
+// set when it fails.
+Statement query_row(sqlite3* db, const char* sql, Problem& problem) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     Statement s(raw);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get());
-    if (rc != SQLITE_ROW) {
-        problem = problem_from(db, rc);
-        return false;
-    }
+    if (rc == SQLITE_ROW) return s;
+    problem = problem_from(db, rc);
+    return nullptr;
+}
+
+// Runs a statement that yields one value; false with `problem` set when it fails.
+bool query_int(sqlite3* db, const char* sql, int& out, Problem& problem) {
+    Statement s = query_row(db, sql, problem);
+    if (!s) return false;
     out = sqlite3_column_int(s.get(), 0);
     return true;
 }
@@ -193,14 +199,8 @@ bool exec(sqlite3* db, const char* sql, Problem& problem) {
 bool make_ready(sqlite3* db, bool in_memory, Problem& problem) {
     sqlite3_busy_timeout(db, 2000);
     {
-        sqlite3_stmt* raw = nullptr;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr);
-        Statement check(raw);
-        if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) {
-            problem = problem_from(db, rc);
-            return false;
-        }
+        Statement check = query_row(db, "PRAGMA integrity_check", problem);
+        if (!check) return false;
         std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (verdict != "ok") {
             // The report spans lines under a heading; the log gets it on one line.
@@ -230,9 +230,7 @@ bool make_ready(sqlite3* db, bool in_memory, Problem& problem) {
     if (!in_memory) {
         // WAL with a sync at every commit keeps each write through a power loss; where WAL is not
         // available, the rollback journal needs its unlink synced as well.
-        sqlite3_stmt* raw = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &raw, nullptr);
-        Statement mode(raw);
+        Statement mode = prepare(db, "PRAGMA journal_mode = WAL");
         bool wal = sqlite3_step(mode.get()) == SQLITE_ROW &&
                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0))) == "wal";
         mode.reset();

@@ -6,8 +6,7 @@ namespace saga {
 
 // ---------------------------------------------------------------- operation calls
 
-namespace {
-bool fits(ArgKind kind, const json& argument) {
+bool argument_fits(ArgKind kind, const json& argument) {
     switch (kind) {
         case ArgKind::None: return argument.is_null();
         case ArgKind::Int: return argument.is_number_integer();
@@ -18,6 +17,7 @@ bool fits(ArgKind kind, const json& argument) {
     return false;
 }
 
+namespace {
 const char* argument_wanted(ArgKind kind) {
     switch (kind) {
         case ArgKind::None: return "no argument";
@@ -38,7 +38,7 @@ std::optional<OperationError> check_operation(const Registry& registry, const st
     const OperationInfo* op = info->operation(operation);
     if (!op)
         return OperationError{"operation", "expected an operation of " + class_name + ", found " + describe_json(json(operation))};
-    if (!fits(op->arg, argument))
+    if (!argument_fits(op->arg, argument))
         return OperationError{"argument", "expected " + std::string(argument_wanted(op->arg)) + " for " + class_name + "." +
                                               operation + ", found " +
                                               (argument.is_null() ? std::string("none") : describe_json(argument))};

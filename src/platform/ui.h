@@ -75,6 +75,9 @@ struct OperationError {
 std::optional<OperationError> check_operation(const Registry& registry, const std::string& class_name,
                                               const std::string& operation, const json& argument);
 
+// Whether `argument` suits an operation taking `kind`; an operation taking none takes null.
+bool argument_fits(ArgKind kind, const json& argument);
+
 // One action of a button: an operation of a component of an object, with an optional argument.
 // In scene files: {"object": "@path", "component": "Class", "operation": "Op", "argument": value},
 // "argument" left out when the operation takes none.

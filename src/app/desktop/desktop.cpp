@@ -20,13 +20,12 @@
 #include "app/desktop/scene_query.h"
 #include "app/desktop/settings.h"
 #include "app/desktop/sound.h"
+#include "app/game_setup.h"
 #include "app/paths.h"
 #include "app/register_all.h"
 #include "platform/game.h"
 #include "platform/preferences.h"
 #include "platform/registry.h"
-#include "platform/scene_file.h"
-#include "platform/store.h"
 #include "platform/ui.h"
 
 namespace saga {
@@ -35,13 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace desktop;
-
-std::string xdg_folder(const char* variable, const char* fallback) {
-    const char* v = std::getenv(variable);
-    if (v && *v) return (fs::path(v) / "saga").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : ".") / fallback / "saga").string();
-}
 
 struct Options {
     std::string scene = menu_scene;
@@ -153,17 +145,17 @@ private:
     Object* hit(Vec2 v) const;
     void update_axes();
     void draw(float fps);
+    void apply_settings();
     void change(const std::string& notice);
     bool take_screenshot();
     void open_pad(int index);
+    Game& game() const { return setup_->game; }
 
     Options options_;
     Log log_;
     Registry registry_;
-    std::unique_ptr<SaveStore> store_;
     HouseAdverts adverts_;
-    std::unique_ptr<SceneFiles> scenes_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<GameSetup> setup_;
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<KeyHolds> keys_;
@@ -188,7 +180,7 @@ private:
 
 DesktopApp::~DesktopApp() {
     set_sound_output(nullptr);
-    game_.reset();
+    setup_.reset();
     sound_.reset();
     renderer_.reset();
     for (auto& [id, p] : pads_) SDL_GameControllerClose(p.controller);
@@ -214,14 +206,12 @@ bool DesktopApp::open_window() {
 }
 
 int DesktopApp::run() {
-    std::string state = xdg_folder("XDG_STATE_HOME", ".local/state");
+    std::string state = user_folder("XDG_STATE_HOME", ".local/state");
     std::error_code ec;
     fs::create_directories(state, ec);
     log_.set_file(state + "/saga.log");
     settings_file_ = settings_path();
     settings_ = load_settings(settings_file_, log_);
-    set_camera_shake_enabled(settings_.camera_shake);
-    controls_.set_size(settings_.control_size);
 
     if (!open_window()) {
         std::fprintf(stderr, "saga: cannot open a window: %s\n", SDL_GetError());
@@ -229,25 +219,16 @@ int DesktopApp::run() {
     }
     register_all(registry_);
     std::string save = save_file_path();
-    if (!save.empty()) fs::create_directories(fs::path(save).parent_path(), ec);
-    store_ = save.empty() ? open_memory_store(log_) : open_file_store(save, log_);
-    game_ = std::make_unique<Game>(registry_, *store_, log_, adverts_);
-    scenes_ = std::make_unique<SceneFiles>(registry_, log_, assets_folder());
-    game_->set_scene_source(scenes_.get());
-    keys_ = std::make_unique<KeyHolds>(game_->input());
+    setup_ = std::make_unique<GameSetup>(registry_, save.empty() ? open_memory_store(log_) : open_file_store(save, log_),
+                                         log_, adverts_, assets_folder());
+    keys_ = std::make_unique<KeyHolds>(game().input());
     renderer_ = std::make_unique<Renderer>(sdl_renderer_, log_);
     sound_ = std::make_unique<SdlSound>(log_);
-    sound_->set_volume(settings_.volume);
-    sound_->set_muted(settings_.mute);
+    apply_settings();
     set_sound_output(sound_.get());
 
-    if (options_.new_game) {
-        if (!start_new_game(*game_)) {
-            std::fprintf(stderr, "saga: a new game did not start: %s\n", log_.lines().empty() ? "" : log_.lines().back().c_str());
-            return 1;
-        }
-    } else if (!game_->load_scene_now(options_.scene)) {
-        std::fprintf(stderr, "saga: the scene %s did not load: %s\n", options_.scene.c_str(), scenes_->last_error().c_str());
+    if (auto why = start_game(game(), options_.new_game, options_.scene, setup_->scenes)) {
+        std::fprintf(stderr, "saga: %s\n", why->c_str());
         return 1;
     }
 
@@ -266,7 +247,7 @@ int DesktopApp::run() {
         if (dt > 0) fps = fps * 0.9 + 0.1 / dt;
         // A stall (a dragged window, a slow disk) must not fire a burst of physics steps.
         dt = std::clamp(dt, 0.0f, 0.1f);
-        if (screenshot) dt = 1.0f / 60;  // the same picture on a fast or a slow machine
+        if (screenshot) dt = frame_time;  // the same picture on a fast or a slow machine
 
         bool background = settings_.pause_on_focus_loss && !focused_ && !screenshot;
         sound_->set_quiet(background);
@@ -274,9 +255,9 @@ int DesktopApp::run() {
         if (adverts_.showing()) {
             if (!background) adverts_.advance(dt);
         } else if (!background) {
-            game_->frame(dt);
+            game().frame(dt);
         }
-        if (game_->quit_requested()) running_ = false;
+        if (game().quit_requested()) running_ = false;
         draw(static_cast<float>(fps));
         ++frames;
         if (screenshot && frames >= options_.screenshot_frames) return take_screenshot() ? 0 : 1;
@@ -288,11 +269,11 @@ int DesktopApp::run() {
 
 void DesktopApp::draw(float fps) {
     SDL_SetRenderTarget(sdl_renderer_, screen_);
-    camera_ = camera_view(*game_);
-    controls_.set_pad_shown(game_->find_with_tag("Player") != nullptr);
-    renderer_->draw_world(*game_, camera_);
-    if (debug_) renderer_->draw_debug(*game_, camera_.view, fps);
-    renderer_->draw_ui(*game_);
+    camera_ = camera_view(game());
+    controls_.set_pad_shown(game().find_with_tag("Player") != nullptr);
+    renderer_->draw_world(game(), camera_);
+    if (debug_) renderer_->draw_debug(game(), camera_.view, fps);
+    renderer_->draw_ui(game());
     renderer_->draw_controls(controls_);
     renderer_->draw_advert(adverts_);
     if (now_ < notice_until_) renderer_->draw_notice(notice_);
@@ -321,7 +302,7 @@ bool DesktopApp::take_screenshot() {
                      rc != 0 ? SDL_GetError() : "write failed");
         return false;
     }
-    Object* hero = game_->find_with_tag("Player");
+    Object* hero = game().find_with_tag("Player");
     Sprite* sprite = hero ? hero->get_in_children<Sprite>() : nullptr;
     if (!sprite) {
         std::printf("screenshot %s: no hero\n", options_.screenshot_file.c_str());
@@ -335,12 +316,16 @@ bool DesktopApp::take_screenshot() {
     return true;
 }
 
-void DesktopApp::change(const std::string& notice) {
-    save_settings(settings_file_, settings_, log_);
+void DesktopApp::apply_settings() {
     set_camera_shake_enabled(settings_.camera_shake);
     controls_.set_size(settings_.control_size);
     sound_->set_volume(settings_.volume);
     sound_->set_muted(settings_.mute);
+}
+
+void DesktopApp::change(const std::string& notice) {
+    save_settings(settings_file_, settings_, log_);
+    apply_settings();
     notice_ = notice;
     notice_until_ = now_ + 2;
 }
@@ -353,7 +338,7 @@ void DesktopApp::handle(const SDL_Event& e) {
                 focused_ = false;
                 // Nothing stays pressed while the player is elsewhere.
                 controls_.release_all();
-                for (auto& [id, pointer] : game_pointers_) game_->pointer_up(nullptr, pointer);
+                for (auto& [id, pointer] : game_pointers_) game().pointer_up(nullptr, pointer);
                 game_pointers_.clear();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
@@ -492,7 +477,7 @@ void DesktopApp::key(const SDL_KeyboardEvent& k, bool down) {
 }
 
 void DesktopApp::update_axes() {
-    Input& in = game_->input();
+    Input& in = game().input();
     float axis = 0;
     if (keys_->held("right") || keys_->held("d")) axis += 1;
     if (keys_->held("left") || keys_->held("a")) axis -= 1;
@@ -520,8 +505,8 @@ Vec2 DesktopApp::to_virtual(float wx, float wy) const {
 }
 
 Object* DesktopApp::hit(Vec2 v) const {
-    if (Object* o = ui_hit(*game_, v)) return o;
-    return world_hit(*game_, camera_.view.to_world(v));
+    if (Object* o = ui_hit(game(), v)) return o;
+    return world_hit(game(), camera_.view.to_world(v));
 }
 
 void DesktopApp::pointer_down(long long id, float wx, float wy) {
@@ -537,7 +522,7 @@ void DesktopApp::pointer_down(long long id, float wx, float wy) {
     if (!o || game_pointers_.count(id)) return;
     int pointer = next_pointer_++;
     game_pointers_[id] = pointer;
-    game_->pointer_down(o, pointer);
+    game().pointer_down(o, pointer);
 }
 
 void DesktopApp::pointer_move(long long id, float wx, float wy) { controls_.pointer_move(id, to_virtual(wx, wy)); }
@@ -548,7 +533,7 @@ void DesktopApp::pointer_up(long long id, float wx, float wy) {
     if (it == game_pointers_.end()) return;
     int pointer = it->second;
     game_pointers_.erase(it);
-    game_->pointer_up(hit(to_virtual(wx, wy)), pointer);
+    game().pointer_up(hit(to_virtual(wx, wy)), pointer);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/paths.h"
 #include "platform/log.h"
 
 namespace saga::desktop {
@@ -20,17 +21,7 @@ namespace saga::desktop {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-std::string settings_path() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    fs::path base;
-    if (config && *config) {
-        base = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && *home ? home : ".") / ".config";
-    }
-    return (base / "saga" / "settings.json").string();
-}
+std::string settings_path() { return (fs::path(user_folder("XDG_CONFIG_HOME", ".config")) / "settings.json").string(); }
 
 namespace {
 
