@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "platform/animation.h"
 #include "platform/physics.h"
@@ -342,19 +343,23 @@ void Game::run_destruction() {
     std::vector<Object*> due;
     for (auto& o : objects_)
         if (!o->gone_ && o->destroy_at_ >= 0 && o->destroy_at_ <= clock_ + clock_epsilon) due.push_back(o.get());
-    if (due.empty()) return;
+    if (!due.empty()) remove_trees(due);
+}
+
+void Game::remove_trees(const std::vector<Object*>& roots) {
     // Children go with their parents: end every contact of the whole trees first, while every
     // collider still exists, then free them.
+    std::unordered_set<Object*> seen;
     std::vector<Object*> trees;
     std::function<void(Object*)> collect = [&](Object* o) {
-        if (std::find(trees.begin(), trees.end(), o) != trees.end()) return;
+        if (!seen.insert(o).second) return;
         trees.push_back(o);
         for (Object* c : o->children_) collect(c);
     };
-    for (Object* o : due) collect(o);
+    for (Object* o : roots) collect(o);
     for (Object* o : trees) physics_->object_removed(*o);
     deliver(physics_->take_events());
-    for (Object* o : due)
+    for (Object* o : roots)
         if (!o->gone_) free_object(o);
     drop_gone();
 }
@@ -413,16 +418,7 @@ bool Game::do_load(const std::string& name_or_path) {
         active_scene_ = previous;
         return false;
     }
-    std::vector<Object*> trees;
-    std::function<void(Object*)> collect = [&](Object* o) {
-        trees.push_back(o);
-        for (Object* c : o->children_) collect(c);
-    };
-    for (Object* o : leaving) collect(o);
-    for (Object* o : trees) physics_->object_removed(*o);
-    deliver(physics_->take_events());
-    for (Object* o : leaving) free_object(o);
-    drop_gone();
+    remove_trees(leaving);
     async_loads_.clear();
     pressed_.clear();
     if (active_scene_ == previous) {

@@ -172,6 +172,7 @@ private:
     void queue_activation(Object* o);
     void free_object(Object* o);
     void drop_gone();
+    void remove_trees(const std::vector<Object*>& roots);
     bool do_load(const std::string& name_or_path);
 
     const Registry& registry_;
