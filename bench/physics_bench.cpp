@@ -29,6 +29,7 @@ constexpr int measured_frames = 100;
 
 // One behaviour per object: a physics-step call and the contact calls, each doing a little.
 class Bouncer : public Behaviour {
+    SAGA_CLASS(Bouncer, Behaviour)
 public:
     int touching = 0;
     long long steps = 0;
@@ -57,6 +58,7 @@ struct EngineScene {
     Registry registry;
     Log log;
     FakeAdverts adverts;
+    FakeBrowser browser;
     std::unique_ptr<SaveStore> store;
     std::unique_ptr<Game> game;
 
@@ -68,9 +70,9 @@ struct EngineScene {
 
     explicit EngineScene(int n) {
         register_platform(registry);
-        registry.add<Bouncer>("Bouncer");
+        registry.add<Bouncer>();
         store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
+        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
         Layout l = layout_for(n);
         auto wall = [&](Vec2 at, Vec2 size) {
             Object* o = game->create_object("wall");

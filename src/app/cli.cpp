@@ -3,9 +3,11 @@
 #include <charconv>
 #include <ostream>
 
+#include "app/check.h"
+#include "app/new_game.h"
 #include "app/paths.h"
+#include "app/replay.h"
 #include "app/scenario.h"
-#include "platform/scene_file.h"
 
 namespace saga {
 
@@ -26,9 +28,12 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
     const std::string& mode = args[0];
     // The window's own options; the desktop checks them. The scene also serves a headless run
     // when there is no display.
-    if (mode == "--scene" || mode == "--new-game" || mode == "--screenshot" || mode == "--pixel") {
-        for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (mode == "--scene" || mode == "--new-game" || mode == "--record" || mode == "--screenshot" || mode == "--pixel") {
+        for (std::size_t i = 0; i + 1 < args.size(); ++i) {
             if (args[i] == "--scene") inv.headless.scene = args[i + 1];
+            if (args[i] == "--spawn") inv.headless.spawn = parse_point(args[i + 1]);
+            if (args[i] == "--record") inv.headless.record = args[i + 1];
+        }
         return inv;
     }
     if (mode == "--headless") {
@@ -39,10 +44,19 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
                 if (!parse_frames(args[i + 1], inv.headless.frames)) return usage();
             } else if (args[i] == "--scene" && !args[i + 1].empty()) {
                 inv.headless.scene = args[i + 1];
+            } else if (args[i] == "--spawn") {
+                if (!(inv.headless.spawn = parse_point(args[i + 1]))) return usage();
+            } else if (args[i] == "--record" && !args[i + 1].empty()) {
+                inv.headless.record = args[i + 1];
             } else {
                 return usage();
             }
         }
+        return inv;
+    }
+    if (mode == "--replay" && args.size() == 2) {
+        inv.mode = Invocation::Mode::Replay;
+        inv.files = {args[1]};
         return inv;
     }
     if (mode == "scenario" && args.size() >= 2) {
@@ -64,6 +78,7 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
         case Invocation::Mode::Headless:
             return run_headless(inv.headless, registry, assets_folder(), save_file_path(), out);
         case Invocation::Mode::Scenario: return run_scenarios(inv.files, registry, assets_folder(), out, err);
+        case Invocation::Mode::Replay: return run_replay(inv.files[0], registry, assets_folder(), out, err);
         case Invocation::Mode::Check:
             return run_check(inv.check_path.empty() ? assets_folder() : inv.check_path, registry, out);
         case Invocation::Mode::Usage: break;

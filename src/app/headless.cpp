@@ -4,6 +4,8 @@
 
 #include "app/game_setup.h"
 #include "app/new_game.h"
+#include "app/replay.h"
+#include "common/tags.h"
 #include "platform/adverts.h"
 
 namespace saga {
@@ -14,7 +16,7 @@ std::string vector_text(Vec3 p) { return "(" + format_number(p.x) + ", " + forma
 
 void print_summary(Game& game, std::ostream& out) {
     out << "frames: " << game.frame_count() << "\nphysics steps: " << game.physics_steps() << '\n';
-    Object* hero = game.find_with_tag("Player");
+    Object* hero = game.find_with_tag(tags::Player);
     if (!hero) {
         out << "hero: none (no active object tagged Player)\n";
         return;
@@ -23,7 +25,7 @@ void print_summary(Game& game, std::ostream& out) {
     const ClassInfo* health = game.registry().find("Health");
     if (const ClassValueInfo* value = health ? health->value("health") : nullptr) {
         json v = value->read(game);
-        out << ", health " << (v.is_number() ? format_number(v.get<double>()) : v.dump());
+        out << ", health " << (v.is_number() ? format_number(v.get<double>()) : json_text(v));
     }
     out << '\n';
 }
@@ -35,16 +37,31 @@ int run_headless(const HeadlessOptions& options, const Registry& registry, const
     Log log;
     log.set_echo(true);
     FakeAdverts adverts;
-    if (store_path.empty()) log.write("No data folder (HOME is not set): saves are kept in memory only");
-    GameSetup setup(registry, store_path.empty() ? open_memory_store(log) : open_file_store(store_path, log), log, adverts,
-                    assets);
+    FakeBrowser browser;
+    bool recording = !options.record.empty();
+    if (store_path.empty() && !recording) log.write("No data folder (HOME is not set): saves are kept in memory only");
+    GameSetup setup(registry, store_path.empty() || recording ? open_memory_store(log) : open_file_store(store_path, log),
+                    log, adverts, browser, assets);
     Game& game = setup.game;
-    if (auto why = start_game(game, options.scene.empty(), options.scene, setup.scenes)) {
+    ReplayStart start{options.scene.empty(), options.scene, options.spawn};
+    auto why = recording ? start_recorded_run(game, start, setup.scenes)
+                         : start_game(game, start.new_game, start.scene, setup.scenes, start.spawn);
+    if (why) {
         out << "saga: " << *why << '\n';
         return 1;
     }
-    for (int i = 0; i < options.frames && !game.quit_requested(); ++i) game.frame(frame_time);
+    std::optional<Recorder> recorder;
+    if (recording) recorder.emplace(game, start, assets_hash(assets));
+    for (int i = 0; i < options.frames && !game.quit_requested(); ++i) {
+        recorder ? recorder->frame(frame_time) : game.frame(frame_time);
+        log.flush();
+    }
     print_summary(game, out);
+    std::string error;
+    if (recorder && !recorder->write(options.record, error)) {
+        out << "saga: " << error << '\n';
+        return 1;
+    }
     return 0;
 }
 

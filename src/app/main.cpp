@@ -5,7 +5,7 @@
 #include "app/register_all.h"
 #include "platform/registry.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     saga::Invocation invocation = saga::parse_arguments({argv + 1, argv + argc});
     if (invocation.mode == saga::Invocation::Mode::Desktop) {
         int status = saga::run_desktop(argc, argv);
@@ -14,4 +14,8 @@ int main(int argc, char** argv) {
     saga::Registry registry;
     saga::register_all(registry);
     return saga::run_invocation(invocation, registry, std::cout, std::cerr);
+} catch (const saga::RegistryError& e) {
+    // A class description the program cannot start with: a fault of the build, said in one line.
+    std::cerr << "saga: " << e.what() << "\n";
+    return 1;
 }

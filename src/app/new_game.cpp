@@ -1,5 +1,9 @@
 #include "app/new_game.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "common/tags.h"
 #include "platform/game.h"
 #include "platform/scene_file.h"
 
@@ -38,14 +42,35 @@ bool start_new_game(Game& game) {
     return true;
 }
 
-std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes) {
+std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes,
+                                      std::optional<Vec2> spawn) {
     if (new_game) {
-        if (start_new_game(game)) return std::nullopt;
-        const auto& lines = game.log().lines();
-        return "a new game did not start: " + (lines.empty() ? std::string() : lines.back());
+        if (!start_new_game(game)) {
+            const auto& lines = game.log().lines();
+            return "a new game did not start: " + (lines.empty() ? std::string() : lines.back());
+        }
+    } else if (!game.load_scene_now(scene)) {
+        return "the scene " + scene + " did not load: " + scenes.last_error();
     }
-    if (game.load_scene_now(scene)) return std::nullopt;
-    return "the scene " + scene + " did not load: " + scenes.last_error();
+    if (!spawn) return std::nullopt;
+    // After the scene's starts, which place the hero at the hub's restart point.
+    game.frame(0);
+    Object* hero = game.find_with_tag(tags::Player);
+    if (!hero) return "the scene " + game.active_scene() + " has no hero to place";
+    hero->set_position({spawn->x, spawn->y, 0});
+    return std::nullopt;
+}
+
+std::optional<Vec2> parse_point(const std::string& text) {
+    std::size_t comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    auto number = [](const std::string& s, float& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    };
+    Vec2 p;
+    if (!number(text.substr(0, comma), p.x) || !number(text.substr(comma + 1), p.y)) return std::nullopt;
+    return p;
 }
 
 }  // namespace saga

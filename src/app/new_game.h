@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/math.h"
+
 namespace saga {
 
 class Game;
@@ -18,8 +20,13 @@ inline constexpr const char* menu_scene = "MainMenu";
 // button. Returns false, with one log line, when that does not lead into a level.
 bool start_new_game(Game& game);
 
-// Starts a new game when `new_game`, else loads `scene` from `scenes`. Nothing when the game
-// began; else why not, as one line ("a new game did not start: ...").
-std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes);
+// Starts a new game when `new_game`, else loads `scene` from `scenes`; with `spawn`, the hero
+// stands there once the scene has started. Nothing when the game began; else why not, as one
+// line ("a new game did not start: ...").
+std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes,
+                                      std::optional<Vec2> spawn = std::nullopt);
+
+// "X,Y" as a point; nothing when it is not two numbers.
+std::optional<Vec2> parse_point(const std::string& text);
 
 }  // namespace saga

@@ -9,6 +9,9 @@ namespace fs = std::filesystem;
 
 std::string assets_folder() {
     std::error_code ec;
+    // Installed: PREFIX/bin/saga finds PREFIX/share/saga/assets.
+    fs::path installed = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "share/saga/assets";
+    if (!ec && fs::is_directory(installed, ec)) return installed.string();
     if (fs::is_directory("assets", ec)) return "assets";
     return (fs::path(SAGA_SOURCE_DIR) / "assets").string();
 }

@@ -4,7 +4,8 @@
 
 namespace saga {
 
-// The asset folder: assets/ in the current directory when there is one, else the source tree's.
+// The asset folder: PREFIX/share/saga/assets for an installed PREFIX/bin/saga, else assets/ in
+// the current directory when there is one, else the source tree's.
 std::string assets_folder();
 
 // A folder of this game's own under the user's XDG folder `variable` (as $variable/saga), else

@@ -1,6 +1,7 @@
 #include "app/register_all.h"
 
 #include "bosses/register.h"
+#include "common/register.h"
 #include "economy/register.h"
 #include "enemies/register.h"
 #include "hero/register.h"
@@ -14,8 +15,8 @@
 namespace saga {
 
 void register_all(Registry& registry) {
-    // The engine's classes first: gameplay classes may name them as bases.
     register_platform(registry);
+    register_common(registry);
     register_progress(registry);
     register_hero(registry);
     register_economy(registry);

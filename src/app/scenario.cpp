@@ -11,7 +11,13 @@
 #include <ostream>
 
 #include "app/game_setup.h"
+#include "app/new_game.h"
+#include "common/keys.h"
+#include "app/played_sounds.h"
 #include "platform/adverts.h"
+#include "platform/animation.h"
+#include "platform/physics.h"
+#include "platform/picking.h"
 #include "platform/ui.h"
 
 namespace saga {
@@ -29,24 +35,39 @@ struct ScenarioError {
 };
 [[noreturn]] void fail(std::string message) { throw ScenarioError{std::move(message)}; }
 
-// What a scenario's game is built on; a base of Session, so it is there before the game.
+// What a scenario's game is built on; a base of Session, so it is there before the game. The
+// debug log is the file's, not the game's: it outlives a restart, as the save store writing to it.
 struct SessionServices {
-    Log log;
+    explicit SessionServices(Log& log_) : log(log_) {}
+    Log& log;
     FakeAdverts adverts;
+    FakeBrowser browser;
+    PlayedSounds sounds;
 };
 
 // One file's fresh game, and where its run stands.
 struct Session : SessionServices, GameSetup {
-    Session(const Registry& registry, const std::string& assets, std::ostream& out_)
-        : GameSetup(registry, open_memory_store(log), log, adverts, assets), out(out_) {
+    Session(const Registry& registry, const std::string& assets, std::ostream& out_, Log& log_,
+            std::unique_ptr<SaveStore> save_store)
+        : SessionServices(log_), GameSetup(registry, std::move(save_store), log, adverts, browser, assets), out(out_) {
         registry.reset_class_values();
         game.random().seed(0);
+        set_sound_output(&sounds);
     }
+    ~Session() { set_sound_output(nullptr); }
     std::ostream& out;
     float dt = default_frame;
     int passed = 0;
     int failed = 0;
-    std::string where;  // "FILE:LINE" of the line running
+    std::string where;         // "FILE:LINE" of the line running
+    bool restart_due = false;  // the runner replaces the session after this line
+    long long frames_left = no_frame_limit;
+
+    void frame() {
+        if (frames_left == 0) fail("frame limit reached");
+        if (frames_left > 0) --frames_left;
+        game.frame(dt);
+    }
 };
 
 using Action = std::function<void(Session&)>;
@@ -117,6 +138,24 @@ struct Literal {
     json value;  // a vector as an array; @path and #template as their text, as scene files write them
 };
 
+// The numbers of a (parenthesised, comma-separated) list, or nothing when it is not one.
+std::optional<json> number_list(const std::string& raw) {
+    if (!raw.starts_with('(') || !raw.ends_with(')')) return std::nullopt;
+    json v = json::array();
+    std::string_view body(raw.data() + 1, raw.size() - 2);
+    while (true) {
+        std::size_t comma = body.find(',');
+        std::string_view part = body.substr(0, comma);
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
+        auto number = parse_number(part);
+        if (!number) return std::nullopt;
+        v.push_back(number->get<double>());
+        if (comma == std::string_view::npos) return v;
+        body.remove_prefix(comma + 1);
+    }
+}
+
 Literal parse_literal(const std::string& raw) {
     if (raw.starts_with('"')) {
         auto text = unquote(raw);
@@ -124,23 +163,9 @@ Literal parse_literal(const std::string& raw) {
         return {Literal::Text, *text};
     }
     if (raw.starts_with('(')) {
-        auto bad = [&] { fail("bad vector " + raw + ": expected (x, y) or (x, y, z)"); };
-        if (!raw.ends_with(')')) bad();
-        json v = json::array();
-        std::string_view body(raw.data() + 1, raw.size() - 2);
-        while (true) {
-            std::size_t comma = body.find(',');
-            std::string_view part = body.substr(0, comma);
-            while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
-            while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
-            auto number = parse_number(part);
-            if (!number) bad();
-            v.push_back(number->get<double>());
-            if (comma == std::string_view::npos) break;
-            body.remove_prefix(comma + 1);
-        }
-        if (v.size() < 2 || v.size() > 3) bad();
-        return {Literal::Vector, v};
+        auto v = number_list(raw);
+        if (!v || v->size() < 2 || v->size() > 3) fail("bad vector " + raw + ": expected (x, y) or (x, y, z)");
+        return {Literal::Vector, *v};
     }
     if (raw == "true" || raw == "false") return {Literal::Bool, raw == "true"};
     if (raw == "null") return {Literal::Null, nullptr};
@@ -192,7 +217,7 @@ std::string format_value(const json& j) {
         for (std::size_t i = 0; i < j.size(); ++i) s += (i ? ", " : "") + format_value(j[i]);
         return s + ")";
     }
-    return j.dump();
+    return json_text(j);
 }
 
 // ---------------------------------------------------------------- what a line names
@@ -345,7 +370,8 @@ Action parse_scene(const Context& cx, const Args& a) {
     const auto& list = cx.scenes.scene_list();
     if (std::find(list.begin(), list.end(), scene) == list.end()) {
         fs::path file = cx.folder / scene;
-        if (!fs::is_regular_file(file)) fail("unknown scene " + scene + " (not in the scene list, and no such file)");
+        std::error_code unreadable;  // a name too long for a file name is simply no such file
+        if (!fs::is_regular_file(file, unreadable)) fail("unknown scene " + scene + " (not in the scene list, and no such file)");
         scene = file.lexically_normal().string();
     }
     return [scene](Session& s) {
@@ -360,14 +386,15 @@ Action parse_seed(const Context&, const Args& a) {
 
 Action parse_frame(const Context&, const Args& a) {
     double dt = number_arg(a[0], "frame time");
-    if (dt < 0) fail("bad frame time " + a[0] + ": expected seconds, 0 or more");
+    if (!(dt >= 0 && dt <= Game::max_frame_time))
+        fail("bad frame time " + a[0] + ": expected seconds from 0 to " + format_number(Game::max_frame_time));
     return [dt](Session& s) { s.dt = static_cast<float>(dt); };
 }
 
 Action parse_step(const Context&, const Args& a) {
     long long n = integer_arg(a[0], "frame count", 0, 100'000'000);
     return [n](Session& s) {
-        for (long long i = 0; i < n; ++i) s.game.frame(s.dt);
+        for (long long i = 0; i < n; ++i) s.frame();
     };
 }
 
@@ -401,12 +428,17 @@ Action parse_store(const Context&, const Args& a) {
 
 Action parse_key(const Context&, const Args& a) {
     std::string key = plain(a[1]);
+    if (!keys::known(key)) {
+        std::string names;
+        for (std::string_view k : keys::all) names += (names.empty() ? "" : ", ") + std::string(k);
+        fail("unknown key " + key + ": the game reads only " + names);
+    }
     if (a[0] == "down") return [key](Session& s) { s.game.input().key_down(key); };
     if (a[0] == "up") return [key](Session& s) { s.game.input().key_up(key); };
     if (a[0] == "tap")
         return [key](Session& s) {
             s.game.input().key_down(key);
-            s.game.frame(s.dt);
+            s.frame();
             s.game.input().key_up(key);
         };
     fail("bad key action " + a[0] + ": expected down, up or tap");
@@ -433,6 +465,21 @@ Action parse_click(const Context&, const Args& a) {
         Object* o = find_object(s, path);
         s.game.pointer_down(o);
         s.game.pointer_up(o);
+    };
+}
+
+// A press and release at a world point, picked as the window picks, by a pointer of its own so a
+// held `press` stays held. Nothing taking the pointer there: nothing happens.
+Action parse_tap(const Context&, const Args& a) {
+    constexpr int tap_pointer = 1;
+    bool has_z = false;
+    Vec3 at = vector_arg(a[0], has_z);
+    if (has_z) fail("bad point " + a[0] + ": expected (x, y)");
+    return [at](Session& s) {
+        Object* o = pick(s.game, at.xy());
+        if (!o) return;
+        s.game.pointer_down(o, tap_pointer);
+        s.game.pointer_up(pick(s.game, at.xy()), tap_pointer);
     };
 }
 
@@ -503,22 +550,47 @@ Action parse_print(const Context& cx, const Args& a) {
 
 Action parse_log(const Context&, const Args& a) {
     if (a[0] != "clear") fail("unexpected " + a[0] + ": log clear");
-    return [](Session& s) { s.log.mark(); };
+    return [](Session& s) {
+        s.log.mark();
+        s.sounds.clear();
+    };
+}
+
+Action parse_restart(const Context&, const Args&) {
+    return [](Session& s) { s.restart_due = true; };
+}
+
+// Drives the advert stand-in: whether an advert is ready, and how every later one ends.
+Action parse_advert(const Context&, const Args& a) {
+    if (a[0] == "ready" || a[0] == "not-ready") {
+        bool ready = a[0] == "ready";
+        return [ready](Session& s) { s.adverts.ready_ = ready; };
+    }
+    constexpr std::pair<std::string_view, AdvertResult> endings[] = {
+        {"finish", AdvertResult::Finished}, {"skip", AdvertResult::Skipped}, {"fail", AdvertResult::Failed}};
+    // Copied by name: clang 14 cannot capture a structured binding.
+    for (auto& [word, result] : endings)
+        if (a[0] == word) return [result = result](Session& s) { s.adverts.result_ = result; };
+    fail("bad advert action " + a[0] + ": expected ready, not-ready, finish, skip or fail");
 }
 
 // ---- the expect forms
 
-Check expect_position(const Context&, const Args& a) {
+json vector_json(Vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+// `expect WHAT PATH OP (x, y[, z])` over what `read` gives for the object; `flat`: only (x, y).
+Check vector_expect(const Args& a, bool flat, std::function<json(Session&, Object&)> read) {
     std::string path = plain(a[0]);
     CompareOp op = op_arg(a[1]);
     json expected = expected_arg(a[2], op);
-    if (!expected.is_array()) fail("bad vector " + a[2] + ": expected (x, y) or (x, y, z)");
-    return compared(
-        [path](Session& s) {
-            Vec3 p = find_object(s, path)->position();
-            return json::array({p.x, p.y, p.z});
-        },
-        op, expected);
+    if (!expected.is_array() || (flat && expected.size() != 2))
+        fail("bad vector " + a[2] + (flat ? ": expected (x, y)" : ": expected (x, y) or (x, y, z)"));
+    return compared([path, read = std::move(read)](Session& s) { return read(s, *find_object(s, path)); }, op,
+                    expected);
+}
+
+Check expect_position(const Context&, const Args& a) {
+    return vector_expect(a, false, [](Session&, Object& o) { return vector_json(o.position()); });
 }
 
 // Active in the scene (all its parents too); the object must exist.
@@ -566,6 +638,12 @@ Check expect_log(const Context&, const Args& a) {
     return counted(a[1], a[2], [text = *text](Session& s) { return s.log.count_since_mark(text); });
 }
 
+Check expect_played(const Context&, const Args& a) {
+    auto sound = unquote(a[0]);
+    if (!sound) fail("bad sound name " + a[0] + ": expected \"SOUND\"");
+    return counted(a[1], a[2], [sound = *sound](Session& s) { return s.sounds.starts(sound); });
+}
+
 Check expect_store(const Context&, const Args& a) {
     std::string key = plain(a[1]);
     CompareOp op = op_arg(a[2]);
@@ -578,10 +656,15 @@ Check expect_store(const Context&, const Args& a) {
     return compared(std::move(probe), op, expected);
 }
 
+// A name compared with == or != only; `what` names the things compared in the error.
+Check name_compared(const std::string& op_raw, const std::string& name_raw, const char* what, Probe probe) {
+    CompareOp op = op_arg(op_raw);
+    if (op != CompareOp::Equal && op != CompareOp::NotEqual) fail(std::string(what) + " compare only with == and !=");
+    return compared(std::move(probe), op, plain(name_raw));
+}
+
 Check expect_scene(const Context&, const Args& a) {
-    CompareOp op = op_arg(a[0]);
-    if (op != CompareOp::Equal && op != CompareOp::NotEqual) fail("scenes compare only with == and !=");
-    return compared([](Session& s) { return json(s.game.active_scene()); }, op, plain(a[1]));
+    return name_compared(a[0], a[1], "scenes", [](Session& s) { return json(s.game.active_scene()); });
 }
 
 Check expect_timescale(const Context&, const Args& a) {
@@ -597,6 +680,119 @@ Check expect_value(const Context& cx, const Args& a) {
     return compared([r](Session& s) { return r.read(s); }, op, expected_arg(a[2], op));
 }
 
+// ---- what the game shows of its objects, its animators and its services
+
+template <class T>
+T& component_of(Session& s, const std::string& path) {
+    T* c = find_object(s, path)->get<T>();
+    if (!c) fail(path + " has no " + T::class_name);
+    return *c;
+}
+
+Check expect_velocity(const Context&, const Args& a) {
+    return vector_expect(a, true, [path = plain(a[0])](Session& s, Object&) {
+        Vec2 v = component_of<RigidBody>(s, path).velocity();
+        return json::array({v.x, v.y});
+    });
+}
+
+Check expect_scale(const Context&, const Args& a) {
+    return vector_expect(a, false, [](Session&, Object& o) { return vector_json(o.local_scale()); });
+}
+
+Check expect_rotation(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    CompareOp op = op_arg(a[1]);
+    json expected = expected_arg(a[2], op);
+    if (!expected.is_number()) fail("bad angle " + a[2] + ": expected degrees");
+    return compared([path](Session& s) { return json(find_object(s, path)->rotation().to_euler().z); }, op, expected);
+}
+
+Check expect_color(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    CompareOp op = op_arg(a[1]);
+    if (ordering(op)) fail("colours compare only with == != ~=");
+    auto expected = number_list(a[2]);
+    if (!expected || expected->size() != 4) fail("bad colour " + a[2] + ": expected (r, g, b, a)");
+    json rgb(expected->begin(), expected->begin() + 3), alpha = expected->back();
+    // Vectors have at most three numbers: the colour compares as (r, g, b) and its alpha.
+    return [path, op, rgb, alpha](Session& s) {
+        Color c = component_of<Sprite>(s, path).look.color;
+        json actual = json::array({c.r, c.g, c.b});
+        CompareOp each = op == CompareOp::NotEqual ? CompareOp::Equal : op;
+        bool all = compare_values(actual, each, rgb).holds && compare_values(json(c.a), each, alpha).holds;
+        std::string text = format_value(actual);
+        return Outcome{op == CompareOp::NotEqual ? !all : all, text.substr(0, text.size() - 1) + ", " + format_value(json(c.a)) + ")"};
+    };
+}
+
+using ParameterType = AnimationData::ParameterType;
+constexpr std::pair<std::string_view, ParameterType> parameter_types[] = {
+    {"bool", ParameterType::Bool}, {"int", ParameterType::Int}, {"trigger", ParameterType::Trigger}};
+
+// `expect anim PATH [bool|int|trigger] NAME OP VALUE`. The type may be left out when no other
+// parameter of the machine has the name.
+Check expect_anim(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    std::optional<ParameterType> type;
+    if (a.size() == 5) {
+        for (auto& [word, t] : parameter_types)
+            if (a[1] == word) type = t;
+        if (!type) fail("bad parameter type " + a[1] + ": expected bool, int or trigger");
+    }
+    const Args rest(a.end() - 3, a.end());
+    std::string name = plain(rest[0]);
+    CompareOp op = op_arg(rest[1]);
+    json expected = expected_arg(rest[2], op);
+    bool integer = type == ParameterType::Int;
+    if (type && (integer ? !expected.is_number_integer() : !expected.is_boolean()))
+        fail("bad value " + rest[2] + (integer ? ": an int parameter holds a whole number" : ": expected true or false"));
+    if (!expected.is_boolean() && !expected.is_number_integer())
+        fail("bad value " + rest[2] + ": expected true, false or a whole number");
+    return compared(
+        [path, type, name](Session& s) {
+            Animator& animator = component_of<Animator>(s, path);
+            const AnimationData* data = animator.controller.data.get();
+            if (!data) fail(path + "'s Animator has no controller");
+            std::vector<ParameterType> found;
+            for (const auto& p : data->parameters)
+                if (p.name == name && (!type || p.type == *type)) found.push_back(p.type);
+            if (found.empty()) fail(path + "'s Animator has no " + (type ? "such " : "") + "parameter " + name);
+            if (found.size() > 1) fail(path + "'s Animator has more than one parameter " + name + ": name its type");
+            switch (found[0]) {
+                case ParameterType::Bool: return json(animator.get_bool(name));
+                case ParameterType::Trigger: return json(animator.get_trigger(name));
+                case ParameterType::Int: return json(animator.get_integer(name));
+            }
+            return json();
+        },
+        op, expected);
+}
+
+Check expect_state(const Context&, const Args& a) {
+    return name_compared(a[1], a[2], "states",
+                         [path = plain(a[0])](Session& s) { return json(component_of<Animator>(s, path).state()); });
+}
+
+Check expect_adverts(const Context&, const Args& a) {
+    return counted(a[0], a[1], [](Session& s) { return s.adverts.shows_; });
+}
+
+Check expect_url(const Context&, const Args& a) {
+    auto address = unquote(a[0]);
+    if (!address) fail("bad address " + a[0] + ": expected \"ADDRESS\"");
+    return counted(a[1], a[2], [address = *address](Session& s) {
+        return std::count(s.browser.opened.begin(), s.browser.opened.end(), address);
+    });
+}
+
+Check expect_quit(const Context&, const Args&) {
+    return [](Session& s) {
+        bool asked = s.game.quit_requested();
+        return Outcome{asked, asked ? "asked to quit" : "not asked to quit"};
+    };
+}
+
 const Entry<Check> expect_forms[] = {
     {"position", "expect position PATH OP (x, y[, z])", 3, 3, expect_position},
     {"active", "expect active PATH", 1, 1, expect_active},
@@ -605,9 +801,19 @@ const Entry<Check> expect_forms[] = {
     {"gone", "expect gone PATH", 1, 1, expect_gone},
     {"count", "expect count NAME OP N", 3, 3, expect_count},
     {"log", "expect log \"TEXT\" OP N", 3, 3, expect_log},
+    {"played", "expect played \"SOUND\" OP N", 3, 3, expect_played},
     {"store", "expect store int|float|string KEY OP VALUE", 4, 4, expect_store},
     {"scene", "expect scene OP NAME", 2, 2, expect_scene},
     {"timescale", "expect timescale OP VALUE", 2, 2, expect_timescale},
+    {"velocity", "expect velocity PATH OP (x, y)", 3, 3, expect_velocity},
+    {"scale", "expect scale PATH OP (x, y[, z])", 3, 3, expect_scale},
+    {"rotation", "expect rotation PATH OP DEGREES", 3, 3, expect_rotation},
+    {"color", "expect color PATH OP (r, g, b, a)", 3, 3, expect_color},
+    {"anim", "expect anim PATH [bool|int|trigger] NAME OP VALUE", 4, 5, expect_anim},
+    {"state", "expect state PATH OP NAME", 3, 3, expect_state},
+    {"adverts", "expect adverts OP N", 2, 2, expect_adverts},
+    {"url", "expect url \"ADDRESS\" OP N", 3, 3, expect_url},
+    {"quit", "expect quit", 0, 0, expect_quit},
 };
 const Entry<Check> expect_field{"", "expect PATH:Class.field OP VALUE, or Class::value OP VALUE", 3, 3, expect_value};
 
@@ -639,24 +845,50 @@ const Entry<Action> commands[] = {
     {"press", "press PATH", 1, 1, parse_press},
     {"release", "release PATH", 1, 1, parse_release},
     {"click", "click PATH", 1, 1, parse_click},
+    {"tap", "tap (x, y)", 1, 1, parse_tap},
     {"move", "move PATH (x, y[, z])", 2, 2, parse_move},
     {"call", "call PATH:Class.Operation [ARG]", 1, 2, parse_call},
     {"set", "set PATH:Class.field VALUE, or set Class::value VALUE", 2, 2, parse_set},
     {"print", "print PATH[:Class[.field]]", 1, 1, parse_print},
     {"log", "log clear", 1, 1, parse_log},
+    {"restart", "restart", 0, 0, parse_restart},
+    {"advert", "advert ready|not-ready|finish|skip|fail", 1, 1, parse_advert},
     {"expect", "expect WHAT OP VALUE", 1, std::numeric_limits<std::size_t>::max(), parse_expect},
 };
 
+// A new process in all but the save store (and the file's debug log): the old game ends first,
+// then a fresh one starts at the main menu, as the game does.
+std::unique_ptr<Session> restarted(std::unique_ptr<Session> old, const Registry& registry, const std::string& assets) {
+    std::unique_ptr<SaveStore> store = std::move(old->store);
+    std::ostream& out = old->out;
+    Log& log = old->log;
+    float dt = old->dt;
+    int passed = old->passed, failed = old->failed;
+    long long frames_left = old->frames_left;
+    old.reset();
+    auto next = std::make_unique<Session>(registry, assets, out, log, std::move(store));
+    next->dt = dt;
+    next->passed = passed;
+    next->failed = failed;
+    next->frames_left = frames_left;
+    if (auto why = start_game(next->game, false, menu_scene, next->scenes)) fail("restart: " + *why);
+    return next;
+}
+
 // Parses and runs one file in a fresh game; adds its expects to the totals. False when it stopped.
 bool run_file(const std::string& file, const Registry& registry, const std::string& assets, std::ostream& out,
-              std::ostream& err, int& passed, int& failed) {
-    std::ifstream in(file);
-    if (!in) {
+              std::ostream& err, long long frame_limit, int& passed, int& failed) {
+    std::error_code unreadable;
+    std::ifstream in;
+    if (fs::is_regular_file(file, unreadable)) in.open(file);
+    if (!in.is_open() || !in) {
         err << file << ": cannot read the file\n";
         return false;
     }
-    Session session(registry, assets, out);
-    Context cx{registry, session.scenes, fs::path(file).parent_path()};
+    Log log;
+    auto session = std::make_unique<Session>(registry, assets, out, log, open_memory_store(log));
+    session->frames_left = frame_limit;
+    Context cx{registry, session->scenes, fs::path(file).parent_path()};
     std::vector<std::pair<int, Action>> actions;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -672,16 +904,22 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
         }
     }
     for (auto& [number, action] : actions) {
-        session.where = file + ":" + std::to_string(number);
+        std::string where = file + ":" + std::to_string(number);
+        session->where = where;
         try {
-            action(session);
+            action(*session);
+            if (session->restart_due) session = restarted(std::move(session), registry, assets);
         } catch (const ScenarioError& e) {
-            err << session.where << ": " << e.message << '\n';
+            err << where << ": " << e.message << '\n';
             return false;
         }
     }
-    passed += session.passed;
-    failed += session.failed;
+    if (session->passed + session->failed == 0) {
+        err << file << ": checks nothing (no expect line ran)\n";
+        return false;
+    }
+    passed += session->passed;
+    failed += session->failed;
     return true;
 }
 
@@ -756,10 +994,10 @@ Comparison compare_values(const json& actual, CompareOp op, const json& expected
 }
 
 int run_scenarios(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err, long long frame_limit) {
     int passed = 0, failed = 0;
     for (const std::string& file : files)
-        if (!run_file(file, registry, assets, out, err, passed, failed)) return 2;
+        if (!run_file(file, registry, assets, out, err, frame_limit, passed, failed)) return 2;
     out << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

@@ -32,8 +32,11 @@ Comparison compare_values(const json& actual, CompareOp op, const json& expected
 // "N passed, M failed". A malformed line, an unknown scene or a path that names nothing stops the
 // run with one line "FILE:LINE: what is wrong" on `err`. Returns 0 when every expect held, 1 when
 // one failed, 2 when the run stopped. Scene names come from the scene list of `assets`; other
-// scene paths are relative to the scenario file's folder.
+// scene paths are relative to the scenario file's folder. `frame_limit` bounds the frames each
+// file may run (`step`, `key tap`): past it the run stops as at a malformed line. Files that run
+// unchecked input (the fuzz target) set it, so every run ends soon; the game's own runs never do.
+constexpr long long no_frame_limit = -1;
 int run_scenarios(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, long long frame_limit = no_frame_limit);
 
 }  // namespace saga

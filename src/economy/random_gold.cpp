@@ -1,12 +1,13 @@
+#include "common/tags.h"
 #include "economy/random_gold.h"
 
 #include "economy/purse.h"
-#include "economy/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
 void addGoldRandom::start() {
-    Object* hero = game().find_with_tag("Player");
+    Object* hero = game().find_with_tag(tags::Player);
     Ivor = Ref<ivor>(hero ? hero->get<ivor>() : nullptr);
     CoinsQuantity = game().random().range_int(randomValue1, randomValue2);
     rb = Ref<RigidBody>(object().get<RigidBody>());
@@ -15,18 +16,16 @@ void addGoldRandom::start() {
 }
 
 void addGoldRandom::on_trigger_enter(Collider& other) {
-    if (other.object().tag != "Player") return;
+    if (!has_tag(other, tags::Player)) return;
     // The hero's count first: without a hero the pickup stays whole rather than paying twice.
     Ivor->takenGold += CoinsQuantity;
-    CoinCounter::Amount += CoinsQuantity;
-    game().store().set_int("PlayerGold", CoinCounter::Amount);
+    add_saved_gold(game(), CoinsQuantity);
     game().spawn(sound, object().position());
     game().destroy(&object());
 }
 
-void register_random_gold(Registry& registry) {
-    registry.add<addGoldRandom>("addGoldRandom")
-        .field("CoinsQuantity", &addGoldRandom::CoinsQuantity)
+void addGoldRandom::bind(ClassBuilder<addGoldRandom>& c) {
+    c.field("CoinsQuantity", &addGoldRandom::CoinsQuantity)
         .field("randomValue1", &addGoldRandom::randomValue1)
         .field("randomValue2", &addGoldRandom::randomValue2)
         .field("rb", &addGoldRandom::rb)

@@ -9,7 +9,9 @@ namespace saga {
 // Gold of random worth that jumps out when it appears. The hero's count of it is what a
 // restart takes back.
 class addGoldRandom : public Behaviour {
+    SAGA_CLASS(addGoldRandom, Behaviour)
 public:
+    static void bind(ClassBuilder<addGoldRandom>& c);
     int CoinsQuantity = 0;
     int randomValue1 = 0;
     int randomValue2 = 0;

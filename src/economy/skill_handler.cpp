@@ -1,16 +1,162 @@
 #include "economy/skill_handler.h"
 
-#include "economy/registration.h"
+#include <array>
+
+#include "economy/purse.h"
+#include "platform/registry.h"
 
 namespace saga {
+namespace {
 
-void register_skill_handler(Registry& registry) {
-    registry.add<Skill_Handler>("Skill_Handler")
-        .value("skill_1", &Skill_Handler::skill_1)
-        .value("skill_2", &Skill_Handler::skill_2)
-        .value("skill_3", &Skill_Handler::skill_3)
-        .value("skill_4", &Skill_Handler::skill_4)
-        .value("skill_5", &Skill_Handler::skill_5);
+// One skill on sale: its price, its cover, its flag, its save key and the hub's id of it.
+struct SkillWare {
+    int price;
+    ObjectRef Skill_Handler::*blocker;
+    bool* flag;
+    const char* key;
+    int Hub::*id;
+};
+
+const std::array<SkillWare, 5> skills = {{
+    {1000, &Skill_Handler::blocker_1, &SkillFlags::skill_1, "skill_1", &Hub::skill_Id_1},
+    {2500, &Skill_Handler::blocker_2, &SkillFlags::skill_2, "skill_2", &Hub::skill_Id_2},
+    {5000, &Skill_Handler::blocker_3, &SkillFlags::skill_3, "skill_3", &Hub::skill_Id_3},
+    {2500, &Skill_Handler::blocker_4, &SkillFlags::skill_4, "skill_4", &Hub::skill_Id_4},
+    {5000, &Skill_Handler::blocker_5, &SkillFlags::skill_5, "skill_5", &Hub::skill_Id_5},
+}};
+
+void cover_by_price(Skill_Handler& panel, const SkillWare& skill) {
+    (panel.*skill.blocker)->set_active(CoinCounter::Amount < skill.price);
+}
+
+void buy(Skill_Handler& panel, const SkillWare& skill) {
+    // The covers and the hidden buy buttons stop a purchase the purse cannot pay or of a skill
+    // owned; this holds too when they fail.
+    if (*skill.flag || (*panel.gm).*skill.id == 1) return;
+    if (!spend_saved_gold(panel.game(), skill.price)) return;
+    *skill.flag = true;
+    panel.game().store().set_int(skill.key, 1);
+    if (skill.flag == &SkillFlags::skill_1) panel.game().log().write("SAVED");
+    (*panel.gm).*skill.id = 1;
+}
+
+}  // namespace
+
+void Skill_Handler::start() {
+    gm = find_hub(game());
+    iconBlocersHandler();
+}
+
+void Skill_Handler::update() {
+    if (isOpened) checkSkills();
+}
+
+void Skill_Handler::iconBlocersHandler() {
+    if (gm->skill_Id_1 == 1) {
+        icon_blocker_2->set_active(false);
+        icon_blocker_4->set_active(false);
+        buy_btn_1->set_active(false);
+    }
+    if (gm->skill_Id_2 == 1) {
+        icon_blocker_3->set_active(false);
+        buy_btn_2->set_active(false);
+    }
+    if (gm->skill_Id_4 == 1) {
+        icon_blocker_5->set_active(false);
+        buy_btn_4->set_active(false);
+    }
+    if (gm->skill_Id_5 == 1) buy_btn_5->set_active(false);
+    if (gm->skill_Id_3 == 1) buy_btn_3->set_active(false);
+    bool none = true;
+    for (const SkillWare& skill : skills) none = none && (*gm).*skill.id != 1;
+    if (none) game().log().write("No skills activated");
+}
+
+void Skill_Handler::Blocker_1() { cover_by_price(*this, skills[0]); }
+void Skill_Handler::Blocker_2() { cover_by_price(*this, skills[1]); }
+void Skill_Handler::Blocker_3() { cover_by_price(*this, skills[2]); }
+void Skill_Handler::Blocker_4() { cover_by_price(*this, skills[3]); }
+void Skill_Handler::Blocker_5() { cover_by_price(*this, skills[4]); }
+
+void Skill_Handler::checkSkills() {
+    Blocker_1();
+    Blocker_2();
+    Blocker_3();
+    Blocker_4();
+    Blocker_5();
+}
+
+void Skill_Handler::skillMenuOpened() { isOpened = true; }
+void Skill_Handler::skillMenuClosed() { isOpened = false; }
+
+void Skill_Handler::Activate_Skill_1() { buy(*this, skills[0]); }
+void Skill_Handler::Activate_Skill_2() { buy(*this, skills[1]); }
+void Skill_Handler::Activate_Skill_3() { buy(*this, skills[2]); }
+void Skill_Handler::Activate_Skill_4() { buy(*this, skills[3]); }
+void Skill_Handler::Activate_Skill_5() { buy(*this, skills[4]); }
+
+void Skill_Handler::IconBlockers() {
+    IconBlocker1();
+    IconBlocker2();
+    IconBlocker3();
+}
+
+void Skill_Handler::IconBlocker1() {
+    if (!SkillFlags::skill_1) return;
+    icon_blocker_2->set_active(false);
+    icon_blocker_4->set_active(false);
+    icon_blocker_6->set_active(false);
+}
+
+void Skill_Handler::IconBlocker2() {
+    if (SkillFlags::skill_2) icon_blocker_3->set_active(false);
+}
+
+void Skill_Handler::IconBlocker3() {
+    if (SkillFlags::skill_4) icon_blocker_5->set_active(false);
+}
+
+void Skill_Handler::bind(ClassBuilder<Skill_Handler>& c) {
+    c.value("skill_1", &SkillFlags::skill_1)
+        .value("skill_2", &SkillFlags::skill_2)
+        .value("skill_3", &SkillFlags::skill_3)
+        .value("skill_4", &SkillFlags::skill_4)
+        .value("skill_5", &SkillFlags::skill_5)
+        .field("blocker_1", &Skill_Handler::blocker_1)
+        .field("blocker_2", &Skill_Handler::blocker_2)
+        .field("blocker_3", &Skill_Handler::blocker_3)
+        .field("blocker_4", &Skill_Handler::blocker_4)
+        .field("blocker_5", &Skill_Handler::blocker_5)
+        .field("icon_blocker_2", &Skill_Handler::icon_blocker_2)
+        .field("icon_blocker_3", &Skill_Handler::icon_blocker_3)
+        .field("icon_blocker_4", &Skill_Handler::icon_blocker_4)
+        .field("icon_blocker_5", &Skill_Handler::icon_blocker_5)
+        .field("icon_blocker_6", &Skill_Handler::icon_blocker_6)
+        .field("buy_btn_1", &Skill_Handler::buy_btn_1)
+        .field("buy_btn_2", &Skill_Handler::buy_btn_2)
+        .field("buy_btn_3", &Skill_Handler::buy_btn_3)
+        .field("buy_btn_4", &Skill_Handler::buy_btn_4)
+        .field("buy_btn_5", &Skill_Handler::buy_btn_5)
+        .field("gm", &Skill_Handler::gm)
+        .field("isOpened", &Skill_Handler::isOpened)
+        .op("iconBlocersHandler", &Skill_Handler::iconBlocersHandler)
+        .op("Blocker_1", &Skill_Handler::Blocker_1)
+        .op("Blocker_2", &Skill_Handler::Blocker_2)
+        .op("Blocker_3", &Skill_Handler::Blocker_3)
+        .op("Blocker_4", &Skill_Handler::Blocker_4)
+        .op("Blocker_5", &Skill_Handler::Blocker_5)
+        .op("checkSkills", &Skill_Handler::checkSkills)
+        .op("skillMenuOpened", &Skill_Handler::skillMenuOpened)
+        .op("skillMenuClosed", &Skill_Handler::skillMenuClosed)
+        .op("Activate_Skill_1", &Skill_Handler::Activate_Skill_1)
+        .op("Activate_Skill_2", &Skill_Handler::Activate_Skill_2)
+        .op("Activate_Skill_3", &Skill_Handler::Activate_Skill_3)
+        .op("Activate_Skill_4", &Skill_Handler::Activate_Skill_4)
+        .op("Activate_Skill_5", &Skill_Handler::Activate_Skill_5)
+        .op("IconBlockers", &Skill_Handler::IconBlockers)
+        .op("IconBlocker1", &Skill_Handler::IconBlocker1)
+        .op("IconBlocker2", &Skill_Handler::IconBlocker2)
+        .op("IconBlocker3", &Skill_Handler::IconBlocker3);
 }
 
 }  // namespace saga

@@ -1,3 +1,4 @@
+#include "common/tags.h"
 #include "hero/controls.h"
 
 #include "platform/registry.h"
@@ -12,11 +13,11 @@ void Controller::fixed_update() {
 }
 
 void Controller::on_collision_enter(Collider& other) {
-    if (other.object().tag == "Ground") IsGrounded = true;
+    if (has_tag(other, tags::Ground)) IsGrounded = true;
 }
 
 void Controller::on_collision_exit(Collider& other) {
-    if (other.object().tag == "Ground") IsGrounded = false;
+    if (has_tag(other, tags::Ground)) IsGrounded = false;
 }
 
 void Controller::LeftButtonDown() {
@@ -73,9 +74,8 @@ void NavigationButtons::on_pointer_down() { object().set_local_scale({100, 100, 
 
 void NavigationButtons::on_pointer_up() { object().set_local_scale({120, 120, 0}); }
 
-void register_controls(Registry& registry) {
-    registry.add<Controller>("Controller")
-        .field("HorizontalSpeed", &Controller::HorizontalSpeed)
+void Controller::bind(ClassBuilder<Controller>& c) {
+    c.field("HorizontalSpeed", &Controller::HorizontalSpeed)
         .field("SpeedX", &Controller::SpeedX)
         .field("VerticalImpulse", &Controller::VerticalImpulse)
         .field("rb", &Controller::rb)
@@ -84,8 +84,10 @@ void register_controls(Registry& registry) {
         .op("RightButtonDown", &Controller::RightButtonDown)
         .op("Stop", &Controller::Stop)
         .op("OnClickJump", &Controller::OnClickJump);
-    registry.add<CharController>("CharController")
-        .field("rb2d", &CharController::rb2d)
+}
+
+void CharController::bind(ClassBuilder<CharController>& c) {
+    c.field("rb2d", &CharController::rb2d)
         .field("playerSpeed", &CharController::playerSpeed)
         .field("jumpPower", &CharController::jumpPower)
         .field("directionInput", &CharController::directionInput)
@@ -94,10 +96,11 @@ void register_controls(Registry& registry) {
         .op("Move", &CharController::Move)
         .op("Jump", &CharController::Jump)
         .op("Flip", &CharController::Flip);
-    registry.add<NewMoveScript>("NewMoveScript")
-        .field("directionX", &NewMoveScript::directionX)
+}
+
+void NewMoveScript::bind(ClassBuilder<NewMoveScript>& c) {
+    c.field("directionX", &NewMoveScript::directionX)
         .field("rb", &NewMoveScript::rb);
-    registry.add<NavigationButtons>("NavigationButtons");
 }
 
 }  // namespace saga

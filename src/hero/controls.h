@@ -5,12 +5,12 @@
 
 namespace saga {
 
-class Registry;
-
 // A mover driven by on-screen direction and jump buttons: a fixed step per physics step while a
 // direction is held, and an impulse to jump from the ground.
 class Controller : public Behaviour {
+    SAGA_CLASS(Controller, Behaviour)
 public:
+    static void bind(ClassBuilder<Controller>& c);
     float HorizontalSpeed = 0;
     float SpeedX = 0;
     float VerticalImpulse = 0;
@@ -31,7 +31,9 @@ public:
 
 // A mover that runs its body by velocity from an input value given to `Move`.
 class CharController : public Behaviour {
+    SAGA_CLASS(CharController, Behaviour)
 public:
+    static void bind(ClassBuilder<CharController>& c);
     Ref<RigidBody> rb2d;
     float playerSpeed = 0;
     float jumpPower = 0;
@@ -50,7 +52,9 @@ public:
 
 // Runs its body sideways by the on-screen axis and holds it on its line.
 class NewMoveScript : public Behaviour {
+    SAGA_CLASS(NewMoveScript, Behaviour)
 public:
+    static void bind(ClassBuilder<NewMoveScript>& c);
     float directionX = 0;
     Ref<RigidBody> rb;
 
@@ -60,11 +64,10 @@ public:
 
 // Press feedback of a navigation button: it shrinks while pressed.
 class NavigationButtons : public Behaviour {
+    SAGA_CLASS(NavigationButtons, Behaviour)
 public:
     void on_pointer_down() override;
     void on_pointer_up() override;
 };
-
-void register_controls(Registry& registry);
 
 }  // namespace saga

@@ -1,5 +1,6 @@
 #include "hero/dash.h"
 
+#include "common/keys.h"
 #include "platform/registry.h"
 
 namespace saga {
@@ -29,8 +30,8 @@ void Dash::DashIvor() {
         return;
     }
     Input& input = game().input();
-    if (input.went_down("j") && !IvorScript->watchingRight) DashLeft();
-    else if (input.went_down("k") && IvorScript->watchingRight) DashRight();
+    if (input.went_down(keys::DashLeft) && !IvorScript->watchingRight) DashLeft();
+    else if (input.went_down(keys::DashRight) && IvorScript->watchingRight) DashRight();
 }
 
 void Dash::DashLeft() {
@@ -45,9 +46,8 @@ void Dash::DashRight() {
     anim->set_trigger("Dash");
 }
 
-void register_dash(Registry& registry) {
-    registry.add<Dash>("Dash")
-        .field("rb", &Dash::rb)
+void Dash::bind(ClassBuilder<Dash>& c) {
+    c.field("rb", &Dash::rb)
         .field("anim", &Dash::anim)
         .field("DashSpeed", &Dash::DashSpeed)
         .field("DashTime", &Dash::DashTime)

@@ -7,11 +7,11 @@
 
 namespace saga {
 
-class Registry;
-
 // A short burst of speed the way the hero faces, on J (left) and K (right).
 class Dash : public Behaviour {
+    SAGA_CLASS(Dash, Behaviour)
 public:
+    static void bind(ClassBuilder<Dash>& c);
     Ref<RigidBody> rb;
     Ref<Animator> anim;
     float DashSpeed = 0;
@@ -27,7 +27,5 @@ public:
     void DashLeft();
     void DashRight();
 };
-
-void register_dash(Registry& registry);
 
 }  // namespace saga

@@ -2,7 +2,7 @@
 
 #include "hero/gauges.h"
 #include "hero/ivor.h"
-#include "hero/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -13,6 +13,8 @@ void DeathZone::on_trigger_enter(Collider& other) {
     Health::health = 0;
 }
 
-void register_death_zone(Registry& registry) { registry.add<DeathZone>("DeathZone").field("anim", &DeathZone::anim); }
+void DeathZone::bind(ClassBuilder<DeathZone>& c) {
+    c.field("anim", &DeathZone::anim);
+}
 
 }  // namespace saga

@@ -1,9 +1,9 @@
 #include "hero/effects.h"
 
 #include "hero/gauges.h"
-#include "hero/registration.h"
+#include "platform/registry.h"
 #include "platform/physics.h"
-#include "progress/tagged.h"
+#include "common/tags.h"
 
 namespace saga {
 
@@ -15,10 +15,10 @@ void Heart::on_trigger_enter(Collider& other) {
     game().spawn(Effect, ThisObject->position());
 }
 
-void IvorsEffects::start() { Ivor = find_tagged<ivor>(game(), "Player"); }
+void IvorsEffects::start() { Ivor = find_hero(game()); }
 
 void IvorsEffects::on_trigger_enter(Collider& other) {
-    if (other.object().tag == "Fire" && !Ivor->isBlocking) FireEffect->set_active(true);
+    if (has_tag(other, tags::Fire) && !Ivor->isBlocking) FireEffect->set_active(true);
 }
 
 void HideHealth::on_trigger_enter(Collider& other) {
@@ -29,12 +29,17 @@ void HideHealth::on_trigger_exit(Collider& other) {
     if (is_hero(other)) healthCanv->set_active(false);
 }
 
-void register_effects(Registry& registry) {
-    registry.add<Heart>("Heart").field("Effect", &Heart::Effect).field("ThisObject", &Heart::ThisObject);
-    registry.add<IvorsEffects>("IvorsEffects")
-        .field("FireEffect", &IvorsEffects::FireEffect)
+void Heart::bind(ClassBuilder<Heart>& c) {
+    c.field("Effect", &Heart::Effect).field("ThisObject", &Heart::ThisObject);
+}
+
+void IvorsEffects::bind(ClassBuilder<IvorsEffects>& c) {
+    c.field("FireEffect", &IvorsEffects::FireEffect)
         .field("Ivor", &IvorsEffects::Ivor);
-    registry.add<HideHealth>("HideHealth").field("healthCanv", &HideHealth::healthCanv);
+}
+
+void HideHealth::bind(ClassBuilder<HideHealth>& c) {
+    c.field("healthCanv", &HideHealth::healthCanv);
 }
 
 }  // namespace saga

@@ -7,7 +7,9 @@ namespace saga {
 
 // A health pick-up: 50 health for the hero, then it is gone.
 class Heart : public Behaviour {
+    SAGA_CLASS(Heart, Behaviour)
 public:
+    static void bind(ClassBuilder<Heart>& c);
     TemplateRef Effect;
     ObjectRef ThisObject;
 
@@ -16,7 +18,9 @@ public:
 
 // Sets the hero burning when it touches fire without its shield raised.
 class IvorsEffects : public Behaviour {
+    SAGA_CLASS(IvorsEffects, Behaviour)
 public:
+    static void bind(ClassBuilder<IvorsEffects>& c);
     ObjectRef FireEffect;
     Ref<ivor> Ivor;
 
@@ -26,7 +30,9 @@ public:
 
 // Shows the health canvas only while the hero is inside the area.
 class HideHealth : public Behaviour {
+    SAGA_CLASS(HideHealth, Behaviour)
 public:
+    static void bind(ClassBuilder<HideHealth>& c);
     ObjectRef healthCanv;
 
     void on_trigger_enter(Collider& other) override;

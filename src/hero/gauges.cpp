@@ -1,8 +1,8 @@
 #include "hero/gauges.h"
 
-#include "hero/registration.h"
+#include "platform/registry.h"
 #include "platform/physics.h"
-#include "progress/tagged.h"
+#include "common/tags.h"
 
 namespace saga {
 
@@ -12,7 +12,7 @@ float fill_of(float value, float full) { return full > 0 ? value / full : 0; }
 }  // namespace
 
 void Health::start() {
-    gm = find_tagged<GameMaster>(game(), "GM");
+    gm = find_hub(game());
     healthBar = object().get<Image>();
     health = maxHealth;
     if (gm->MoveToNextLevel) {
@@ -31,7 +31,7 @@ void Health::update() {
 void Health::saveHealth() { game().store().set_float("PlayerHealth", health); }
 
 void PowerBar::start() {
-    gm = find_tagged<GameMaster>(game(), "GM");
+    gm = find_hub(game());
     powerthBar = object().get<Image>();
     // After a level transition both gauges restore their value: the mana gauge starts first and
     // leaves the flag to the health gauge, which clears it once it has restored health.
@@ -47,7 +47,7 @@ void PowerBar::update() {
 void PowerBar::saveManna() { game().store().set_float("PlayerManna", Power); }
 
 void ArmorBar::start() {
-    gm = find_tagged<GameMaster>(game(), "GM");
+    gm = find_hub(game());
     armorBar = object().get<Image>();
     armor = gm->currentMaxArmor;
     timer = 0;
@@ -69,33 +69,32 @@ void ArmorBar::restoreArmor() {
     }
 }
 
-void register_gauges(Registry& registry) {
-    // Health starts before the mana gauge: both clear the hub's transition flag, and only health
-    // is reset at a scene start, so it is health that must be restored from the save store. Mana
-    // keeps its class-wide value, which is the value just saved.
-    registry.add<Health>("Health")
-        .field("healthBar", &Health::healthBar)
+void Health::bind(ClassBuilder<Health>& c) {
+    c.field("healthBar", &Health::healthBar)
         .field("maxHealth", &Health::maxHealth)
         .field("LowHealthEffect", &Health::LowHealthEffect)
         .field("gm", &Health::gm)
         .op("saveHealth", &Health::saveHealth)
         .value("health", &Health::health)
         .start_order(-1);
-    registry.add<PowerBar>("PowerBar")
-        .field("powerthBar", &PowerBar::powerthBar)
+}
+
+void PowerBar::bind(ClassBuilder<PowerBar>& c) {
+    c.field("powerthBar", &PowerBar::powerthBar)
         .field("maxHealth", &PowerBar::maxHealth)
         .field("gm", &PowerBar::gm)
         .op("saveManna", &PowerBar::saveManna)
         .value("Power", &PowerBar::Power)
         .start_order(-2);
-    registry.add<ArmorBar>("ArmorBar")
-        .field("armorBar", &ArmorBar::armorBar)
+}
+
+void ArmorBar::bind(ClassBuilder<ArmorBar>& c) {
+    c.field("armorBar", &ArmorBar::armorBar)
         .field("maxArmor", &ArmorBar::maxArmor)
         .field("gm", &ArmorBar::gm)
         .field("timer", &ArmorBar::timer)
         .op("restoreArmor", &ArmorBar::restoreArmor)
         .value("armor", &ArmorBar::armor);
-    registry.add<LivesBar>("LivesBar");
 }
 
 }  // namespace saga

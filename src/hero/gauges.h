@@ -2,7 +2,7 @@
 
 #include "platform/game.h"
 #include "platform/ui.h"
-#include "progress/game_master.h"
+#include "common/hub.h"
 
 namespace saga {
 
@@ -10,12 +10,14 @@ namespace saga {
 // of them as the fill of its image and keeps it within its limits.
 
 class Health : public Behaviour {
+    SAGA_CLASS(Health, Behaviour)
 public:
+    static void bind(ClassBuilder<Health>& c);
     Ref<Image> healthBar;
     float maxHealth = 100;
     static inline float health = 0;
     ObjectRef LowHealthEffect;
-    Ref<GameMaster> gm;
+    Ref<Hub> gm;
 
     void start() override;
     void update() override;
@@ -23,11 +25,13 @@ public:
 };
 
 class PowerBar : public Behaviour {
+    SAGA_CLASS(PowerBar, Behaviour)
 public:
+    static void bind(ClassBuilder<PowerBar>& c);
     Ref<Image> powerthBar;
     float maxHealth = 100;  // full mana
     static inline float Power = 0;
-    Ref<GameMaster> gm;
+    Ref<Hub> gm;
 
     void start() override;
     void update() override;
@@ -35,11 +39,13 @@ public:
 };
 
 class ArmorBar : public Behaviour {
+    SAGA_CLASS(ArmorBar, Behaviour)
 public:
+    static void bind(ClassBuilder<ArmorBar>& c);
     Ref<Image> armorBar;
     static inline float armor = 0;
     float maxArmor = 100;
-    Ref<GameMaster> gm;
+    Ref<Hub> gm;
     float timer = 0;
 
     void start() override;
@@ -48,6 +54,8 @@ public:
 };
 
 // A marker of the lives display; it does nothing itself.
-class LivesBar : public Behaviour {};
+class LivesBar : public Behaviour {
+    SAGA_CLASS(LivesBar, Behaviour)
+};
 
 }  // namespace saga

@@ -1,11 +1,14 @@
 #include "hero/ivor.h"
 
-#include "economy/skill_handler.h"
+#include <cmath>
+
+#include "common/keys.h"
+#include "common/skills.h"
 #include "hero/gauges.h"
-#include "hero/registration.h"
+#include "platform/registry.h"
 #include "hero/spear.h"
 #include "platform/scene_file.h"
-#include "progress/tagged.h"
+#include "common/tags.h"
 
 namespace saga {
 
@@ -32,7 +35,7 @@ void ivor::start() {
     randAD = game().random().range_int(1, 6);
     rb = object().get<RigidBody>();
     Anim = object().get<Animator>();
-    gm = find_tagged<GameMaster>(game(), "GM");
+    gm = find_hub(game());
     timer = 0;
     SkillsUpdate();
     if (randAD == 5) game().adverts().show();
@@ -42,19 +45,19 @@ void ivor::update() {
     float dt = game().delta_time();
     UseArmor();
     StopIvor();
-    if (Skill_Handler::skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, Health::health, 1, dt);
+    if (SkillFlags::skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, Health::health, 1, dt);
     isGrounded = game().physics().overlap_circle(feetPos->position().xy(), checkRadius, whatIsGround) != nullptr;
     if (Health::health < 1) DeathModal->set_active(true);
     // Both mana steps run on the one countdown, so with both it runs down twice a frame.
-    if ((Skill_Handler::skill_1 && !Skill_Handler::skill_2) || gm->skill_Id_1 == 1)
+    if ((SkillFlags::skill_1 && !SkillFlags::skill_2) || gm->skill_Id_1 == 1)
         regenerate(timer, PowerBar::Power, 1, dt);
-    if ((Skill_Handler::skill_1 && Skill_Handler::skill_2) || gm->skill_Id_2 == 1)
+    if ((SkillFlags::skill_1 && SkillFlags::skill_2) || gm->skill_Id_2 == 1)
         regenerate(timer, PowerBar::Power, 2, dt);
 }
 
 void ivor::fixed_update() {
     Input& input = game().input();
-    if (input.held("o")) SpeedX = 0;
+    if (input.held(keys::Block)) SpeedX = 0;
     if (!isGrounded) {
         spawnDust = true;
     } else if (spawnDust) {
@@ -65,7 +68,7 @@ void ivor::fixed_update() {
     Anim->set_bool("Run", directionX != 0);
     if (directionX < 0) FlipLeft();
     else if (directionX > 0) FlipRight();
-    if (input.went_down("space")) Jump();
+    if (input.went_down(keys::Jump)) Jump();
 
     // The on-screen pad: right needs more than 0.1, left anything below 0.
     float touch = input.touch_axis("Horizontal");
@@ -77,7 +80,7 @@ void ivor::fixed_update() {
 }
 
 void ivor::on_trigger_enter(Collider& other) {
-    if (other.object().tag != "MonsterWeapon") return;
+    if (!has_tag(other, tags::MonsterWeapon)) return;
     if (ArmorBar::armor > 1) {
         ArmorBar::armor -= 5;
     } else if (ArmorBar::armor < 1) {
@@ -142,8 +145,12 @@ void ivor::knock_down(float sideways) {
     isFalling = true;
 }
 
+// The spear leaves on the side the hero faces, turned round for a throw to the left, so its
+// impulse and its glide go the way he looks.
 void ivor::Shoot() {
-    Object* thrown = game().spawn(spear, object().position() + Vec3{2.5f, 1, 0}, own_rotation(spear));
+    float side = watchingRight ? 1.0f : -1.0f;
+    Quat turn = watchingRight ? Quat{} : Quat::from_euler({0, 180, 0});
+    Object* thrown = game().spawn(spear, object().position() + Vec3{2.5f * side, 1, 0}, turn * own_rotation(spear));
     if (!thrown) return;
     Spear* s = thrown->get<Spear>();
     if (!s) {
@@ -151,7 +158,7 @@ void ivor::Shoot() {
         return;
     }
     s->Parent(&object());
-    s->Direction(thrown->right() * game().input().axis("Horizontal"));
+    s->Direction(thrown->right() * std::abs(game().input().axis("Horizontal")));
 }
 
 void ivor::SpearOfOdin() {
@@ -238,10 +245,8 @@ void fallingIvor::on_state_exit(Animator& animator) {
     if (auto* hero = animator.object().get<ivor>()) hero->isFalling = false;
 }
 
-void register_ivor(Registry& registry) {
-    registry.add<ivor>("ivor")
-        .base<Unit>()
-        .field("OnLadder", &ivor::OnLadder)
+void ivor::bind(ClassBuilder<ivor>& c) {
+    c.field("OnLadder", &ivor::OnLadder)
         .field("climbedOnTop", &ivor::climbedOnTop)
         .field("ClimbUp", &ivor::ClimbUp)
         .field("ClimbDown", &ivor::ClimbDown)
@@ -306,7 +311,6 @@ void register_ivor(Registry& registry) {
         .op("IvorRunTouch", &ivor::IvorRunTouch)
         .op("UseArmor", &ivor::UseArmor)
         .op("SkillsUpdate", &ivor::SkillsUpdate);
-    registry.add<fallingIvor>("fallingIvor");
 }
 
 }  // namespace saga

@@ -6,14 +6,17 @@
 #include "platform/animation.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "progress/game_master.h"
+#include "common/hub.h"
+#include "common/tags.h"
 
 namespace saga {
 
 // The hero. Runs by setting its position, jumps and gets knocked down by forces on its body, and
 // is the one entry of damage to the hero: armour first, then health.
 class ivor : public Unit {
+    SAGA_CLASS(ivor, Unit)
 public:
+    static void bind(ClassBuilder<ivor>& c);
     bool OnLadder = false;
     bool climbedOnTop = false;
     bool ClimbUp = false;
@@ -52,7 +55,7 @@ public:
     bool takeArmor1 = false;
     bool takeArmor2 = false;
     bool StopMove = false;
-    Ref<GameMaster> gm;
+    Ref<Hub> gm;
     float timer = 0;
     float healthTimer = 0;
     ObjectRef damageEffect;
@@ -94,8 +97,12 @@ private:
     void move_by(float dx);
 };
 
+// The hero of the scene ("Player"); null when there is none.
+inline Ref<ivor> find_hero(Game& game) { return game.find_tagged<ivor>(tags::Player); }
+
 // On the hero's falling animation state: leaving it ends the knock-down.
 class fallingIvor : public StateBehaviour {
+    SAGA_CLASS(fallingIvor, StateBehaviour)
 public:
     void on_state_exit(Animator& animator) override;
 };

@@ -1,34 +1,24 @@
 #include "hero/knock_down.h"
 
-#include "hero/registration.h"
-#include "progress/tagged.h"
+#include "platform/registry.h"
+#include "common/tags.h"
 
 namespace saga {
 
-void KnockDown::start() { Ivor = find_tagged<ivor>(game(), "Player"); }
+void KnockDown::start() { Ivor = find_hero(game()); }
 
 void KnockDown::on_trigger_enter(Collider& other) {
-    const std::string& tag = other.object().tag;
-    if (tag == "Player") knock(*Ivor);
-    else if (tag != "Ground") return;
+    if (is_hero(other)) knock(*Ivor);
+    else if (!has_tag(other, tags::Ground)) return;
     game().spawn(Effect, effectposition->position());
     game().destroy(&*DestroyThis);
 }
 
-namespace {
-template <class T>
-void register_knock_down(Registry& registry, const char* name) {
-    registry.add<T>(name)
-        .field("Ivor", &T::Ivor)
-        .field("Effect", &T::Effect)
-        .field("effectposition", &T::effectposition)
-        .field("DestroyThis", &T::DestroyThis);
-}
-}  // namespace
-
-void register_knock_downs(Registry& registry) {
-    register_knock_down<FallLeft>(registry, "FallLeft");
-    register_knock_down<FallRight>(registry, "FallRight");
+void KnockDown::bind(ClassBuilder<KnockDown>& c) {
+    c.field("Ivor", &KnockDown::Ivor)
+        .field("Effect", &KnockDown::Effect)
+        .field("effectposition", &KnockDown::effectposition)
+        .field("DestroyThis", &KnockDown::DestroyThis);
 }
 
 }  // namespace saga

@@ -7,7 +7,9 @@ namespace saga {
 
 // An object that knocks the hero down when it hits it, and breaks on the hero or the ground.
 class KnockDown : public Behaviour {
+    SAGA_CLASS(KnockDown, Behaviour)
 public:
+    static void bind(ClassBuilder<KnockDown>& c);
     Ref<ivor> Ivor;
     TemplateRef Effect;
     ObjectRef effectposition;
@@ -21,10 +23,12 @@ private:
 };
 
 class FallLeft : public KnockDown {
+    SAGA_CLASS(FallLeft, KnockDown)
     void knock(ivor& hero) override { hero.FallenL(); }
 };
 
 class FallRight : public KnockDown {
+    SAGA_CLASS(FallRight, KnockDown)
     void knock(ivor& hero) override { hero.FallenR(); }
 };
 

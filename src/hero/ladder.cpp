@@ -1,7 +1,8 @@
 #include "hero/ladder.h"
 
+#include "common/keys.h"
 #include "platform/registry.h"
-#include "progress/tagged.h"
+#include "common/tags.h"
 
 namespace saga {
 
@@ -22,11 +23,11 @@ void Ladder::climb_step() {
         ClimbIcon->set_active(true);
         nearLadder = true;
         log.write("First IF");
-    } else if (input.held("w") || Ivor->ClimbUp) {
+    } else if (input.held(keys::ClimbUp) || Ivor->ClimbUp) {
         rb->gravity_scale = 0;
         rb->set_velocity({0, speed});
         log.write("Ivor.ClimbUp == true");
-    } else if (input.held("s") || Ivor->ClimbDown) {
+    } else if (input.held(keys::ClimbDown) || Ivor->ClimbDown) {
         rb->set_velocity({0, -speed});
         log.write(" Ivor.ClimbDown == true");
     } else {
@@ -96,9 +97,8 @@ void LadderAdditionalHandler::hang(const Collider& other, bool hanging) {
     if (is_hero(other) && !Ivor->ClimbUp && !Ivor->ClimbDown) IvorAnim->set_bool("StayOnLodder", hanging);
 }
 
-void register_ladders(Registry& registry) {
-    registry.add<Ladder>("Ladder")
-        .field("speed", &Ladder::speed)
+void Ladder::bind(ClassBuilder<Ladder>& c) {
+    c.field("speed", &Ladder::speed)
         .field("rb", &Ladder::rb)
         .field("IvorAnim", &Ladder::IvorAnim)
         .field("ClimbPnael", &Ladder::ClimbPnael)
@@ -110,9 +110,14 @@ void register_ladders(Registry& registry) {
         .op("OFF_UP_button", &Ladder::OFF_UP_button)
         .op("ON_DOWN_button", &Ladder::ON_DOWN_button)
         .op("OFF_DOWN_button", &Ladder::OFF_DOWN_button);
-    registry.add<LadderClimbed>("LadderClimbed").field("Ivor", &LadderClimbed::Ivor);
-    registry.add<LadderAdditionalHandler>("LadderAdditionalHandler")
-        .field("IvorAnim", &LadderAdditionalHandler::IvorAnim)
+}
+
+void LadderClimbed::bind(ClassBuilder<LadderClimbed>& c) {
+    c.field("Ivor", &LadderClimbed::Ivor);
+}
+
+void LadderAdditionalHandler::bind(ClassBuilder<LadderAdditionalHandler>& c) {
+    c.field("IvorAnim", &LadderAdditionalHandler::IvorAnim)
         .field("Ivor", &LadderAdditionalHandler::Ivor);
 }
 

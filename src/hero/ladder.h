@@ -7,13 +7,13 @@
 
 namespace saga {
 
-class Registry;
-
 // A ladder's trigger area. Near it the climb icon is offered; once taken (or from its top area)
 // the hero climbs straight up or down at `speed`, or hangs still. Anything leaving the area ends
 // climbing and gives the hero its gravity back.
 class Ladder : public Behaviour {
+    SAGA_CLASS(Ladder, Behaviour)
 public:
+    static void bind(ClassBuilder<Ladder>& c);
     float speed = 0;
     Ref<RigidBody> rb;
     Ref<Animator> IvorAnim;
@@ -39,7 +39,9 @@ private:
 
 // The area at a ladder's top: standing in it lets the hero climb down without taking the ladder.
 class LadderClimbed : public Behaviour {
+    SAGA_CLASS(LadderClimbed, Behaviour)
 public:
+    static void bind(ClassBuilder<LadderClimbed>& c);
     Ref<ivor> Ivor;
 
     void on_trigger_enter(Collider& other) override;
@@ -48,7 +50,9 @@ public:
 
 // Further areas along a ladder: the hero shows as hanging in them while no climb button is held.
 class LadderAdditionalHandler : public Behaviour {
+    SAGA_CLASS(LadderAdditionalHandler, Behaviour)
 public:
+    static void bind(ClassBuilder<LadderAdditionalHandler>& c);
     Ref<Animator> IvorAnim;
     Ref<ivor> Ivor;
 
@@ -58,7 +62,5 @@ public:
 private:
     void hang(const Collider& other, bool hanging);
 };
-
-void register_ladders(Registry& registry);
 
 }  // namespace saga

@@ -1,9 +1,9 @@
 #include "hero/odin_spear.h"
 
-#include "economy/skill_handler.h"
+#include "common/skills.h"
 #include "hero/gauges.h"
 #include "platform/registry.h"
-#include "progress/tagged.h"
+#include "common/tags.h"
 
 namespace saga {
 
@@ -15,7 +15,7 @@ void SpearOfOdin::start() { rb->add_impulse({speed, 0}); }
 void SpearOfOdin::on_trigger_enter(Collider&) { game().destroy(&object(), 0.5f); }
 
 void SpearPlatform::start() {
-    gm = find_tagged<GameMaster>(game(), "GM");
+    gm = find_hub(game());
     timer = 0;
 }
 
@@ -24,8 +24,8 @@ void SpearPlatform::update() {
 }
 
 void SpearPlatform::on_trigger_enter(Collider& other) {
-    if (other.object().tag != "SpearWall") return;
-    if (!Skill_Handler::skill_5 && gm->skill_Id_5 != 1) return;
+    if (!has_tag(other, tags::SpearWall)) return;
+    if (!SkillFlags::skill_5 && gm->skill_Id_5 != 1) return;
     if (timer > 0) return;
     timer += time;
     game().spawn(spearPlatform, object().position());
@@ -34,14 +34,19 @@ void SpearPlatform::on_trigger_enter(Collider& other) {
 
 void SpearOff::update() { SpearUIBtn->set_active(PowerBar::Power <= 24); }
 
-void register_odin_spear(Registry& registry) {
-    registry.add<SpearOfOdin>("SpearOfOdin").field("speed", &SpearOfOdin::speed).field("rb", &SpearOfOdin::rb);
-    registry.add<SpearPlatform>("SpearPlatform")
-        .field("spearPlatform", &SpearPlatform::spearPlatform)
+void SpearOfOdin::bind(ClassBuilder<SpearOfOdin>& c) {
+    c.field("speed", &SpearOfOdin::speed).field("rb", &SpearOfOdin::rb);
+}
+
+void SpearPlatform::bind(ClassBuilder<SpearPlatform>& c) {
+    c.field("spearPlatform", &SpearPlatform::spearPlatform)
         .field("timer", &SpearPlatform::timer)
         .field("time", &SpearPlatform::time)
         .field("gm", &SpearPlatform::gm);
-    registry.add<SpearOff>("SpearOff").field("SpearUIBtn", &SpearOff::SpearUIBtn);
+}
+
+void SpearOff::bind(ClassBuilder<SpearOff>& c) {
+    c.field("SpearUIBtn", &SpearOff::SpearUIBtn);
 }
 
 }  // namespace saga

@@ -2,16 +2,16 @@
 
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "progress/game_master.h"
+#include "common/hub.h"
 
 namespace saga {
-
-class Registry;
 
 // Odin's spear: one impulse along the world's x axis, gone half a second after it first touches
 // anything.
 class SpearOfOdin : public Behaviour {
+    SAGA_CLASS(SpearOfOdin, Behaviour)
 public:
+    static void bind(ClassBuilder<SpearOfOdin>& c);
     float speed = 0;
     Ref<RigidBody> rb;
 
@@ -23,11 +23,13 @@ public:
 // Once the spear-platform skill is bought, a spear that strikes a spear wall leaves a platform
 // there and is removed.
 class SpearPlatform : public Behaviour {
+    SAGA_CLASS(SpearPlatform, Behaviour)
 public:
+    static void bind(ClassBuilder<SpearPlatform>& c);
     TemplateRef spearPlatform;
     float timer = 0;
     float time = 0;
-    Ref<GameMaster> gm;
+    Ref<Hub> gm;
 
     void start() override;
     void update() override;
@@ -36,12 +38,12 @@ public:
 
 // Covers the spear button while mana is short of one Odin's spear.
 class SpearOff : public Behaviour {
+    SAGA_CLASS(SpearOff, Behaviour)
 public:
+    static void bind(ClassBuilder<SpearOff>& c);
     ObjectRef SpearUIBtn;
 
     void update() override;
 };
-
-void register_odin_spear(Registry& registry);
 
 }  // namespace saga

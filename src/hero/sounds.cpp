@@ -1,12 +1,11 @@
 #include "hero/sounds.h"
 
-#include "hero/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
-void register_sounds(Registry& registry) {
-    registry.add<SoundsManagerIvor>("SoundsManagerIvor")
-        .field("DashShield", &SoundsManagerIvor::DashShield)
+void SoundsManagerIvor::bind(ClassBuilder<SoundsManagerIvor>& c) {
+    c.field("DashShield", &SoundsManagerIvor::DashShield)
         .field("Ha", &SoundsManagerIvor::Ha)
         .field("He", &SoundsManagerIvor::He)
         .field("Hu", &SoundsManagerIvor::Hu)
@@ -16,7 +15,6 @@ void register_sounds(Registry& registry) {
         .op("Attack2", &SoundsManagerIvor::Attack2)
         .op("Attack3", &SoundsManagerIvor::Attack3)
         .op("SleshSound", &SoundsManagerIvor::SleshSound);
-    registry.add<SoundManagerScript>("SoundManagerScript");
 }
 
 }  // namespace saga

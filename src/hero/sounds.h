@@ -7,7 +7,9 @@ namespace saga {
 
 // The hero's sound board, played from its animations and controls.
 class SoundsManagerIvor : public Behaviour {
+    SAGA_CLASS(SoundsManagerIvor, Behaviour)
 public:
+    static void bind(ClassBuilder<SoundsManagerIvor>& c);
     Ref<SoundSource> DashShield;
     Ref<SoundSource> Ha;
     Ref<SoundSource> He;
@@ -22,6 +24,8 @@ public:
 };
 
 // A marker of the scene's sound object; it does nothing itself.
-class SoundManagerScript : public Behaviour {};
+class SoundManagerScript : public Behaviour {
+    SAGA_CLASS(SoundManagerScript, Behaviour)
+};
 
 }  // namespace saga

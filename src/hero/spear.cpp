@@ -1,6 +1,6 @@
 #include "hero/spear.h"
 
-#include "hero/registration.h"
+#include "platform/registry.h"
 #include "hero/unit.h"
 
 namespace saga {
@@ -23,9 +23,8 @@ void Spear::on_trigger_exit(Collider& other) {
     if (o.get<Unit>() && &o != parent.get()) game().destroy(&object());
 }
 
-void register_spear(Registry& registry) {
-    registry.add<Spear>("Spear")
-        .field("parent", &Spear::parent)
+void Spear::bind(ClassBuilder<Spear>& c) {
+    c.field("parent", &Spear::parent)
         .field("speed", &Spear::speed)
         .field("direction", &Spear::direction)
         .field("TimeToDestroy", &Spear::TimeToDestroy)

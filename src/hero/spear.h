@@ -8,7 +8,9 @@ namespace saga {
 // The thrown spear: one impulse along its own right, then a glide along `direction`; it passes
 // through a unit and vanishes as the unit leaves it.
 class Spear : public Behaviour {
+    SAGA_CLASS(Spear, Behaviour)
 public:
+    static void bind(ClassBuilder<Spear>& c);
     ObjectRef parent;
     float speed = 5;
     Vec3 direction;

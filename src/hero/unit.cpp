@@ -1,6 +1,6 @@
 #include "hero/unit.h"
 
-#include "hero/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -12,9 +12,8 @@ void Unit::FlipLeft() { object().rotate({0, 0, 0}); }
 
 void Unit::FlipRight() { object().rotate({0, 180, 0}); }
 
-void register_unit(Registry& registry) {
-    registry.add<Unit>("Unit")
-        .op("ReceiveDamage", &Unit::ReceiveDamage)
+void Unit::bind(ClassBuilder<Unit>& c) {
+    c.op("ReceiveDamage", &Unit::ReceiveDamage)
         .op("Die", &Unit::Die)
         .op("FlipLeft", &Unit::FlipLeft)
         .op("FlipRight", &Unit::FlipRight);

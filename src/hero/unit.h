@@ -6,7 +6,9 @@ namespace saga {
 
 // Every creature that can be hit: the hero, the companion and many monsters.
 class Unit : public Behaviour {
+    SAGA_CLASS(Unit, Behaviour)
 public:
+    static void bind(ClassBuilder<Unit>& c);
     // One hit. A unit that keeps this version dies of it.
     virtual void ReceiveDamage();
     virtual void Die();

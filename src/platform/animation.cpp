@@ -27,6 +27,16 @@ namespace {
 
 using Type = AnimationData::ParameterType;
 using Mode = AnimationData::Mode;
+using Property = AnimationData::Track::Property;
+
+const char* type_name(Type t) {
+    switch (t) {
+        case Type::Bool: return "bool";
+        case Type::Trigger: return "trigger";
+        case Type::Int: return "int";
+    }
+    return "";
+}
 
 struct ParseError {
     std::string text;
@@ -43,7 +53,8 @@ struct ParseError {
 const json& object_at(const json& j, const std::string& path, const std::string& what,
                       std::initializer_list<const char*> allowed) {
     if (!j.is_object()) expected(path, what, &j);
-    for (auto& [key, value] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; })) {
             std::string keys;
             for (const char* a : allowed) keys += (keys.empty() ? "" : ", ") + std::string(a);
@@ -68,6 +79,49 @@ const json& list_at(const json& j, const std::string& path, const std::string& w
     if (!j.is_array()) expected(path, what, &j);
     return j;
 }
+
+// Resolves no scene names, for checking a field event's value when the file is read: a value that
+// names a scene object, template or animation can only be resolved when the event fires.
+class ShapeCheck : public Resolver {
+public:
+    explicit ShapeCheck(const Registry& registry) : registry_(registry) {}
+    bool named = false;  // the value names something only a scene knows
+
+    Object* object(const std::string&) override {
+        named = true;
+        return nullptr;
+    }
+    TemplateRef template_named(const std::string&) override {
+        named = true;
+        return {};
+    }
+    int layer(const std::string&) override {
+        named = true;
+        return -1;
+    }
+    std::string layer_name(int) override { return {}; }
+    std::shared_ptr<const AnimationData> animation_named(const std::string&) override {
+        named = true;
+        return nullptr;
+    }
+    const Registry& registry() const override { return registry_; }
+
+private:
+    const Registry& registry_;
+};
+
+struct PropertyInfo {
+    const char* name;
+    Property property;
+    std::size_t arity;
+    const char* value;  // what a key's value must be
+};
+const PropertyInfo properties[] = {
+    {"position", Property::Position, 2, "a position [x, y]"},
+    {"rotation", Property::Rotation, 1, "a rotation in degrees"},
+    {"scale", Property::Scale, 2, "a scale [x, y]"},
+    {"color", Property::Color, 4, "a colour [r, g, b, a]"},
+};
 
 class Parser {
 public:
@@ -97,13 +151,10 @@ private:
         object_at(j, path, "a parameter {name, type, initial}", {"name", "type", "initial"});
         AnimationData::Parameter p;
         p.name = name_at(j, "name", path, "a parameter name");
-        if (data.parameter(p.name)) expected(key_path(path, "name"), "a parameter name not used before", member(j, "name"));
-        const json* type = member(j, "type");
-        std::string t = type && type->is_string() ? type->get<std::string>() : "";
-        if (t == "bool") p.type = Type::Bool;
-        else if (t == "trigger") p.type = Type::Trigger;
-        else if (t == "int") p.type = Type::Int;
-        else expected(key_path(path, "type"), "\"bool\", \"trigger\" or \"int\"", type);
+        p.type = parameter_type(j, path);
+        if (data.parameter(p.name, p.type))
+            expected(key_path(path, "name"), std::string("a name no other ") + type_name(p.type) + " parameter has",
+                     member(j, "name"));
         if (const json* initial = member(j, "initial")) {
             std::string at = key_path(path, "initial");
             if (p.type == Type::Trigger) expected(at, "no initial value (a trigger starts unset)", initial);
@@ -114,8 +165,18 @@ private:
         return p;
     }
 
+    static Type parameter_type(const json& j, const std::string& path) {
+        const json* type = member(j, "type");
+        std::string t = type && type->is_string() ? type->get<std::string>() : "";
+        if (t == "bool") return Type::Bool;
+        if (t == "trigger") return Type::Trigger;
+        if (t == "int") return Type::Int;
+        expected(key_path(path, "type"), "\"bool\", \"trigger\" or \"int\"", type);
+    }
+
     AnimationData::State state(const json& j, const std::string& path, const AnimationData& data) {
-        object_at(j, path, "a state {name, length, loop, events, behaviours}", {"name", "length", "loop", "events", "behaviours"});
+        object_at(j, path, "a state {name, length, loop, events, tracks, behaviours}",
+                  {"name", "length", "loop", "events", "tracks", "behaviours"});
         AnimationData::State s;
         s.name = name_at(j, "name", path, "a state name");
         bool used = std::any_of(data.states.begin(), data.states.end(), [&](auto& o) { return o.name == s.name; });
@@ -134,6 +195,11 @@ private:
             for (std::size_t i = 0; i < es->size(); ++i) s.events.push_back(event((*es)[i], index_path(at, i), s.length));
             std::stable_sort(s.events.begin(), s.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
         }
+        if (const json* ts = member(j, "tracks")) {
+            std::string at = key_path(path, "tracks");
+            list_at(*ts, at, "a list of tracks");
+            for (std::size_t i = 0; i < ts->size(); ++i) s.tracks.push_back(track((*ts)[i], index_path(at, i), s.length));
+        }
         if (const json* bs = member(j, "behaviours")) {
             std::string at = key_path(path, "behaviours");
             list_at(*bs, at, "a list of state behaviour class names");
@@ -147,16 +213,55 @@ private:
         return s;
     }
 
+    static float time_at(const json* time, const std::string& path, float from, float length) {
+        // At the clip's own float precision: a key written at the length (1.4) is at its end.
+        if (!time || !time->is_number() || time->get<float>() < from || time->get<float>() > length)
+            expected(path, "a time in seconds from " + format_number(from) + " to the clip length " + format_number(length),
+                     time);
+        return time->get<float>();
+    }
+
+    AnimationData::Track track(const json& j, const std::string& path, float length) {
+        object_at(j, path, "a track {child, property, keys}", {"child", "property", "keys"});
+        AnimationData::Track t;
+        if (const json* child = member(j, "child")) {
+            if (!child->is_string()) expected(key_path(path, "child"), "a child path (empty: the animated object)", child);
+            t.child = child->get<std::string>();
+        }
+        const json* property = member(j, "property");
+        auto info = std::find_if(std::begin(properties), std::end(properties),
+                                 [&](auto& p) { return property && property->is_string() && *property == p.name; });
+        if (info == std::end(properties))
+            expected(key_path(path, "property"), "\"position\", \"rotation\", \"scale\" or \"color\"", property);
+        t.property = info->property;
+        std::string at = key_path(path, "keys");
+        const json* keys = member(j, "keys");
+        if (!keys || !keys->is_array() || keys->empty()) expected(at, "a list of at least one key [time, value]", keys);
+        for (std::size_t i = 0; i < keys->size(); ++i) {
+            const json& k = (*keys)[i];
+            std::string key_at = index_path(at, i);
+            if (!k.is_array() || k.size() != 2) expected(key_at, "a key [time, value]", &k);
+            AnimationData::Track::Key key;
+            key.time = time_at(&k[0], index_path(key_at, 0), t.keys.empty() ? 0 : t.keys.back().time, length);
+            const json& v = k[1];
+            bool fits = info->arity == 1 ? v.is_number()
+                                         : v.is_array() && v.size() == info->arity &&
+                                               std::all_of(v.begin(), v.end(), [](const json& x) { return x.is_number(); });
+            if (!fits) expected(index_path(key_at, 1), info->value, &v);
+            for (std::size_t n = 0; n < info->arity; ++n) key.value[n] = (info->arity == 1 ? v : v[n]).get<float>();
+            t.keys.push_back(key);
+        }
+        return t;
+    }
+
     AnimationData::Event event(const json& j, const std::string& path, float length) {
-        object_at(j, path, "an event {time, component, operation, argument} or {time, child, active}",
-                  {"time", "component", "operation", "argument", "child", "active"});
+        object_at(j, path,
+                  "an event {time, component, operation, argument}, {time, component, field, value} or {time, child, active}",
+                  {"time", "component", "operation", "argument", "field", "value", "child", "active"});
         AnimationData::Event e;
-        const json* time = member(j, "time");
-        if (!time || !time->is_number() || time->get<double>() < 0 || time->get<double>() > length)
-            expected(key_path(path, "time"), "a time in seconds from 0 to the clip length " + format_number(length), time);
-        e.time = time->get<float>();
+        e.time = time_at(member(j, "time"), key_path(path, "time"), 0, length);
         if (member(j, "child")) {
-            for (const char* key : {"component", "operation", "argument"})
+            for (const char* key : {"component", "operation", "argument", "field", "value"})
                 if (const json* v = member(j, key)) expected(key_path(path, key), "nothing beside \"child\"", v);
             e.child = name_at(j, "child", path, "a child path");
             const json* active = member(j, "active");
@@ -166,10 +271,35 @@ private:
         }
         if (const json* active = member(j, "active")) expected(key_path(path, "active"), "nothing without \"child\"", active);
         e.component = name_at(j, "component", path, "a component class name");
+        if (member(j, "field")) {
+            for (const char* key : {"operation", "argument"})
+                if (const json* v = member(j, key)) expected(key_path(path, key), "nothing beside \"field\"", v);
+            field_event(j, path, e);
+            return e;
+        }
+        if (const json* value = member(j, "value")) expected(key_path(path, "value"), "nothing without \"field\"", value);
         e.operation = name_at(j, "operation", path, "an operation name");
         if (const json* argument = member(j, "argument")) e.argument = *argument;
         if (auto err = check_operation(registry_, e.component, e.operation, e.argument)) fail(key_path(path, err->key), err->what);
         return e;
+    }
+
+    void field_event(const json& j, const std::string& path, AnimationData::Event& e) {
+        const ClassInfo* info = registry_.find(e.component);
+        if (!info || info->state_behaviour)
+            expected(key_path(path, "component"), "a registered component class", member(j, "component"));
+        e.field = name_at(j, "field", path, "a field name");
+        const FieldInfo* field = info->field(e.field);
+        if (!field) expected(key_path(path, "field"), "a field of " + e.component, member(j, "field"));
+        const json* value = member(j, "value");
+        if (!value) expected(key_path(path, "value"), "a value for " + e.component + "." + e.field, value);
+        e.value = *value;
+        // Written to a scratch instance, so that every field type is checked by its own codec.
+        if (auto scratch = info->make()) {
+            ShapeCheck check(registry_);
+            auto err = field->write(*scratch, e.value, check);
+            if (err && !check.named) fail(key_path(path, "value"), *err + " (for " + e.component + "." + e.field + ")");
+        }
     }
 
     AnimationData::Transition transition(const json& j, const std::string& path, const AnimationData& data) {
@@ -192,11 +322,10 @@ private:
     }
 
     AnimationData::Condition condition(const json& j, const std::string& path, const AnimationData& data) {
-        object_at(j, path, "a condition {parameter, mode, value}", {"parameter", "mode", "value"});
+        object_at(j, path, "a condition {parameter, type, mode, value}", {"parameter", "type", "mode", "value"});
         AnimationData::Condition c;
         std::string name = name_at(j, "parameter", path, "a parameter name");
-        const AnimationData::Parameter* p = data.parameter(name);
-        if (!p) expected(key_path(path, "parameter"), "the name of a parameter of this machine", member(j, "parameter"));
+        const AnimationData::Parameter* p = condition_parameter(j, path, data, name);
         c.parameter = static_cast<std::size_t>(p - data.parameters.data());
         const json* mode = member(j, "mode");
         std::string m = mode && mode->is_string() ? mode->get<std::string>() : "";
@@ -219,6 +348,26 @@ private:
         return c;
     }
 
+    // The parameter a condition names; its "type" picks one of several that share the name.
+    static const AnimationData::Parameter* condition_parameter(const json& j, const std::string& path, const AnimationData& data,
+                                                               const std::string& name) {
+        if (member(j, "type")) {
+            Type type = parameter_type(j, path);
+            if (const AnimationData::Parameter* p = data.parameter(name, type)) return p;
+            expected(key_path(path, "parameter"), std::string("the name of a parameter of this machine of type ") + type_name(type),
+                     member(j, "parameter"));
+        }
+        const AnimationData::Parameter* found = nullptr;
+        for (auto& p : data.parameters) {
+            if (p.name != name) continue;
+            if (found)
+                expected(key_path(path, "type"), "the type of the parameter " + name + ", which several types share", nullptr);
+            found = &p;
+        }
+        if (!found) expected(key_path(path, "parameter"), "the name of a parameter of this machine", member(j, "parameter"));
+        return found;
+    }
+
     static std::size_t state_index(const AnimationData& data, const std::string& name, const std::string& path, const json* found) {
         for (std::size_t i = 0; i < data.states.size(); ++i)
             if (data.states[i].name == name) return i;
@@ -230,10 +379,22 @@ private:
 
 }  // namespace
 
-const AnimationData::Parameter* AnimationData::parameter(const std::string& n) const {
+const AnimationData::Parameter* AnimationData::parameter(const std::string& n, ParameterType type) const {
     for (auto& p : parameters)
-        if (p.name == n) return &p;
+        if (p.name == n && p.type == type) return &p;
     return nullptr;
+}
+
+std::array<float, 4> AnimationData::Track::sample(float time) const {
+    auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    if (after == keys.begin()) return keys.front().value;
+    if (after == keys.end()) return keys.back().value;
+    const Key& a = *(after - 1);
+    const Key& b = *after;
+    float f = (time - a.time) / (b.time - a.time);
+    std::array<float, 4> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = a.value[i] + (b.value[i] - a.value[i]) * f;
+    return v;
 }
 
 std::shared_ptr<AnimationData> parse_animation(const json& j, const Registry& registry, std::string& error) {
@@ -259,16 +420,7 @@ std::optional<std::string> Codec<AnimationRef>::decode(const json& j, AnimationR
 
 // ---------------------------------------------------------------- the animator
 
-namespace {
-const char* type_name(Type t) {
-    switch (t) {
-        case Type::Bool: return "bool";
-        case Type::Trigger: return "trigger";
-        case Type::Int: return "int";
-    }
-    return "";
-}
-}  // namespace
+void Animator::on_added() { game().add_animator(this); }
 
 void Animator::bind() {
     if (bound()) return;
@@ -299,17 +451,20 @@ int Animator::find(const std::string& name, Type type, bool setting) const {
         if (setting) game().log().write("Animator on " + object().path() + " has no controller: parameter \"" + name + "\" ignored");
         return -1;
     }
-    const AnimationData::Parameter* p = data->parameter(name);
-    if (!p) {
-        game().log().write("Animator on " + object().path() + ": no parameter \"" + name + "\"");
-        return -1;
-    }
-    if (p->type != type) {
-        game().log().write("Animator on " + object().path() + ": parameter \"" + name + "\" is of type " + type_name(p->type) +
-                           ", not " + type_name(type));
-        return -1;
-    }
-    return static_cast<int>(p - data->parameters.data());
+    if (const AnimationData::Parameter* p = data->parameter(name, type)) return static_cast<int>(p - data->parameters.data());
+    auto other = std::find_if(data->parameters.begin(), data->parameters.end(), [&](auto& p) { return p.name == name; });
+    std::string who = line_start();
+    report_once("parameter " + name, other == data->parameters.end()
+                                         ? who + "no parameter \"" + name + "\""
+                                         : who + "parameter \"" + name + "\" is of type " + type_name(other->type) + ", not " +
+                                               type_name(type));
+    return -1;
+}
+
+std::string Animator::line_start() const { return "Animator on " + object().path() + ": "; }
+
+void Animator::report_once(const std::string& key, const std::string& line) const {
+    if (reported_.insert(key).second) game().log().write(line);
 }
 
 int Animator::value(const std::string& name, Type type) const {
@@ -330,6 +485,7 @@ void Animator::set_bool(const std::string& name, bool v) { write(name, Type::Boo
 bool Animator::get_bool(const std::string& name) const { return value(name, Type::Bool) != 0; }
 void Animator::set_trigger(const std::string& name) { write(name, Type::Trigger, 1); }
 void Animator::reset_trigger(const std::string& name) { write(name, Type::Trigger, 0); }
+bool Animator::get_trigger(const std::string& name) const { return value(name, Type::Trigger) != 0; }
 void Animator::set_integer(const std::string& name, int v) { write(name, Type::Int, v); }
 int Animator::get_integer(const std::string& name) const { return value(name, Type::Int); }
 
@@ -372,12 +528,49 @@ void Animator::fire_events(const AnimationData& data, double from, double to) {
 }
 
 void Animator::run_event(const AnimationData::Event& e) {
+    if (!e.field.empty()) {
+        set_field(e);
+        return;
+    }
     if (e.child.empty()) {
         game().invoke(&object(), e.component, e.operation, e.argument);
         return;
     }
     if (Object* child = object().find_child(e.child)) child->set_active(e.active);
     else game().log().write("Animator on " + object().path() + ": no child " + e.child + " for an animation event");
+}
+
+void Animator::set_field(const AnimationData::Event& e) {
+    const ClassInfo* info = game().registry().find(e.component);
+    Component* c = info ? object().get_by_class(*info) : nullptr;
+    if (!c) {
+        report_once("component " + e.component, line_start() + "no component " + e.component + " for an animation event");
+        return;
+    }
+    if (auto err = info->field(e.field)->write(*c, e.value, game()))
+        game().log().write(line_start() + "cannot set " + e.component + "." + e.field + ": " + *err);
+}
+
+void Animator::apply_tracks(const AnimationData::State& s) {
+    auto length = static_cast<double>(s.length);
+    auto at = static_cast<float>(s.loop ? std::fmod(state_time_, length) : std::min(state_time_, length));
+    for (const AnimationData::Track& track : s.tracks) {
+        Object* target = track.child.empty() ? &object() : object().find_child(track.child);
+        if (!target) {
+            report_once("child " + track.child, line_start() + "no child " + track.child + " for an animation track");
+            continue;
+        }
+        std::array<float, 4> v = track.sample(at);
+        switch (track.property) {
+            case Property::Position: target->set_local_position({v[0], v[1], target->local_position().z}); break;
+            case Property::Rotation: target->set_local_rotation(Quat::from_euler({0, 0, v[0]})); break;
+            case Property::Scale: target->set_local_scale({v[0], v[1], target->local_scale().z}); break;
+            case Property::Color:
+                if (auto* sprite = target->get<Sprite>()) sprite->look.color = {v[0], v[1], v[2], v[3]};
+                else report_once("sprite " + track.child, line_start() + "no Sprite on " + target->path() + " for a colour track");
+                break;
+        }
+    }
 }
 
 bool Animator::can_fire(const AnimationData& data, const AnimationData::Transition& t) const {
@@ -409,6 +602,8 @@ void Animator::advance(float dt) {
     state_time_ += std::max(0.0f, dt);
     fire_events(*data, from, state_time_);
     fresh_ = false;
+    if (bound_ != data) return;
+    apply_tracks(data->states[state_]);
     each_behaviour(data.get(), Update, [this](StateBehaviour& b) { b.on_state_update(*this); });
     if (bound_ != data) return;
 
@@ -422,9 +617,8 @@ void Animator::advance(float dt) {
     }
 }
 
-void register_animation(Registry& registry) {
-    registry.add<StateBehaviour>("StateBehaviour");
-    registry.add<Animator>("Animator").field("controller", &Animator::controller);
+void Animator::bind(ClassBuilder<Animator>& c) {
+    c.field("controller", &Animator::controller);
 }
 
 }  // namespace saga

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,12 +28,9 @@ bool read_numbers(const json& j, std::size_t min, std::size_t max, float* out) {
     return true;
 }
 
-const std::vector<std::string>& sprite_shapes() {
-    static const std::vector<std::string> shapes{"rect", "round", "circle", "spikes", "figure"};
-    return shapes;
-}
-
 }  // namespace
+
+std::string json_text(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 std::string describe_json(const json& j) {
     switch (j.type()) {
@@ -45,9 +41,9 @@ std::string describe_json(const json& j) {
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
         case json::value_t::number_float:
-            return "the number " + j.dump();
+            return "the number " + json_text(j);
         case json::value_t::string: {
-            std::string text = j.dump();
+            std::string text = json_text(j);
             if (text.size() > 40) text = text.substr(0, 36) + "...\"";
             return "a string " + text;
         }
@@ -135,9 +131,7 @@ std::optional<std::string> Codec<SpriteLook>::decode(const json& j, SpriteLook& 
     for (auto& [key, value] : j.items()) {
         std::optional<std::string> err;
         if (key == "shape") {
-            err = Codec<std::string>::decode(value, look.shape, res);
-            if (!err && std::find(sprite_shapes().begin(), sprite_shapes().end(), look.shape) == sprite_shapes().end())
-                err = "expected \"rect\", \"round\", \"circle\", \"spikes\" or \"figure\", found " + describe_json(value);
+            err = Codec<SpriteShape>::decode(value, look.shape, res);
         } else if (key == "color") {
             err = Codec<Color>::decode(value, look.color, res);
         } else if (key == "size") {
@@ -156,7 +150,7 @@ std::optional<std::string> Codec<SpriteLook>::decode(const json& j, SpriteLook& 
 }
 
 json Codec<SpriteLook>::encode(const SpriteLook& v, Resolver& res) {
-    return json{{"shape", v.shape},
+    return json{{"shape", Codec<SpriteShape>::encode(v.shape, res)},
                 {"color", Codec<Color>::encode(v.color, res)},
                 {"size", Codec<Vec2>::encode(v.size, res)},
                 {"outline", Codec<Color>::encode(v.outline, res)},
@@ -168,6 +162,12 @@ std::optional<std::string> Codec<TemplateRef>::decode(const json& j, TemplateRef
         v = {};
         return std::nullopt;
     }
+    if (j.is_string() && j.get<std::string>().starts_with("@")) {
+        Object* o = nullptr;
+        if (auto err = decode_object_path(j, o, res)) return err;
+        v = {j.get<std::string>().substr(1), nullptr, ObjectRef(o)};
+        return std::nullopt;
+    }
     if (!j.is_string() || !j.get<std::string>().starts_with("#")) return expected<TemplateRef>(j);
     std::string name = j.get<std::string>().substr(1);
     TemplateRef t = res.template_named(name);
@@ -176,13 +176,18 @@ std::optional<std::string> Codec<TemplateRef>::decode(const json& j, TemplateRef
     return std::nullopt;
 }
 
+json Codec<TemplateRef>::encode(const TemplateRef& v, Resolver&) {
+    if (v.scene_object) return encode_object(v.scene_object.get());
+    return v.data ? json("#" + v.name) : json(nullptr);
+}
+
 std::optional<std::string> Codec<LayerMask>::decode(const json& j, LayerMask& v, Resolver& res) {
     if (!j.is_array()) return expected<LayerMask>(j);
     LayerMask mask;
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_string()) return "item " + std::to_string(i) + ": expected a layer name, found " + describe_json(j[i]);
         int layer = res.layer(j[i].get<std::string>());
-        if (layer < 0) return "item " + std::to_string(i) + ": no room for layer " + j[i].dump() + " (32 layers at most)";
+        if (layer < 0) return "item " + std::to_string(i) + ": no room for layer " + json_text(j[i]) + " (32 layers at most)";
         mask.bits |= 1u << layer;
     }
     v = mask;
@@ -204,7 +209,7 @@ std::optional<std::string> decode_object_path(const json& j, Object*& out, Resol
     if (!j.is_string() || !j.get<std::string>().starts_with("@"))
         return "expected a reference \"@path\" or null, found " + describe_json(j);
     Object* o = res.object(j.get<std::string>().substr(1));
-    if (!o) return j.dump() + " names no object";
+    if (!o) return json_text(j) + " names no object";
     out = o;
     return std::nullopt;
 }

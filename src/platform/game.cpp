@@ -1,17 +1,15 @@
 #include "platform/game.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <functional>
 #include <unordered_set>
 
 #include "platform/animation.h"
+#include "platform/object_copy.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
-
-extern char** environ;
 
 namespace saga {
 
@@ -22,20 +20,15 @@ std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
-
-bool open_in_browser(const std::string& url) {
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
-    // xdg-open hands the address to the browser and exits; reap it so no zombie is left.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 }  // namespace
 
-Game::Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts)
-    : registry_(registry), store_(store), log_(log), adverts_(adverts), physics_(std::make_unique<Physics>(*this)) {
+Game::Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts, Browser& browser)
+    : registry_(registry),
+      store_(store),
+      log_(log),
+      adverts_(adverts),
+      browser_(browser),
+      physics_(std::make_unique<Physics>(*this)) {
     layer("Default");
 }
 
@@ -68,19 +61,50 @@ void Game::awaken_new() {
         if (o->gone_ || !o->active()) continue;  // woken when it becomes active
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
             Component* c = o->components_[k].get();
+            if (c->enabled_) continue;  // an object queued twice
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!b && !c->built_in_started_) {
                 c->built_in_started_ = true;
                 guarded(*c, "start", [c] { c->on_start(); });
             }
-            if (!b || b->awoken_) continue;
-            b->awoken_ = true;
-            to_start_.push_back(b);
-            if (b->class_info() && (b->class_info()->hooks & HookAwake)) guarded(*b, "created", [b] { b->awake(); });
+            if (b && !b->awoken_) {
+                b->awoken_ = true;
+                to_start_.push_back(b);
+                if (b->class_info() && (b->class_info()->hooks & HookAwake)) guarded(*b, "created", [b] { b->awake(); });
+            }
+            if (o->gone_ || !o->active()) break;
+            enable(*c);
             if (o->gone_ || !o->active()) break;
         }
     }
     unawakened_.clear();
+}
+
+void Game::enable(Component& c) {
+    c.enabled_ = true;
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) guarded(c, "enable", [&c] { c.on_activate(); });
+    else if (b->class_info() && (b->class_info()->hooks & HookEnable)) guarded(*b, "enable", [b] { b->on_enable(); });
+}
+
+void Game::disable_components(Object& o) {
+    // By index: a hook may add components; only those enabled are disabled.
+    for (std::size_t k = 0; k < o.components_.size(); ++k) {
+        Component* c = o.components_[k].get();
+        if (!c->enabled_) continue;
+        c->enabled_ = false;
+        auto* b = dynamic_cast<Behaviour*>(c);
+        if (!b) guarded(*c, "disable", [c] { c->on_deactivate(); });
+        else if (b->class_info() && (b->class_info()->hooks & HookDisable)) guarded(*b, "disable", [b] { b->on_disable(); });
+    }
+}
+
+void Game::deactivate_tree(Object* o) {
+    // The object first, then its children; one a hook has activated again stays as it is.
+    if (o->gone_ || o->active()) return;
+    disable_components(*o);
+    std::vector<Object*> children = o->children_;  // hooks may move children
+    for (Object* c : children) deactivate_tree(c);
 }
 
 void Game::run_starts() {
@@ -133,16 +157,27 @@ void Game::for_each_behaviour(unsigned hook, Fn&& fn) {
     }
 }
 
-Object* Game::spawn(const TemplateRef& t, Vec3 position, Quat rotation, Object* parent) {
+Object* Game::copy_template(const TemplateRef& t, Object* parent) {
+    if (Object* from = t.scene_object.get()) return copy_object(*from, parent);
     if (!t.data || !source_) {
         log_.write("Spawn of a missing template '" + t.name + "' ignored");
         return nullptr;
     }
-    Object* o = source_->instantiate(*this, *t.data, parent);
+    return source_->instantiate(*this, *t.data, parent);
+}
+
+Object* Game::spawn(const TemplateRef& t, Vec3 position, Quat rotation, Object* parent) {
+    Object* o = copy_template(t, parent);
     if (!o) return nullptr;
     o->set_position(position);
     o->set_rotation(rotation);
     awaken_new();
+    return o;
+}
+
+Object* Game::spawn_child(const TemplateRef& t, Object* parent) {
+    Object* o = copy_template(t, parent);
+    if (o) awaken_new();
     return o;
 }
 
@@ -174,13 +209,6 @@ Object* Game::find_with_tag(const std::string& tag) const {
     return nullptr;
 }
 
-std::vector<Object*> Game::find_all_with_tag(const std::string& tag) const {
-    std::vector<Object*> out;
-    for (auto& o : objects_)
-        if (o->tag == tag && !o->dying() && o->active()) out.push_back(o.get());
-    return out;
-}
-
 std::vector<Object*> Game::roots() const {
     std::vector<Object*> out;
     for (auto& o : objects_)
@@ -197,12 +225,6 @@ Object* Game::find_path(const std::string& path) const {
         if (Object* found = o->find_child(path.substr(slash + 1))) return found;
     }
     return nullptr;
-}
-
-void Game::on_component_added(Object&, Component& c) {
-    if (auto* rb = dynamic_cast<RigidBody*>(&c)) physics_->add_body(rb);
-    else if (auto* col = dynamic_cast<Collider*>(&c)) physics_->add_collider(col);
-    else if (auto* a = dynamic_cast<Animator*>(&c)) add_animator(a);
 }
 
 void Game::add_animator(Animator* a) { animators_.emplace_back(a); }
@@ -228,10 +250,24 @@ std::string Game::layer_name(int index) {
     return index >= 0 && index < static_cast<int>(layer_names_.size()) ? layer_names_[static_cast<std::size_t>(index)] : "";
 }
 
+void Game::set_ignored_collisions(const std::vector<std::pair<int, int>>& pairs) {
+    ignored_collisions_.fill(0);
+    for (auto [a, b] : pairs) {
+        ignored_collisions_[static_cast<std::size_t>(a)] |= 1u << b;
+        ignored_collisions_[static_cast<std::size_t>(b)] |= 1u << a;
+    }
+}
+
+bool Game::layers_collide(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
+    return !((ignored_collisions_[static_cast<std::size_t>(a)] >> b) & 1u);
+}
+
 // ---------------------------------------------------------------- the frame loop
 
 void Game::frame(float dt) {
-    unscaled_dt_ = dt < 0 ? 0 : dt;
+    // Bounded, so that no frame time makes the physics steps below endless.
+    unscaled_dt_ = std::isfinite(dt) ? std::clamp(dt, 0.0f, max_frame_time) : 0.0f;
     frame_dt_ = unscaled_dt_ * time_scale_;
     input_.begin_frame();
     run_starts();
@@ -359,6 +395,8 @@ void Game::remove_trees(const std::vector<Object*>& roots) {
     for (Object* o : roots) collect(o);
     for (Object* o : trees) physics_->object_removed(*o);
     deliver(physics_->take_events());
+    for (Object* o : trees)
+        if (!o->gone_) disable_components(*o);
     for (Object* o : roots)
         if (!o->gone_) free_object(o);
     drop_gone();
@@ -439,7 +477,7 @@ bool Game::open_url(const std::string& url) {
         log_.write("Refused to open the address '" + url + "': only http and https addresses are opened");
         return false;
     }
-    return url_opener_ ? url_opener_(url) : open_in_browser(url);
+    return browser_.open(url);
 }
 
 // ---------------------------------------------------------------- pointer and operations
@@ -449,8 +487,8 @@ void Game::pointer_down(Object* o, int pointer) {
     pressed_[pointer] = ObjectRef(o);
     for (std::size_t k = 0; k < o->components_.size(); ++k) {
         Component* c = o->components_[k].get();
-        if (auto* button = dynamic_cast<Button*>(c)) {
-            press_button(*button, *this);
+        if (auto* handler = dynamic_cast<PointerHandler*>(c)) {
+            handler->pointer_pressed();
         } else if (c->class_info() && (c->class_info()->hooks & HookPointerDown)) {
             auto* b = static_cast<Behaviour*>(c);
             if (b->started_) guarded(*b, "pointer", [b] { b->on_pointer_down(); });
@@ -467,8 +505,8 @@ void Game::pointer_up(Object* o, int pointer) {
     bool click = pressed == o;
     for (std::size_t k = 0; k < pressed->components_.size(); ++k) {
         Component* c = pressed->components_[k].get();
-        if (auto* button = dynamic_cast<Button*>(c)) {
-            release_button(*button, *this, click);
+        if (auto* handler = dynamic_cast<PointerHandler*>(c)) {
+            handler->pointer_released(click);
             continue;
         }
         const ClassInfo* info = c->class_info();
@@ -521,6 +559,7 @@ void Game::reset() {
     to_start_.clear();
     animators_.clear();
     physics_->clear();
+    ignored_collisions_.fill(0);
     input_.reset();
     frame_dt_ = unscaled_dt_ = 0;
     clock_ = accumulator_ = 0;

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <functional>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/adverts.h"
+#include "platform/browser.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -43,12 +45,13 @@ public:
 };
 
 // Everything the engine owns around one running game: the scene objects, the frame loop, time,
-// input, physics, randomness, scenes, and the services (save store, adverts, debug log).
+// input, physics, randomness, scenes, and the services (save store, adverts, browser, debug log).
 class Game : public Resolver {
 public:
     static constexpr float physics_step = 0.02f;  // seconds of scaled time per physics step
+    static constexpr float max_frame_time = 60;   // seconds: a longer frame counts as this long
 
-    Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts);
+    Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts, Browser& browser);
     ~Game() override;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -80,15 +83,23 @@ public:
 
     // ---- objects ----
     Object* create_object(const std::string& name, Object* parent = nullptr);
-    // Spawns a template at a world position and rotation, optionally as a child.
+    // Spawns a template at a world position and rotation, optionally as a child. A template that
+    // is a scene object spawns a copy of it, active even when the object is not.
     Object* spawn(const TemplateRef& t, Vec3 position, Quat rotation = {}, Object* parent = nullptr);
+    // Spawns a template as a child of `parent` at the template's own local transform.
+    Object* spawn_child(const TemplateRef& t, Object* parent);
     TemplateRef find_template(const std::string& name);  // among the game's built-in resources
     // Destroy at the end of the frame, or `delay` seconds of game time later. The earliest
     // request wins; a later request never postpones it. Children go with their parent.
     void destroy(Object* o, float delay = 0);
     void keep_alive(Object* o);
     Object* find_with_tag(const std::string& tag) const;  // active, not waiting for destruction
-    std::vector<Object*> find_all_with_tag(const std::string& tag) const;
+    // The component T of the first object that find_with_tag finds; null when there is none.
+    template <class T>
+    Ref<T> find_tagged(const std::string& tag) const {
+        Object* o = find_with_tag(tag);
+        return Ref<T>(o ? o->get<T>() : nullptr);
+    }
     Object* find_path(const std::string& path) const;  // names from the scene root joined by "/"
     template <class T>
     T* find_component() const {
@@ -108,6 +119,10 @@ public:
     int layer(const std::string& name) override;  // the layer's bit, added on first use; -1 when full
     std::string layer_name(int layer) override;
     int find_layer(const std::string& name) const;
+    // The scene's collision matrix: pairs of layers whose colliders never touch, solid or trigger.
+    // Every scene load sets it anew (none ignored unless the scene says so).
+    void set_ignored_collisions(const std::vector<std::pair<int, int>>& pairs);
+    bool layers_collide(int a, int b) const;
 
     // ---- Resolver ----
     Object* object(const std::string& path) override { return find_path(path); }
@@ -125,9 +140,9 @@ public:
     void set_active_scene(const std::string& name) { active_scene_ = name; }  // by the scene loader
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
-    // http and https only; the address is passed as one argument, never through a shell.
+    // Hands http and https addresses to the browser service; anything else is refused with one
+    // log line.
     bool open_url(const std::string& url);
-    void set_url_opener(std::function<bool(const std::string&)> opener) { url_opener_ = std::move(opener); }
 
     // ---- pointer ----
     void pointer_down(Object* o) { pointer_down(o, 0); }
@@ -152,7 +167,7 @@ public:
     }
     void report_missing(Component& c, const char* hook, const MissingReference& e);
 
-    // Engine components that live in a subsystem register here when added to an object.
+    // Animators register here when added to an object.
     void add_animator(Animator* a);
 
     // Fresh game state for a new scenario in the same process: no objects, clock 0, scale 1.
@@ -168,17 +183,22 @@ private:
     void deliver(const std::vector<struct ContactEvent>& events);
     template <class Fn>
     void for_each_behaviour(unsigned hook, Fn&& fn);
-    void on_component_added(Object& o, Component& c);
     void queue_activation(Object* o);
+    // The activation hooks, paired: each deactivation follows an activation of the component.
+    void enable(Component& c);
+    void disable_components(Object& o);
+    void deactivate_tree(Object* o);  // `o` and its children have just stopped being active
     void free_object(Object* o);
     void drop_gone();
     void remove_trees(const std::vector<Object*>& roots);
     bool do_load(const std::string& name_or_path);
+    Object* copy_template(const TemplateRef& t, Object* parent);  // not yet woken
 
     const Registry& registry_;
     SaveStore& store_;
     Log& log_;
     Adverts& adverts_;
+    Browser& browser_;
     Input input_;
     Random random_;
     std::unique_ptr<Physics> physics_;
@@ -190,6 +210,7 @@ private:
     std::vector<Behaviour*> to_start_;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;
+    std::array<unsigned, 32> ignored_collisions_{};  // by layer: the bits of the layers it never touches
 
     float frame_dt_ = 0;
     float unscaled_dt_ = 0;
@@ -204,7 +225,6 @@ private:
     std::string pending_scene_;
     std::vector<std::shared_ptr<AsyncLoad>> async_loads_;
     bool quit_requested_ = false;
-    std::function<bool(const std::string&)> url_opener_;
     std::map<int, ObjectRef> pressed_;  // by pointer
 };
 

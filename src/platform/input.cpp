@@ -6,12 +6,24 @@ void Input::key_down(const std::string& key) {
     held_.insert(key);
     pending_frame_.down.insert(key);
     physics_.down.insert(key);
+    if (listener_) listener_({InputEvent::Kind::KeyDown, key});
 }
 
 void Input::key_up(const std::string& key) {
     held_.erase(key);
     pending_frame_.up.insert(key);
     physics_.up.insert(key);
+    if (listener_) listener_({InputEvent::Kind::KeyUp, key});
+}
+
+void Input::set_axis(const std::string& name, float value) {
+    axes_[name] = value;
+    if (listener_) listener_({InputEvent::Kind::Axis, name, value});
+}
+
+void Input::set_touch_axis(const std::string& name, float value) {
+    touch_axes_[name] = value;
+    if (listener_) listener_({InputEvent::Kind::TouchAxis, name, value});
 }
 
 bool Input::went_down(const std::string& key) const {
@@ -42,6 +54,10 @@ void Input::end_physics_step() {
     in_physics_ = false;
 }
 
-void Input::reset() { *this = Input{}; }
+void Input::reset() {
+    auto listener = std::move(listener_);
+    *this = Input{};
+    listener_ = std::move(listener);
+}
 
 }  // namespace saga

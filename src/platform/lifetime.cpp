@@ -6,6 +6,8 @@ namespace saga {
 
 void Lifetime::on_start() { game().destroy(&object(), seconds); }
 
-void register_lifetime(Registry& registry) { registry.add<Lifetime>("Lifetime").field("seconds", &Lifetime::seconds); }
+void Lifetime::bind(ClassBuilder<Lifetime>& c) {
+    c.field("seconds", &Lifetime::seconds);
+}
 
 }  // namespace saga

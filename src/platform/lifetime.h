@@ -4,17 +4,15 @@
 
 namespace saga {
 
-class Registry;
-
 // Removes its object a fixed time after the object first becomes active: for effects (dust,
 // sparks, pick-up flashes) that would otherwise pile up until the scene ends.
 class Lifetime : public Component {
+    SAGA_CLASS(Lifetime, Component)
 public:
+    static void bind(ClassBuilder<Lifetime>& c);
     float seconds = 1;  // game time from activation to removal
 
     void on_start() override;
 };
-
-void register_lifetime(Registry& registry);
 
 }  // namespace saga

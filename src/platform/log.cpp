@@ -1,21 +1,25 @@
 #include "platform/log.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace saga {
 
 Log::~Log() {
+    flush();
     if (file_) std::fclose(file_);
 }
 
 void Log::write(std::string_view text) {
     lines_.emplace_back(text);
-    if (file_) {
-        std::fprintf(file_, "%s\n", lines_.back().c_str());
-        std::fflush(file_);
+    const std::string& line = lines_.back();
+    ++counts_[line];
+    if (file_ || echo_) {
+        pending_ += line;
+        pending_ += '\n';
     }
-    if (echo_) std::fprintf(stderr, "%s\n", lines_.back().c_str());
+    if (lines_.size() > window_size) lines_.pop_front();
 }
 
 void Log::write(std::string_view text, long long number) {
@@ -26,13 +30,32 @@ void Log::write(std::string_view text, double number) {
     write(std::string(text) + format_number(number));
 }
 
-int Log::count_since_mark(std::string_view text) const {
-    return static_cast<int>(std::count(lines_.begin() + static_cast<long>(mark_), lines_.end(), text));
+long long Log::count_since_mark(std::string_view text) const {
+    auto it = counts_.find(std::string(text));
+    return it == counts_.end() ? 0 : it->second;
 }
 
 void Log::set_file(const std::string& path) {
+    flush();
     if (file_) std::fclose(file_);
+    path_ = path;
     file_ = std::fopen(path.c_str(), "a");
+    if (!file_) give_up_file(std::strerror(errno));
+}
+
+void Log::flush() {
+    if (pending_.empty()) return;
+    if (file_ && (std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size() || std::fflush(file_) != 0))
+        give_up_file(std::strerror(errno));
+    if (echo_) std::fwrite(pending_.data(), 1, pending_.size(), stderr);
+    pending_.clear();
+}
+
+void Log::give_up_file(const std::string& why) {
+    std::fprintf(stderr, "saga: cannot write the debug log %s (%s); it is kept in memory only\n", path_.c_str(),
+                 why.c_str());
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
 }
 
 std::string format_number(double value) {

@@ -28,6 +28,7 @@ void Object::set_active(bool active) {
     bool was = this->active();
     active_ = active;
     if (!was && this->active()) game_->queue_activation(this);
+    else if (was && !this->active()) game_->deactivate_tree(this);
 }
 
 bool Object::dying() const {
@@ -78,6 +79,8 @@ void Object::set_parent(Object* parent, bool keep_world) {
         if (p == this) return;  // never a parent of one's own ancestor
     Vec3 world = position();
     Quat world_rot = rotation();
+    Vec3 world_scale = lossy_scale();
+    bool was_active = active();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -87,7 +90,14 @@ void Object::set_parent(Object* parent, bool keep_world) {
     if (keep_world) {
         set_position(world);
         set_rotation(world_rot);
+        // Per axis, as lossy_scale composes it; a parent scaled to 0 on an axis leaves it as it was.
+        Vec3 p = parent_ ? parent_->lossy_scale() : Vec3{1, 1, 1};
+        auto div = [](float w, float by, float was) { return by == 0 ? was : w / by; };
+        local_scale_ = {div(world_scale.x, p.x, local_scale_.x), div(world_scale.y, p.y, local_scale_.y),
+                        div(world_scale.z, p.z, local_scale_.z)};
     }
+    if (!was_active && active()) game_->queue_activation(this);
+    else if (was_active && !active()) game_->deactivate_tree(this);
 }
 
 Object* Object::find_child(const std::string& path) const {
@@ -121,7 +131,7 @@ Component* Object::add(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
     Component* added = components_.back().get();
-    game_->on_component_added(*this, *added);
+    added->on_added();
     return added;
 }
 

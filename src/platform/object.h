@@ -14,6 +14,19 @@ class Object;
 class Component;
 class Collider;
 struct ClassInfo;
+template <class T>
+class ClassBuilder;
+
+// Declares a registered class: its scene-file name and the class it extends. The class binds its
+// fields and operations in `static void bind(ClassBuilder<Name>&)` beside itself, when it has any;
+// `Registry::add<Name>()` registers the base first.
+#define SAGA_CLASS(Name, BaseClass)                 \
+public:                                             \
+    using Self = Name;                              \
+    using Base = BaseClass;                         \
+    static constexpr const char* class_name = #Name; \
+                                                    \
+private:
 
 // Thrown by Ref when a null reference is used; the engine catches it at the callback boundary,
 // writes one log line naming the class, the field and the object, and goes on with the game.
@@ -60,12 +73,14 @@ private:
 
 using ObjectRef = Ref<Object>;
 
-// A template: one object tree, as loaded from a template file or a scene's own templates.
+// A template: one object tree, as loaded from a template file or a scene's own templates, or an
+// object of the scene (usually an inactive one) whose copies are spawned.
 struct TemplateData;
 struct TemplateRef {
-    std::string name;
+    std::string name;  // the template's name, or the scene object's path
     std::shared_ptr<const TemplateData> data;
-    explicit operator bool() const { return data != nullptr; }
+    ObjectRef scene_object = nullptr;
+    explicit operator bool() const { return data != nullptr || scene_object; }
 };
 
 // A set of physics layers, by bit (the game's layer table maps names to bits).
@@ -84,12 +99,30 @@ public:
     // Built-in components' start hook (gameplay code uses Behaviour's): once, when its object
     // first becomes active in the scene.
     virtual void on_start() {}
+    // Built-in components' activation hooks (gameplay code uses Behaviour's on_enable and
+    // on_disable): each time its object becomes active in the scene, after on_start the first
+    // time; and each time it stops being active, is destroyed or leaves with its scene.
+    virtual void on_activate() {}
+    virtual void on_deactivate() {}
 
 private:
     friend class Object;
     friend class Game;
+    // Called once the component is on its object: a built-in that lives in a subsystem (physics,
+    // animation) registers itself there.
+    virtual void on_added() {}
     Object* object_ = nullptr;
     bool built_in_started_ = false;
+    bool enabled_ = false;  // its activation hook has run, its deactivation hook not yet
+};
+
+// A built-in component that answers the pointer itself (gameplay code uses Behaviour's hooks):
+// a press on its object, and the release, a click when over the object it was pressed on.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void pointer_pressed() = 0;
+    virtual void pointer_released(bool click) = 0;
 };
 
 // The hooks the engine calls on gameplay components. Only the hooks a class overrides are called.
@@ -107,6 +140,11 @@ public:
     virtual void on_pointer_down() {}
     virtual void on_pointer_up() {}
     virtual void on_pointer_click() {}  // released over the object it was pressed on
+    // Each time the object becomes active in the scene (right after awake the first time), and
+    // each time it stops being active: its own flag or a parent's cleared, destroyed, or leaving
+    // with its scene. The two always alternate, on_enable first.
+    virtual void on_enable() {}
+    virtual void on_disable() {}
 
 private:
     friend class Game;
@@ -150,7 +188,7 @@ public:
     Vec3 inverse_transform_point(Vec3 world) const;
 
     Object* parent() const { return parent_; }
-    // Keeps the world position when `keep_world` is set.
+    // Keeps the world position, rotation and scale when `keep_world` is set.
     void set_parent(Object* parent, bool keep_world = true);
     const std::vector<Object*>& children() const { return children_; }
     Object* find_child(const std::string& path) const;  // names joined by "/"

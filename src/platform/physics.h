@@ -5,23 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "platform/enum_names.h"
 #include "platform/object.h"
 
 namespace saga {
 
 class Physics;
-class Registry;
+
+// "dynamic": pushed by forces and contacts; "kinematic": moved only by its velocity.
+enum class BodyType { Dynamic, Kinematic };
+template <>
+struct EnumNames<BodyType> {
+    static constexpr EnumName<BodyType> table[] = {{BodyType::Dynamic, "dynamic"}, {BodyType::Kinematic, "kinematic"}};
+};
 
 // A 2D rigid body. An object with colliders and no rigid body is static. The fields are read at
 // every physics step, so a change made by a behaviour (a ladder setting the gravity scale to 0)
 // takes effect at the next step.
 class RigidBody : public Component {
+    SAGA_CLASS(RigidBody, Component)
 public:
-    std::string body_type = "dynamic";  // "dynamic" or "kinematic"
-    float gravity_scale = 1;            // multiplies the world's gravity
-    float mass = 1;                     // kg
-    float linear_drag = 0;              // velocity damping, 1/s
-    bool fixed_rotation = true;         // the body never spins
+    static void bind(ClassBuilder<RigidBody>& c);
+    BodyType body_type = BodyType::Dynamic;
+    float gravity_scale = 1;     // multiplies the world's gravity
+    float mass = 1;              // kg
+    float linear_drag = 0;       // velocity damping, 1/s
+    bool fixed_rotation = true;  // the body never spins
 
     Vec2 velocity() const;  // units per second
     void set_velocity(Vec2 v);
@@ -30,6 +39,7 @@ public:
 
 private:
     friend class Physics;
+    void on_added() override;
     // Until the physics world has made the body (at the next step), what was asked of it.
     std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
     Vec2 pending_velocity_;
@@ -41,7 +51,9 @@ private:
 // The base of the colliders; abstract. The offset and the size are in the object's own units and
 // scale with it.
 class Collider : public Component {
+    SAGA_CLASS(Collider, Component)
 public:
+    static void bind(ClassBuilder<Collider>& c);
     Vec2 offset;              // centre relative to the object, before the object's scale
     bool is_trigger = false;  // reports contacts without pushing
 
@@ -49,12 +61,15 @@ public:
 
 private:
     friend class Physics;
+    void on_added() override;
     virtual bool is_box() const = 0;
     std::uint32_t id_ = 0;  // the physics world's record of this collider; 0: none yet
 };
 
 class BoxCollider : public Collider {
+    SAGA_CLASS(BoxCollider, Collider)
 public:
+    static void bind(ClassBuilder<BoxCollider>& c);
     Vec2 size{1, 1};  // world units, before the object's scale
 
 private:
@@ -62,7 +77,9 @@ private:
 };
 
 class CircleCollider : public Collider {
+    SAGA_CLASS(CircleCollider, Collider)
 public:
+    static void bind(ClassBuilder<CircleCollider>& c);
     float radius = 0.5f;  // world units, before the object's scale (the larger of x and y)
 
 private:
@@ -76,9 +93,6 @@ struct ContactEvent {
     Ref<Collider> a;
     Ref<Collider> b;
 };
-
-// Registers RigidBody, Collider (abstract), BoxCollider and CircleCollider with their fields.
-void register_physics(Registry& registry);
 
 // The physics world on Box2D. Trigger contacts are tracked by the engine itself, so they work
 // between any two colliders of which one is a trigger, whatever their bodies. Nothing here is
@@ -115,8 +129,8 @@ public:
     std::vector<Collider*> overlap_circle_all(Vec2 centre, float radius, LayerMask mask) const;
     std::vector<Collider*> overlap_box_all(Vec2 centre, Vec2 size, float angle_degrees, LayerMask mask) const;
 
-    // Called by the engine when such a component is added; the body or fixture is made lazily at
-    // the next step (the scene loader sets the fields after adding).
+    // Called by such a component when it is added to an object; the body or fixture is made lazily
+    // at the next step (the scene loader sets the fields after adding).
     void add_body(RigidBody* rb);
     void add_collider(Collider* c);
 

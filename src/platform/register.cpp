@@ -1,17 +1,31 @@
 #include "platform/register.h"
 
 #include "platform/animation.h"
+#include "platform/auto_hide.h"
 #include "platform/lifetime.h"
 #include "platform/physics.h"
+#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace saga {
 
 void register_platform(Registry& registry) {
-    register_physics(registry);
-    register_animation(registry);
-    register_ui(registry);
-    register_lifetime(registry);
+    registry.add<RigidBody>();
+    registry.add<Collider>();
+    registry.add<BoxCollider>();
+    registry.add<CircleCollider>();
+    registry.add<StateBehaviour>();
+    registry.add<Animator>();
+    registry.add<Sprite>();
+    registry.add<Camera>();
+    registry.add<Canvas>();
+    registry.add<Image>();
+    registry.add<Slider>();
+    registry.add<Text>();
+    registry.add<Button>();
+    registry.add<SoundSource>();
+    registry.add<Lifetime>();
+    registry.add<AutoHide>();
 }
 
 }  // namespace saga

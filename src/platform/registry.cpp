@@ -33,11 +33,16 @@ std::unique_ptr<Reflected> ClassInfo::make() const {
     return r;
 }
 
-ClassInfo& Registry::make(const std::string& name, std::type_index type) {
-    if (by_name_.count(name)) duplicates_.push_back(name);
+ClassInfo& Registry::make(const std::string& name, std::type_index type, const ClassInfo* base) {
+    if (by_name_.count(name)) throw RegistryError(name + ": another class has this name");
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->type = type;
+    if (base) {
+        info->base = base;
+        info->fields = base->fields;
+        info->operations = base->operations;
+    }
     ClassInfo& ref = *info;
     classes_.push_back(std::move(info));
     by_name_[name] = &ref;

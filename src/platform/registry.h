@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "platform/enum_names.h"
 #include "platform/object.h"
 
 namespace saga {
@@ -30,9 +34,19 @@ public:
     virtual const Registry& registry() const = 0;
 };
 
+enum class SpriteShape { Rect, Round, Circle, Spikes, Figure };
+template <>
+struct EnumNames<SpriteShape> {
+    static constexpr EnumName<SpriteShape> table[] = {{SpriteShape::Rect, "rect"},
+                                                      {SpriteShape::Round, "round"},
+                                                      {SpriteShape::Circle, "circle"},
+                                                      {SpriteShape::Spikes, "spikes"},
+                                                      {SpriteShape::Figure, "figure"}};
+};
+
 // A sprite's look: the game ships no art, so a sprite is drawn from this data.
 struct SpriteLook {
-    std::string shape = "rect";  // "rect", "round", "circle", "spikes", "figure"
+    SpriteShape shape = SpriteShape::Rect;
     Color color;
     Vec2 size{1, 1};  // world units
     Color outline{0, 0, 0, 0};
@@ -46,6 +60,8 @@ template <class T, class Enable = void>
 struct Codec;
 
 std::string describe_json(const json& j);  // "a string \"x\"", "the number 3", ...
+// A value as JSON text for a message; bytes that are not UTF-8 show as U+FFFD instead of failing.
+std::string json_text(const json& j);
 
 template <class T>
 concept Encodable = requires { Codec<T>::type_name(); };
@@ -88,6 +104,8 @@ enum Hook : unsigned {
     HookPointerDown = 1u << 9,
     HookPointerUp = 1u << 10,
     HookPointerClick = 1u << 11,
+    HookEnable = 1u << 12,
+    HookDisable = 1u << 13,
 };
 
 struct ClassInfo {
@@ -115,15 +133,13 @@ class StateBehaviour;
 template <class T>
 class ClassBuilder {
 public:
-    ClassBuilder(Registry& r, ClassInfo& info) : registry_(r), info_(info) {}
-
-    template <class B>
-    ClassBuilder& base();
+    ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class C, class M>
     ClassBuilder& field(const std::string& name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         static_assert(Encodable<M>, "no scene-file codec for this field type");
+        if (info_.field(name)) fail("field \"" + name + "\" is bound twice");
         info_.fields.push_back(FieldInfo{
             name, [] { return Codec<M>::type_name(); },
             [member](Reflected& r, const json& j, Resolver& res) {
@@ -180,12 +196,30 @@ public:
         return *this;
     }
 
+    // Lists the named fields (inherited ones included) in this order, where the class declares
+    // them in an order of its own; the others keep their places.
+    ClassBuilder& field_order(std::initializer_list<const char*> names) {
+        std::vector<std::size_t> slots;
+        std::vector<FieldInfo> ordered;
+        for (const char* n : names) {
+            const FieldInfo* f = info_.field(n);
+            if (!f) fail(std::string("field \"") + n + "\" is not bound");
+            slots.push_back(static_cast<std::size_t>(f - info_.fields.data()));
+            ordered.push_back(*f);
+        }
+        std::sort(slots.begin(), slots.end());
+        for (std::size_t i = 0; i < slots.size(); ++i) info_.fields[slots[i]] = std::move(ordered[i]);
+        return *this;
+    }
+
     ClassBuilder& start_order(int order) {
         info_.start_order = order;
         return *this;
     }
 
 private:
+    [[noreturn]] void fail(const std::string& what) const;
+
     // A class's own operation hides an inherited one of the same name.
     void add_operation(OperationInfo op) {
         for (auto& existing : info_.operations)
@@ -196,16 +230,28 @@ private:
         info_.operations.push_back(std::move(op));
     }
 
-    Registry& registry_;
     ClassInfo& info_;
 };
+
+// A mistake in the class descriptions (a base that is not registered, a class or field name used
+// twice): the program cannot start with it. The text is one line naming the class.
+struct RegistryError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A class declared with SAGA_CLASS itself, not one that only inherits the declaration.
+template <class T>
+concept Declared = requires { typename T::Self; } && std::is_same_v<typename T::Self, T>;
 
 // The one description of every component class: names, fields, operations and class-wide values.
 // The scene loader, buttons, animation events and the scenario runner all read it.
 class Registry {
 public:
+    // Registers T (declared with SAGA_CLASS) after its base; registering it again does nothing.
+    // Throws RegistryError for a base that is neither declared nor an engine root, and for a name
+    // that another class has.
     template <class T>
-    ClassBuilder<T> add(const std::string& name);
+    const ClassInfo& add();
 
     const ClassInfo* find(const std::string& name) const;
     const ClassInfo* find(std::type_index type) const;
@@ -216,15 +262,12 @@ public:
     const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
     // Every class-wide value back to its start-up value (a fresh game in the same process).
     void reset_class_values() const;
-    // Names registered twice, in registration order (the registry test reads this).
-    const std::vector<std::string>& duplicates() const { return duplicates_; }
 
 private:
-    ClassInfo& make(const std::string& name, std::type_index type);
+    ClassInfo& make(const std::string& name, std::type_index type, const ClassInfo* base);
     std::vector<std::unique_ptr<ClassInfo>> classes_;
     std::map<std::string, ClassInfo*> by_name_;
     std::map<std::type_index, ClassInfo*> by_type_;
-    std::vector<std::string> duplicates_;
 };
 
 template <class T>
@@ -244,30 +287,41 @@ unsigned hooks_of() {
         if (!std::is_same_v<decltype(&T::on_pointer_down), void (B::*)()>) h |= HookPointerDown;
         if (!std::is_same_v<decltype(&T::on_pointer_up), void (B::*)()>) h |= HookPointerUp;
         if (!std::is_same_v<decltype(&T::on_pointer_click), void (B::*)()>) h |= HookPointerClick;
+        if (!std::is_same_v<decltype(&T::on_enable), void (B::*)()>) h |= HookEnable;
+        if (!std::is_same_v<decltype(&T::on_disable), void (B::*)()>) h |= HookDisable;
     }
     return h;
 }
 
+// The engine's roots: a class may extend them without their being registered.
+template <class B>
+constexpr bool engine_root = std::is_same_v<B, Reflected> || std::is_same_v<B, Component> || std::is_same_v<B, Behaviour>;
+
 template <class T>
-ClassBuilder<T> Registry::add(const std::string& name) {
-    ClassInfo& info = make(name, std::type_index(typeid(T)));
-    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Reflected>(new T()); };
+const ClassInfo& Registry::add() {
+    static_assert(Declared<T>, "a registered class is declared with SAGA_CLASS");
+    if (const ClassInfo* done = find<T>()) return *done;
+    using B = typename T::Base;
+    static_assert(std::is_base_of_v<B, T>);
+    const ClassInfo* base = nullptr;
+    if constexpr (Declared<B>) base = &add<B>();
+    else if constexpr (!engine_root<B>)
+        throw RegistryError(std::string(T::class_name) + ": its base is not a registered class");
+    ClassInfo& info = make(T::class_name, std::type_index(typeid(T)), base);
+    // An abstract class, or one that hides its constructor, is a base only: no scene can add it.
+    if constexpr (std::is_default_constructible_v<T>) info.create = [] { return std::unique_ptr<Reflected>(new T()); };
     info.hooks = hooks_of<T>();
     info.state_behaviour = std::is_base_of_v<StateBehaviour, T>;
-    return ClassBuilder<T>(*this, info);
+    if constexpr (requires(ClassBuilder<T>& b) { T::bind(b); }) {
+        ClassBuilder<T> builder(info);
+        T::bind(builder);
+    }
+    return info;
 }
 
 template <class T>
-template <class B>
-ClassBuilder<T>& ClassBuilder<T>::base() {
-    static_assert(std::is_base_of_v<B, T>);
-    const ClassInfo* b = registry_.template find<B>();
-    info_.base = b;
-    if (b) {
-        info_.fields.insert(info_.fields.begin(), b->fields.begin(), b->fields.end());
-        info_.operations.insert(info_.operations.begin(), b->operations.begin(), b->operations.end());
-    }
-    return *this;
+void ClassBuilder<T>::fail(const std::string& what) const {
+    throw RegistryError(info_.name + ": " + what);
 }
 
 // ---- codecs for the field types scene files can hold ----
@@ -322,15 +376,39 @@ struct Codec<SpriteLook> {
 };
 template <>
 struct Codec<TemplateRef> {
-    static std::string type_name() { return "template \"#NAME\""; }
+    static std::string type_name() { return "template \"#NAME\" or scene object \"@path\""; }
     static std::optional<std::string> decode(const json& j, TemplateRef& v, Resolver&);
-    static json encode(const TemplateRef& v, Resolver&) { return v.data ? json("#" + v.name) : json(nullptr); }
+    static json encode(const TemplateRef& v, Resolver&);
 };
 template <>
 struct Codec<LayerMask> {
     static std::string type_name() { return "layer mask [names]"; }
     static std::optional<std::string> decode(const json& j, LayerMask& v, Resolver&);
     static json encode(LayerMask v, Resolver&);
+};
+
+// An enumerated field, by the names of its table.
+template <NamedEnum E>
+struct Codec<E> {
+    static std::string type_name() {
+        std::string names;
+        for (const auto& n : EnumNames<E>::table) names += (names.empty() ? "\"" : ", \"") + std::string(n.name) + "\"";
+        return "one of " + names;
+    }
+    static std::optional<std::string> decode(const json& j, E& v, Resolver&) {
+        if (j.is_string())
+            for (const auto& n : EnumNames<E>::table)
+                if (j.get<std::string>() == n.name) {
+                    v = n.value;
+                    return std::nullopt;
+                }
+        return "expected " + type_name() + ", found " + describe_json(j);
+    }
+    static json encode(E v, Resolver&) {
+        for (const auto& n : EnumNames<E>::table)
+            if (n.value == v) return n.name;
+        return nullptr;  // a value its table leaves out, which no scene file can have set
+    }
 };
 
 std::optional<std::string> decode_object_path(const json& j, Object*& out, Resolver& res);
@@ -373,15 +451,20 @@ struct Codec<std::vector<T>> {
     static std::string type_name() { return "list of " + Codec<T>::type_name(); }
     static std::optional<std::string> decode(const json& j, std::vector<T>& v, Resolver& res) {
         if (!j.is_array()) return "expected " + type_name() + ", found " + describe_json(j);
-        std::vector<T> out(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (auto err = Codec<T>::decode(j[i], out[i], res)) return "item " + std::to_string(i) + ": " + *err;
+        // Item by item into a value of its own: std::vector<bool> has no bool& to decode into.
+        std::vector<T> out;
+        out.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            T item{};
+            if (auto err = Codec<T>::decode(j[i], item, res)) return "item " + std::to_string(i) + ": " + *err;
+            out.push_back(std::move(item));
+        }
         v = std::move(out);
         return std::nullopt;
     }
     static json encode(const std::vector<T>& v, Resolver& res) {
         json a = json::array();
-        for (auto& x : v) a.push_back(Codec<T>::encode(x, res));
+        for (const T& x : v) a.push_back(Codec<T>::encode(x, res));
         return a;
     }
 };

@@ -5,7 +5,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 
 #include "platform/animation.h"
 
@@ -21,6 +20,9 @@ struct Fault {
     std::string line;
 };
 
+// Arrays and objects inside each other, at most (docs/scene-files.md).
+constexpr int max_file_depth = 200;
+
 [[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& what) {
     throw Fault{file + ": " + (where.empty() ? "" : where + ": ") + what};
 }
@@ -30,8 +32,15 @@ json read_json(const std::string& file) {
     if (!fs::is_regular_file(file, ec)) fail(file, "", "no such file");
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file, "", "cannot read the file");
+    // Reading a file's values is recursive, so a nesting deeper than any scene needs is refused
+    // before it can exhaust the stack.
+    auto bounded = [&file](int depth, json::parse_event_t, json&) {
+        if (depth > max_file_depth)
+            fail(file, "", "values nested deeper than " + std::to_string(max_file_depth) + " levels");
+        return true;
+    };
     try {
-        return json::parse(in);
+        return json::parse(in, bounded);
     } catch (const json::exception& e) {
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
@@ -49,11 +58,6 @@ bool child_path(const std::string& path) {
         if (end == std::string::npos) return true;
         begin = end + 1;
     }
-}
-
-// A name that can only mean a file inside its folder.
-bool plain_name(const std::string& name) {
-    return !name.empty() && name[0] != '.' && name.find_first_of("/\\") == std::string::npos;
 }
 
 Vec3 read_vector(const json& j, const std::string& file, const std::string& at, std::size_t min, float z) {
@@ -76,6 +80,7 @@ public:
     void set_float(const std::string&, float) override {}
     void set_string(const std::string&, const std::string&) override {}
     void delete_all() override {}
+    std::vector<StoreEntry> entries() const override { return {}; }
 };
 
 // A game nobody runs: a file is built into one to check every value with the real codecs, and
@@ -84,8 +89,9 @@ struct Scratch {
     Log log;
     NoStore store;
     FakeAdverts adverts;
+    FakeBrowser browser;
     Game game;
-    explicit Scratch(const Registry& registry) : game(registry, store, log, adverts) {}
+    explicit Scratch(const Registry& registry) : game(registry, store, log, adverts, browser) {}
 };
 
 // How "#NAME" and animation names in one file's values resolve.
@@ -103,8 +109,9 @@ public:
     explicit RecordedNames(const TemplateData& t) : t_(t) {}
     TemplateRef find_template(const std::string& name, std::string&) override {
         if (name == t_.name) return {name, t_.shared_from_this()};
-        auto it = t_.templates.find(name);
-        return it == t_.templates.end() ? TemplateRef{name, nullptr} : it->second;
+        if (auto it = t_.templates.find(name); it != t_.templates.end()) return it->second;
+        auto back = t_.templates_around.find(name);
+        return {name, back == t_.templates_around.end() ? nullptr : back->second.lock()};
     }
     std::shared_ptr<const AnimationData> find_animation(const std::string& name, std::string&) override {
         auto it = t_.animations.find(name);
@@ -264,7 +271,17 @@ struct Library {
     std::map<std::string, std::shared_ptr<const AnimationData>> animation_cache;
 };
 
+// A regular file; a name the system refuses (too long, a loop of links) is no file, not a fault.
+bool is_file(const fs::path& file) {
+    std::error_code unreadable;
+    return fs::is_regular_file(file, unreadable);
+}
+
 }  // namespace
+
+bool plain_name(const std::string& name) {
+    return !name.empty() && name[0] != '.' && name.find_first_of("/\\") == std::string::npos;
+}
 
 struct SceneFiles::Impl {
     Impl(const Registry& r, Log& l, std::string d) : registry(r), log(l), dir(std::move(d)) {}
@@ -273,9 +290,15 @@ struct SceneFiles::Impl {
         std::shared_ptr<TemplateData> data;
         bool ready = false;
     };
+    // Two layers the scene keeps apart, with where the pair is written.
+    struct IgnoredPair {
+        std::string a, b;
+        std::string where;
+    };
     struct Scene {
         std::shared_ptr<Library> names;
         std::vector<ObjectNode> objects;
+        std::vector<IgnoredPair> ignored;
     };
 
     const Registry& registry;
@@ -317,7 +340,7 @@ struct SceneFiles::Impl {
             return {it->second.data, it->second.ready};
         bool own = &lib != &assets;
         std::string file = own ? lib.file : folder_file("templates", name);
-        if (!own && (!plain_name(name) || !fs::is_regular_file(file))) return {};
+        if (!own && (!plain_name(name) || !is_file(file))) return {};
         json j = own ? lib.templates->at(name) : read_json(file);
         std::string where = own ? key_path("/templates", name) : "";
 
@@ -346,7 +369,7 @@ struct SceneFiles::Impl {
         if (auto it = lib.animation_cache.find(name); it != lib.animation_cache.end()) return it->second;
         bool own = &lib != &assets;
         std::string file = own ? lib.file : folder_file("animations", name);
-        if (!own && (!plain_name(name) || !fs::is_regular_file(file))) return nullptr;
+        if (!own && (!plain_name(name) || !is_file(file))) return nullptr;
         json j = own ? lib.animations->at(name) : read_json(file);
         std::string where = own ? key_path("/animations", name) : "";
         std::string error;
@@ -481,8 +504,8 @@ struct SceneFiles::Impl {
             } else if (key == "templates" || key == "animations") {
                 if (!value.is_object()) fail(path, at, "expected an object {NAME: ...}, found " + describe_json(value));
                 (key == "templates" ? lib->templates : lib->animations) = &value;
-            } else {
-                fail(path, at, "unknown key, expected name, objects, templates or animations");
+            } else if (key != "collisions") {
+                fail(path, at, "unknown key, expected name, objects, templates, animations or collisions");
             }
         }
         // Every template and animation of the file must load, used or not.
@@ -491,7 +514,8 @@ struct SceneFiles::Impl {
         if (lib->animations)
             for (auto& item : lib->animations->items()) get_animation(lib.get(), item.key());
 
-        Scene scene{lib, {}};
+        Scene scene{lib, {}, {}};
+        if (doc.contains("collisions")) scene.ignored = read_collisions(doc.at("collisions"), path);
         if (doc.contains("objects")) {
             const json& objects = doc.at("objects");
             scene.objects.resize(objects.size());
@@ -499,6 +523,29 @@ struct SceneFiles::Impl {
                 parse_object(objects[i], index_path("/objects", i), scene.objects[i], *lib, path, std::nullopt);
         }
         return scene;
+    }
+
+    // "collisions": {"ignore": [[LAYER, LAYER], ...]}
+    static std::vector<IgnoredPair> read_collisions(const json& j, const std::string& path) {
+        const std::string at = "/collisions";
+        if (!j.is_object())
+            fail(path, at, "expected an object {\"ignore\": [[LAYER, LAYER], ...]}, found " + describe_json(j));
+        std::vector<IgnoredPair> pairs;
+        for (auto& item : j.items()) {
+            std::string key_at = key_path(at, item.key());
+            if (item.key() != "ignore") fail(path, key_at, "unknown key, expected ignore");
+            const json& list = item.value();
+            if (!list.is_array())
+                fail(path, key_at, "expected a list of layer pairs [[LAYER, LAYER], ...], found " + describe_json(list));
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const json& pair = list[i];
+                std::string pair_at = index_path(key_at, i);
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+                    fail(path, pair_at, "expected a pair of layer names [LAYER, LAYER], found " + describe_json(pair));
+                pairs.push_back({pair[0].get<std::string>(), pair[1].get<std::string>(), pair_at});
+            }
+        }
+        return pairs;
     }
 
     // Builds the scene into `into`; throws the first error line.
@@ -523,8 +570,12 @@ public:
             auto found = files_.get_template(&names_, name);
             if (!found.data) return {name, nullptr};
             TemplateRef t{name, found.data};
-            // Itself it finds by name: holding itself would never free it.
-            if (record_ && name != record_->name) record_->templates[name] = t;
+            // Itself it finds by name, and a template still being read (one that names this one,
+            // directly or further round) only weakly: holding either would never free them.
+            if (record_ && name != record_->name) {
+                if (found.ready) record_->templates[name] = t;
+                else record_->templates_around[name] = found.data;
+            }
             return t;
         } catch (const Fault& f) {
             why = "template \"" + name + "\" does not load: " + f.line;
@@ -560,14 +611,23 @@ void SceneFiles::Impl::check_values(TemplateData& t, Library& lib) {
 }
 
 void SceneFiles::Impl::build_scene(const Scene& scene, Game& into, Game& layers, Game* outside) {
+    const std::string& file = scene.names->file;
+    std::vector<std::pair<int, int>> ignored;
+    for (auto& p : scene.ignored) {
+        int a = layers.layer(p.a), b = layers.layer(p.b);
+        if (a < 0 || b < 0)
+            fail(file, p.where, "no room for layer \"" + (a < 0 ? p.a : p.b) + "\" (32 layers at most)");
+        ignored.emplace_back(a, b);
+    }
     LiveNames names(*this, *scene.names, nullptr);
     Builder b(into, layers, outside);
-    Scope& scope = b.scope(names, scene.names->file);
+    Scope& scope = b.scope(names, file);
     for (auto& o : scene.objects) b.build_root(o, nullptr, scope, false);
     if (auto err = b.finish()) {
         for (Object* r : b.roots()) into.destroy(r);
         throw Fault{*err};
     }
+    into.set_ignored_collisions(ignored);
 }
 
 SceneFiles::SceneFiles(const Registry& registry, Log& log, std::string assets_dir)
@@ -655,55 +715,6 @@ std::optional<std::string> SceneFiles::check_animation(const std::string& name) 
     } catch (const Fault& f) {
         return f.line;
     }
-}
-
-std::vector<std::string> check_assets(const std::string& path, const Registry& registry) {
-    std::vector<std::string> errors;
-    auto add = [&errors](const std::optional<std::string>& e) {
-        if (e) errors.push_back(*e);
-    };
-    Log log;
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec)) {
-        SceneFiles files(registry, log);
-        add(files.check_scene(path));
-        return errors;
-    }
-    if (!fs::is_directory(path, ec)) return {path + ": no such file or folder"};
-
-    std::string dir = path;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    auto files_in = [&dir](const char* folder) {
-        std::vector<std::string> found;
-        std::error_code err;
-        for (auto& e : fs::directory_iterator(dir + "/" + folder, err))
-            if (e.is_regular_file() && e.path().extension() == ".json") found.push_back(e.path().filename().string());
-        std::sort(found.begin(), found.end());
-        return found;
-    };
-
-    SceneFiles files(registry, log, dir);
-    std::vector<std::string> scenes = files_in("scenes");
-    std::erase(scenes, "index.json");
-    // A folder with no scenes needs no scene list.
-    bool has_index = fs::exists(dir + "/scenes/index.json", ec);
-    if (!files.list_error().empty() && (has_index || !scenes.empty())) errors.push_back(files.list_error());
-    for (std::size_t i = 0; i < files.scene_list().size(); ++i) {
-        const std::string& name = files.scene_list()[i];
-        if (!plain_name(name) || !fs::is_regular_file(dir + "/scenes/" + name + ".json", ec))
-            errors.push_back(dir + "/scenes/index.json: /" + std::to_string(i) + ": no scene file \"" + name + ".json\"");
-    }
-    for (auto& s : scenes) add(files.check_scene(dir + "/scenes/" + s));
-    for (auto& t : files_in("templates")) add(files.check_template(t.substr(0, t.size() - 5)));
-    for (auto& a : files_in("animations")) add(files.check_animation(a.substr(0, a.size() - 5)));
-    return errors;
-}
-
-int run_check(const std::string& path, const Registry& registry, std::ostream& out) {
-    std::vector<std::string> errors = check_assets(path, registry);
-    for (auto& e : errors) out << e << '\n';
-    if (errors.empty()) out << path << ": no errors\n";
-    return errors.empty() ? 0 : 1;
 }
 
 }  // namespace saga

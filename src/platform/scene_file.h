@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,8 +54,15 @@ struct TemplateData : std::enable_shared_from_this<TemplateData> {
     std::string file;  // the file it is written in
     ObjectNode root;
     std::map<std::string, TemplateRef> templates;  // by name, except itself
+    // Those that name this one in turn, held weakly so a round of names can be freed; one of
+    // them is lost only when nothing else holds it.
+    std::map<std::string, std::weak_ptr<const TemplateData>> templates_around;
     std::map<std::string, std::shared_ptr<const AnimationData>> animations;
 };
+
+// A name that can only mean a file inside its folder, as template, animation and scene names
+// must be to be looked up there.
+bool plain_name(const std::string& name);
 
 // Scenes, templates and animations from the asset folder:
 //   scenes/index.json       the scene list, in scene-number order
@@ -94,12 +100,5 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
-
-// Checks every scene, template and animation file under an asset folder (or one scene file)
-// without running anything. One line per faulty file.
-std::vector<std::string> check_assets(const std::string& path, const Registry& registry);
-
-// `saga check [PATH]`: prints one line per error; 0 only when everything is clean.
-int run_check(const std::string& path, const Registry& registry, std::ostream& out);
 
 }  // namespace saga

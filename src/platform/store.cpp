@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <variant>
 
 #include "platform/log.h"
 
@@ -59,6 +62,13 @@ void bind_text(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+void bind_value(sqlite3_stmt* s, std::int64_t number) { sqlite3_bind_int64(s, 3, number); }
+void bind_value(sqlite3_stmt* s, const std::string& text) { bind_text(s, 3, text); }
+
+// A stored value by kind: an int, a float's 32 bits, a string; `kind_names` in the same order.
+using Value = std::variant<int, std::uint32_t, std::string>;
+constexpr const char* kind_names[] = {"int", "float", "string"};
+
 class SqliteStore : public SaveStore {
 public:
     SqliteStore(Database db, Log& log)
@@ -66,7 +76,8 @@ public:
           log_(log),
           select_(prepare(db_.get(), "SELECT kind, value FROM entries WHERE key = ?1")),
           write_(prepare(db_.get(), "INSERT OR REPLACE INTO entries (key, kind, value) VALUES (?1, ?2, ?3)")),
-          clear_(prepare(db_.get(), "DELETE FROM entries")) {}
+          clear_(prepare(db_.get(), "DELETE FROM entries")),
+          list_(prepare(db_.get(), "SELECT key, kind, value FROM entries ORDER BY key")) {}
 
     int get_int(const std::string& key, int missing) const override {
         int result = missing;
@@ -101,22 +112,39 @@ public:
         return found;
     }
 
-    void set_int(const std::string& key, int value) override {
-        write(key, "int", [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, value); });
-    }
-
-    void set_float(const std::string& key, float value) override {
-        write(key, "float", [&](sqlite3_stmt* s) { sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(value)); });
-    }
-
-    void set_string(const std::string& key, const std::string& value) override {
-        write(key, "string", [&](sqlite3_stmt* s) { bind_text(s, 3, value); });
-    }
+    void set_int(const std::string& key, int value) override { write(key, value); }
+    void set_float(const std::string& key, float value) override { write(key, std::bit_cast<std::uint32_t>(value)); }
+    void set_string(const std::string& key, const std::string& value) override { write(key, value); }
 
     void delete_all() override {
+        written_.clear();
         if (sqlite3_step(clear_.get()) != SQLITE_DONE)
             log_.write(std::string("Save store: could not delete all keys (") + sqlite3_errmsg(db_.get()) + ")");
         sqlite3_reset(clear_.get());
+    }
+
+    std::vector<StoreEntry> entries() const override {
+        std::vector<StoreEntry> result;
+        sqlite3_stmt* s = list_.get();
+        auto text = [s](int column) {
+            auto p = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+            return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(s, column))) : std::string();
+        };
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            StoreEntry e{text(0), text(1), text(2)};
+            if (e.kind == "float") {
+                auto bits = static_cast<std::uint32_t>(sqlite3_column_int64(s, 2));
+                char buffer[32];
+                auto end = std::to_chars(buffer, buffer + sizeof buffer, std::bit_cast<float>(bits)).ptr;
+                e.value.assign(buffer, end);
+            }
+            result.push_back(std::move(e));
+        }
+        if (rc != SQLITE_DONE)
+            log_.write(std::string("Save store: could not list the keys (") + sqlite3_errmsg(db_.get()) + ")");
+        sqlite3_reset(s);
+        return result;
     }
 
 private:
@@ -137,16 +165,25 @@ private:
     }
 
     // One statement in autocommit mode: each write is its own transaction, synced before it returns.
-    template <class F>
-    void write(const std::string& key, const char* kind, F&& bind_value) {
+    // A write of the type and value this store last wrote under the key is skipped: some classes
+    // write the same key every frame.
+    void write(const std::string& key, Value value) {
+        auto known = written_.find(key);
+        if (known != written_.end() && known->second == value) return;
         sqlite3_stmt* s = write_.get();
         bind_text(s, 1, key);
-        sqlite3_bind_text(s, 2, kind, -1, SQLITE_STATIC);
-        bind_value(s);
-        if (sqlite3_step(s) != SQLITE_DONE)
-            log_.write("Save store: could not write \"" + key + "\" (" + sqlite3_errmsg(db_.get()) + ")");
+        sqlite3_bind_text(s, 2, kind_names[value.index()], -1, SQLITE_STATIC);
+        std::visit([s](const auto& v) { bind_value(s, v); }, value);
+        bool done = sqlite3_step(s) == SQLITE_DONE;
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
+        if (!done) {
+            log_.write("Save store: could not write \"" + key + "\" (" + sqlite3_errmsg(db_.get()) + ")");
+            if (known != written_.end()) written_.erase(known);
+            return;
+        }
+        if (known != written_.end()) known->second = std::move(value);
+        else written_.emplace(key, std::move(value));
     }
 
     Database db_;
@@ -154,6 +191,9 @@ private:
     Statement select_;
     Statement write_;
     Statement clear_;
+    Statement list_;
+    // What each key holds after this store's last successful write of it.
+    std::unordered_map<std::string, Value> written_;
 };
 
 // Why a database cannot serve as the store. `damaged` says the file's content is at fault (as

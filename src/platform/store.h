@@ -2,10 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace saga {
 
 class Log;
+
+// One key of a store, its value as text (a float in its shortest exact form).
+struct StoreEntry {
+    std::string key;
+    std::string kind;  // "int", "float" or "string"
+    std::string value;
+    bool operator==(const StoreEntry&) const = default;
+};
 
 // The persistent key-value save store: 32-bit ints, 32-bit floats and strings under string keys.
 // Every write is durable when it returns; a write cut short never corrupts the store.
@@ -24,6 +33,7 @@ public:
     virtual void set_float(const std::string& key, float value) = 0;
     virtual void set_string(const std::string& key, const std::string& value) = 0;
     virtual void delete_all() = 0;
+    virtual std::vector<StoreEntry> entries() const = 0;  // sorted by key
 };
 
 // Opens (or creates, with its folder) the store file at `path`. A file that is not a readable

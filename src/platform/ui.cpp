@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include <algorithm>
+
 #include "platform/game.h"
 
 namespace saga {
@@ -43,6 +45,15 @@ std::optional<OperationError> check_operation(const Registry& registry, const st
                                               operation + ", found " +
                                               (argument.is_null() ? std::string("none") : describe_json(argument))};
     return std::nullopt;
+}
+
+// ---------------------------------------------------------------- drawing
+
+int sorting_layer_index(const std::string& name) {
+    const auto& layers = sorting_layers();
+    auto it = std::find(layers.begin(), layers.end(), name);
+    if (it == layers.end()) it = std::find(layers.begin(), layers.end(), "Objects");
+    return static_cast<int>(it - layers.begin());
 }
 
 // ---------------------------------------------------------------- buttons
@@ -98,60 +109,102 @@ void release_button(Button& button, Game& game, bool click) {
     if (click && button.interactable) run_bindings(button, game, &Button::on_click, "on_click");
 }
 
+void Button::pointer_pressed() { press_button(*this, game()); }
+
+void Button::pointer_released(bool click) { release_button(*this, game(), click); }
+
 // ---------------------------------------------------------------- sound
 
 namespace {
 SoundOutput* sound_output = nullptr;
-}
+unsigned next_voice = 0;
+}  // namespace
 
 void set_sound_output(SoundOutput* out) { sound_output = out; }
+
+SoundSource::SoundSource() : voice_(next_voice++) {}
+
+SoundSource::~SoundSource() { stop(); }
 
 void SoundSource::play() {
     ++plays_;
     playing_ = true;
-    if (sound_output) sound_output->play(sound, volume);
+    if (sound_output) sound_output->start(voice_, sound, volume, loop);
 }
 
+void SoundSource::stop() {
+    if (!playing_) return;
+    playing_ = false;
+    if (sound_output) sound_output->stop(voice_);
+}
+
+// With both set, the first activation plays once.
 void SoundSource::on_start() {
-    if (play_on_start) play();
+    if (play_on_start && !play_on_enable) play();
+}
+
+void SoundSource::on_activate() {
+    if (play_on_enable) play();
 }
 
 // ---------------------------------------------------------------- registration
 
-void register_ui(Registry& registry) {
-    registry.add<Sprite>("Sprite")
-        .field("look", &Sprite::look)
+void Sprite::bind(ClassBuilder<Sprite>& c) {
+    c.field("look", &Sprite::look)
         .field("sorting_layer", &Sprite::sorting_layer)
         .field("order", &Sprite::order);
-    registry.add<Camera>("Camera").field("view_height", &Camera::view_height).field("background", &Camera::background);
-    registry.add<Canvas>("Canvas").field("enabled", &Canvas::enabled).field("order", &Canvas::order);
-    registry.add<Image>("Image")
-        .field("size", &Image::size)
+}
+
+void Camera::bind(ClassBuilder<Camera>& c) {
+    c.field("view_height", &Camera::view_height).field("background", &Camera::background);
+}
+
+void Canvas::bind(ClassBuilder<Canvas>& c) {
+    c.field("enabled", &Canvas::enabled)
+        .field("order", &Canvas::order)
+        .field("world", &Canvas::world)
+        .field("pixels_per_unit", &Canvas::pixels_per_unit)
+        .field("sorting_layer", &Canvas::sorting_layer);
+}
+
+void Image::bind(ClassBuilder<Image>& c) {
+    c.field("size", &Image::size)
         .field("color", &Image::color)
         .field("fill", &Image::fill)
         .field("fill_direction", &Image::fill_direction)
         .field("shape", &Image::shape);
-    registry.add<Slider>("Slider")
-        .field("size", &Slider::size)
+}
+
+void Slider::bind(ClassBuilder<Slider>& c) {
+    c.field("size", &Slider::size)
         .field("min", &Slider::min)
         .field("max", &Slider::max)
         .field("value", &Slider::value)
         .field("color", &Slider::color);
-    registry.add<Text>("Text")
-        .field("text", &Text::text)
+}
+
+void Text::bind(ClassBuilder<Text>& c) {
+    c.field("text", &Text::text)
         .field("size", &Text::size)
         .field("color", &Text::color)
-        .field("align", &Text::align);
-    registry.add<Button>("Button")
-        .field("size", &Button::size)
+        .field("align", &Text::align)
+        .field("width", &Text::width);
+}
+
+void Button::bind(ClassBuilder<Button>& c) {
+    c.field("size", &Button::size)
         .field("interactable", &Button::interactable)
         .field("on_press", &Button::on_press)
         .field("on_release", &Button::on_release)
         .field("on_click", &Button::on_click);
-    registry.add<SoundSource>("SoundSource")
-        .field("sound", &SoundSource::sound)
+}
+
+void SoundSource::bind(ClassBuilder<SoundSource>& c) {
+    c.field("sound", &SoundSource::sound)
         .field("volume", &SoundSource::volume)
         .field("play_on_start", &SoundSource::play_on_start)
+        .field("loop", &SoundSource::loop)
+        .field("play_on_enable", &SoundSource::play_on_enable)
         .op("Play", &SoundSource::play)
         .op("Stop", &SoundSource::stop);
 }

@@ -18,7 +18,9 @@ inline const std::vector<std::string>& sorting_layers() {
 
 // A sprite drawn from its own data, in world space.
 class Sprite : public Component {
+    SAGA_CLASS(Sprite, Component)
 public:
+    static void bind(ClassBuilder<Sprite>& c);
     SpriteLook look;
     std::string sorting_layer = "Objects";  // one of sorting_layers()
     int order = 0;                          // within the sorting layer; higher draws in front
@@ -26,30 +28,61 @@ public:
 
 // The camera the scene is drawn from: the object's position is the view's centre.
 class Camera : public Component {
+    SAGA_CLASS(Camera, Component)
 public:
+    static void bind(ClassBuilder<Camera>& c);
     float view_height = 12;  // world units visible from top to bottom
     Color background{24 / 255.f, 34 / 255.f, 58 / 255.f, 1};
 };
 
-// UI widgets live under a Canvas, in screen space: the object's position is in virtual pixels
-// (1280 x 720, origin bottom left, y up) and marks the widget's centre.
+// The index of a sorting layer in sorting_layers(); a name not listed counts as "Objects".
+int sorting_layer_index(const std::string& name);
+
+// UI widgets live under a Canvas. On a screen canvas a widget's position is in virtual pixels
+// (1280 x 720, origin bottom left, y up) and marks the widget's centre. A world canvas stands in
+// the world at its object: widgets are placed in canvas pixels from the canvas object, through
+// its transform, `pixels_per_unit` of them to a world unit, and draw among the sprites.
 class Canvas : public Component {
+    SAGA_CLASS(Canvas, Component)
 public:
+    static void bind(ClassBuilder<Canvas>& c);
     bool enabled = true;  // a disabled canvas draws nothing and takes no pointer input
-    int order = 0;        // canvases draw in this order
+    int order = 0;        // screen canvases draw in this order; a world canvas's within its sorting layer
+    bool world = false;
+    float pixels_per_unit = 100;       // world canvas: canvas pixels per world unit
+    std::string sorting_layer = "UI";  // world canvas: one of sorting_layers()
+};
+
+// How a partly filled image shows its fill: from the left edge, or as a pie from the top, clockwise.
+enum class FillDirection { Horizontal, Radial };
+template <>
+struct EnumNames<FillDirection> {
+    static constexpr EnumName<FillDirection> table[] = {{FillDirection::Horizontal, "horizontal"},
+                                                        {FillDirection::Radial, "radial"}};
+};
+
+enum class ImageShape { Rect, Round, Circle };
+template <>
+struct EnumNames<ImageShape> {
+    static constexpr EnumName<ImageShape> table[] = {
+        {ImageShape::Rect, "rect"}, {ImageShape::Round, "round"}, {ImageShape::Circle, "circle"}};
 };
 
 class Image : public Component {
+    SAGA_CLASS(Image, Component)
 public:
+    static void bind(ClassBuilder<Image>& c);
     Vec2 size{100, 100};  // virtual pixels
     Color color;
-    float fill = 1;                 // fill amount, 0 .. 1
-    std::string fill_direction = "horizontal";  // "horizontal" (left to right) or "radial"
-    std::string shape = "rect";     // "rect", "round", "circle"
+    float fill = 1;  // fill amount, 0 .. 1
+    FillDirection fill_direction = FillDirection::Horizontal;
+    ImageShape shape = ImageShape::Rect;
 };
 
 class Slider : public Component {
+    SAGA_CLASS(Slider, Component)
 public:
+    static void bind(ClassBuilder<Slider>& c);
     Vec2 size{200, 24};  // virtual pixels
     float min = 0;
     float max = 1;
@@ -57,12 +90,30 @@ public:
     Color color{0.8f, 0.3f, 0.3f, 1};
 };
 
+enum class TextSize { Title, Body, Small };
+template <>
+struct EnumNames<TextSize> {
+    static constexpr EnumName<TextSize> table[] = {
+        {TextSize::Title, "title"}, {TextSize::Body, "body"}, {TextSize::Small, "small"}};
+};
+
+// Where the text stands against its object's position.
+enum class TextAlign { Left, Center, Right };
+template <>
+struct EnumNames<TextAlign> {
+    static constexpr EnumName<TextAlign> table[] = {
+        {TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}};
+};
+
 class Text : public Component {
+    SAGA_CLASS(Text, Component)
 public:
+    static void bind(ClassBuilder<Text>& c);
     std::string text;
-    std::string size = "body";  // "title", "body" or "small"
+    TextSize size = TextSize::Body;
     Color color{236 / 255.f, 228 / 255.f, 210 / 255.f, 1};
-    std::string align = "center";  // "left", "center", "right"
+    TextAlign align = TextAlign::Center;
+    float width = 0;  // virtual pixels the lines wrap to, at word boundaries; 0: no wrapping
 };
 
 // Checks a call of `operation` on a component of class `class_name` with `argument` (null: none)
@@ -97,13 +148,18 @@ struct Codec<Binding> {
 
 // An on-screen button: a pointer press on it runs `on_press`, the release `on_release`, and a
 // release over it after a press on it (a click) `on_click`.
-class Button : public Component {
+class Button : public Component, public PointerHandler {
+    SAGA_CLASS(Button, Component)
 public:
+    static void bind(ClassBuilder<Button>& c);
     Vec2 size{120, 120};  // click area, virtual pixels
     bool interactable = true;
     std::vector<Binding> on_press;
     std::vector<Binding> on_release;
     std::vector<Binding> on_click;
+
+    void pointer_pressed() override;
+    void pointer_released(bool click) override;
 };
 
 // Called by the pointer handling: a press on the button runs `on_press`; the release runs
@@ -112,33 +168,48 @@ public:
 void press_button(Button& button, Game& game);
 void release_button(Button& button, Game& game, bool click);
 
-// Plays a short sound made by the game's synthesiser; `sound` names the tone.
+// Plays a short sound made by the game's synthesiser, on a voice of its own: playing again starts
+// the sound over instead of adding another. It stops when its object stops being active.
 class SoundSource : public Component {
+    SAGA_CLASS(SoundSource, Component)
 public:
+    static void bind(ClassBuilder<SoundSource>& c);
+    SoundSource();
+    ~SoundSource() override;
+    SoundSource(const SoundSource&) = delete;
+    SoundSource& operator=(const SoundSource&) = delete;
+
     std::string sound;
     float volume = 1;  // 0 .. 1
-    bool play_on_start = false;
+    bool play_on_start = false;   // the first time its object becomes active
+    bool loop = false;            // plays until stopped
+    bool play_on_enable = false;  // every time its object becomes active
 
     void play();
-    void stop() { playing_ = false; }
+    void stop();
+    // Started and not stopped since; a sound that is not looped and has played out still counts.
     bool playing() const { return playing_; }
     int plays() const { return plays_; }
 
     void on_start() override;
+    void on_activate() override;
+    void on_deactivate() override { stop(); }
 
 private:
+    unsigned voice_;
     bool playing_ = false;
     int plays_ = 0;
 };
 
-// The sound output; the desktop sets one, headless runs keep none.
+// The sound output; the desktop sets one, scenario runs one that counts, headless runs none.
+// Each SoundSource has a voice of its own, by number.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual void play(const std::string& sound, float volume) = 0;
+    // Plays `sound` on `voice` from its beginning, stopping what that voice played before.
+    virtual void start(unsigned voice, const std::string& sound, float volume, bool loop) = 0;
+    virtual void stop(unsigned voice) = 0;  // a voice that is not playing is left alone
 };
 void set_sound_output(SoundOutput* out);
-
-void register_ui(Registry& registry);
 
 }  // namespace saga

@@ -1,13 +1,13 @@
 #include "progress/character_pose.h"
 
 #include "platform/physics.h"
-#include "progress/registration.h"
-#include "progress/tagged.h"
+#include "platform/registry.h"
+#include "common/tags.h"
 
 namespace saga {
 
 void CharacterPose::start() {
-    gm = find_tagged<GameMaster>(game(), "GM");
+    gm = find_hub(game());
     object().set_position({gm->lastCheckPointPose.x, gm->lastCheckPointPose.y, 0});
 }
 
@@ -15,22 +15,22 @@ void CharacterPose::start() {
 void CharacterPose::NewGameOn() { gm->lastCheckPointPose = NewGamePosition; }
 
 void ChararcterPoseDeep::start() {
-    gm = find_tagged<GameMasterDeep>(game(), "GM2");
+    gm = find_deep_hub(game());
     object().set_position({gm->lastCheckPointPose.x, gm->lastCheckPointPose.y, 0});
 }
 
 void ChararcterPoseDeep::NewGameOn() { gm->lastCheckPointPose = NewGamePosition; }
 
-void register_character_pose(Registry& registry) {
-    registry.add<CharacterPose>("CharacterPose")
-        .field("gm", &CharacterPose::gm)
+void CharacterPose::bind(ClassBuilder<CharacterPose>& c) {
+    c.field("gm", &CharacterPose::gm)
         .field("NewGamePosition", &CharacterPose::NewGamePosition)
         .op("NewGameOn", &CharacterPose::NewGameOn);
-    registry.add<ChararcterPoseDeep>("ChararcterPoseDeep")
-        .field("gm", &ChararcterPoseDeep::gm)
+}
+
+void ChararcterPoseDeep::bind(ClassBuilder<ChararcterPoseDeep>& c) {
+    c.field("gm", &ChararcterPoseDeep::gm)
         .field("NewGamePosition", &ChararcterPoseDeep::NewGamePosition)
         .op("NewGameOn", &ChararcterPoseDeep::NewGameOn);
-    registry.add<StartPosition>("StartPosition");
 }
 
 }  // namespace saga

@@ -7,8 +7,10 @@ namespace saga {
 
 // On the hero: places it at the hub's last checkpoint when the scene starts.
 class CharacterPose : public Behaviour {
+    SAGA_CLASS(CharacterPose, Behaviour)
 public:
-    Ref<GameMaster> gm;
+    static void bind(ClassBuilder<CharacterPose>& c);
+    Ref<Hub> gm;
     Vec2 NewGamePosition;
 
     void start() override;
@@ -17,7 +19,9 @@ public:
 
 // The same for the deep levels and their hub.
 class ChararcterPoseDeep : public Behaviour {
+    SAGA_CLASS(ChararcterPoseDeep, Behaviour)
 public:
+    static void bind(ClassBuilder<ChararcterPoseDeep>& c);
     Ref<GameMasterDeep> gm;
     Vec2 NewGamePosition;
 
@@ -26,6 +30,8 @@ public:
 };
 
 // Marks a start position in a scene; it does nothing itself.
-class StartPosition : public Behaviour {};
+class StartPosition : public Behaviour {
+    SAGA_CLASS(StartPosition, Behaviour)
+};
 
 }  // namespace saga

@@ -1,12 +1,12 @@
 #include "progress/checkpoints.h"
 
 #include "platform/physics.h"
-#include "progress/registration.h"
-#include "progress/tagged.h"
+#include "platform/registry.h"
+#include "common/tags.h"
 
 namespace saga {
 
-void CheckPoint::start() { gm = find_tagged<GameMaster>(game(), "GM"); }
+void CheckPoint::start() { gm = find_hub(game()); }
 
 void CheckPoint::on_trigger_enter(Collider& other) {
     if (!is_hero(other)) return;
@@ -19,7 +19,7 @@ void CheckPoint::on_trigger_enter(Collider& other) {
     store.set_string("LastScena", game().active_scene());
 }
 
-void CheckPointDeep::start() { gm = find_tagged<GameMasterDeep>(game(), "GM2"); }
+void CheckPointDeep::start() { gm = find_deep_hub(game()); }
 
 void CheckPointDeep::on_trigger_enter(Collider& other) {
     if (is_hero(other)) gm->lastCheckPointPose = object().position().xy();
@@ -33,11 +33,20 @@ void DeleteChekPoint::on_trigger_enter(Collider& other) {
     if (is_hero(other)) game().destroy(&*RemoveGameMaster);
 }
 
-void register_checkpoints(Registry& registry) {
-    registry.add<CheckPoint>("CheckPoint").field("gm", &CheckPoint::gm);
-    registry.add<CheckPointDeep>("CheckPointDeep").field("gm", &CheckPointDeep::gm);
-    registry.add<CheckPointFire>("CheckPointFire").field("fire", &CheckPointFire::fire);
-    registry.add<DeleteChekPoint>("DeleteChekPoint").field("RemoveGameMaster", &DeleteChekPoint::RemoveGameMaster);
+void CheckPoint::bind(ClassBuilder<CheckPoint>& c) {
+    c.field("gm", &CheckPoint::gm);
+}
+
+void CheckPointDeep::bind(ClassBuilder<CheckPointDeep>& c) {
+    c.field("gm", &CheckPointDeep::gm);
+}
+
+void CheckPointFire::bind(ClassBuilder<CheckPointFire>& c) {
+    c.field("fire", &CheckPointFire::fire);
+}
+
+void DeleteChekPoint::bind(ClassBuilder<DeleteChekPoint>& c) {
+    c.field("RemoveGameMaster", &DeleteChekPoint::RemoveGameMaster);
 }
 
 }  // namespace saga

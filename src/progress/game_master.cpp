@@ -2,20 +2,21 @@
 
 #include <string>
 
-#include "progress/registration.h"
+#include "common/skills.h"
+#include "platform/registry.h"
 
 namespace saga {
 
 namespace {
 // Keeps the first hub of its kind; a later copy destroys itself at once, so that look-ups by tag
 // made in the same frame find only the survivor.
-template <class Hub>
-void claim_or_leave(Hub& hub) {
-    if (Hub::instance && !Hub::instance->object().dying()) {
+template <class H>
+void claim_or_leave(H& hub) {
+    if (H::instance && !H::instance->object().dying()) {
         hub.game().destroy(&hub.object());
         return;
     }
-    Hub::instance = &hub;
+    H::instance = &hub;
     hub.game().keep_alive(&hub.object());
 }
 }  // namespace
@@ -40,33 +41,22 @@ void GameMaster::killAllSkills() {
     SaveStore& store = game().store();
     for (const char* key : {"skill_1", "skill_2", "skill_3", "skill_4", "skill_5"}) store.set_int(key, 0);
     skill_Id_1 = skill_Id_2 = skill_Id_3 = skill_Id_4 = skill_Id_5 = 0;
+    // The skills bought in this run go too, or they would keep working until the game restarts.
+    SkillFlags::skill_1 = SkillFlags::skill_2 = SkillFlags::skill_3 = SkillFlags::skill_4 = SkillFlags::skill_5 = false;
 }
 
 void GameMasterDeep::awake() { claim_or_leave(*this); }
 
-void register_game_master(Registry& registry) {
+void GameMaster::bind(ClassBuilder<GameMaster>& c) {
     // The hubs start first: everything that starts with them reads what the hub read from the
     // save store.
-    registry.add<GameMaster>("GameMaster")
-        .field("lastCheckPointPose", &GameMaster::lastCheckPointPose)
-        .field("KeyCave", &GameMaster::KeyCave)
-        .field("MoveToNextLevel", &GameMaster::MoveToNextLevel)
-        .field("takeHelm1", &GameMaster::takeHelm1)
-        .field("takeHelm2", &GameMaster::takeHelm2)
-        .field("takeHelm3", &GameMaster::takeHelm3)
-        .field("takeArmor1", &GameMaster::takeArmor1)
-        .field("takeArmor2", &GameMaster::takeArmor2)
-        .field("currentMaxArmor", &GameMaster::currentMaxArmor)
-        .field("skill_Id_1", &GameMaster::skill_Id_1)
-        .field("skill_Id_2", &GameMaster::skill_Id_2)
-        .field("skill_Id_3", &GameMaster::skill_Id_3)
-        .field("skill_Id_4", &GameMaster::skill_Id_4)
-        .field("skill_Id_5", &GameMaster::skill_Id_5)
-        .op("killAllSkills", &GameMaster::killAllSkills)
+    c.op("killAllSkills", &GameMaster::killAllSkills)
         .value("instance", &GameMaster::instance)
         .start_order(-100);
-    registry.add<GameMasterDeep>("GameMasterDeep")
-        .field("lastCheckPointPose", &GameMasterDeep::lastCheckPointPose)
+}
+
+void GameMasterDeep::bind(ClassBuilder<GameMasterDeep>& c) {
+    c.field("lastCheckPointPose", &GameMasterDeep::lastCheckPointPose)
         .value("instance", &GameMasterDeep::instance)
         .start_order(-100);
 }

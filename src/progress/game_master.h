@@ -1,29 +1,18 @@
 #pragma once
 
+#include "common/hub.h"
+#include "common/tags.h"
 #include "platform/game.h"
 
 namespace saga {
 
 // The game hub: the one object that outlives scene loads and carries progress between levels.
 // The first hub created in the process survives; every later copy removes itself.
-class GameMaster : public Behaviour {
+class GameMaster : public Hub {
+    SAGA_CLASS(GameMaster, Hub)
 public:
+    static void bind(ClassBuilder<GameMaster>& c);
     static inline Ref<GameMaster> instance;
-
-    Vec2 lastCheckPointPose;
-    bool KeyCave = false;
-    bool MoveToNextLevel = false;
-    bool takeHelm1 = false;
-    bool takeHelm2 = false;
-    bool takeHelm3 = false;
-    bool takeArmor1 = false;
-    bool takeArmor2 = false;
-    float currentMaxArmor = 0;
-    int skill_Id_1 = 0;
-    int skill_Id_2 = 0;
-    int skill_Id_3 = 0;
-    int skill_Id_4 = 0;
-    int skill_Id_5 = 0;
 
     void awake() override;
     void start() override;
@@ -32,12 +21,17 @@ public:
 
 // The hub of the deep levels: only a checkpoint position.
 class GameMasterDeep : public Behaviour {
+    SAGA_CLASS(GameMasterDeep, Behaviour)
 public:
+    static void bind(ClassBuilder<GameMasterDeep>& c);
     static inline Ref<GameMasterDeep> instance;
 
     Vec2 lastCheckPointPose;
 
     void awake() override;
 };
+
+// The deep levels' hub of the scene ("GM2"); null when there is none.
+inline Ref<GameMasterDeep> find_deep_hub(Game& game) { return game.find_tagged<GameMasterDeep>(tags::GM2); }
 
 }  // namespace saga

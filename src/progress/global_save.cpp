@@ -2,12 +2,12 @@
 
 #include "economy/purse.h"
 #include "platform/physics.h"
-#include "progress/registration.h"
-#include "progress/tagged.h"
+#include "platform/registry.h"
+#include "common/tags.h"
 
 namespace saga {
 
-void GlobalSave::start() { gm = find_tagged<GameMaster>(game(), "GM"); }
+void GlobalSave::start() { gm = find_hub(game()); }
 
 void GlobalSave::on_trigger_enter(Collider& other) {
     if (is_hero(other)) game().store().set_int("LevelOne", LevelNumber);
@@ -20,9 +20,8 @@ void GlobalSave::killAllSaves() {
     gm->lastCheckPointPose = {-1698, -185};
 }
 
-void register_global_save(Registry& registry) {
-    registry.add<GlobalSave>("GlobalSave")
-        .field("LevelNumber", &GlobalSave::LevelNumber)
+void GlobalSave::bind(ClassBuilder<GlobalSave>& c) {
+    c.field("LevelNumber", &GlobalSave::LevelNumber)
         .field("gm", &GlobalSave::gm)
         .op("killAllSaves", &GlobalSave::killAllSaves);
 }

@@ -1,7 +1,7 @@
 #include "progress/instantiane_gm_here.h"
 
 #include "platform/physics.h"
-#include "progress/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -11,9 +11,8 @@ void InstantianeGMHere::on_trigger_enter(Collider& other) {
 
 void InstantianeGMHere::InstantiateThis() { game().spawn(CreateThis, CreateHere->position()); }
 
-void register_instantiane_gm_here(Registry& registry) {
-    registry.add<InstantianeGMHere>("InstantianeGMHere")
-        .field("CreateThis", &InstantianeGMHere::CreateThis)
+void InstantianeGMHere::bind(ClassBuilder<InstantianeGMHere>& c) {
+    c.field("CreateThis", &InstantianeGMHere::CreateThis)
         .field("CreateHere", &InstantianeGMHere::CreateHere)
         .field("Tag", &InstantianeGMHere::Tag)
         .op("InstantiateThis", &InstantianeGMHere::InstantiateThis);

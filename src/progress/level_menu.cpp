@@ -1,6 +1,6 @@
 #include "progress/level_menu.h"
 
-#include "progress/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -18,9 +18,8 @@ void LeveSavelController::start() {
     }
 }
 
-void register_level_menu(Registry& registry) {
-    registry.add<LeveSavelController>("LeveSavelController")
-        .field("Blocker1", &LeveSavelController::Blocker1)
+void LeveSavelController::bind(ClassBuilder<LeveSavelController>& c) {
+    c.field("Blocker1", &LeveSavelController::Blocker1)
         .field("Level", &LeveSavelController::Level)
         .field("LevelOne", &LeveSavelController::LevelOne)
         .field("LevelTwo", &LeveSavelController::LevelTwo)

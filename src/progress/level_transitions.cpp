@@ -1,8 +1,29 @@
 #include "progress/level_transitions.h"
 
-#include "progress/registration.h"
+#include "common/tags.h"
+#include "platform/registry.h"
 
 namespace saga {
+
+void LevelTransition::start() {
+    gm = find_hub(game());
+    CaveEntrance_ = entrance();
+    LevelName_ = destination();
+}
+
+void LevelTransition::on_trigger_enter(Collider& other) {
+    if (!is_hero(other)) return;
+    gm->MoveToNextLevel = true;
+    healthScrypt->saveHealth();
+    mannaScrypt->saveManna();
+    gm->lastCheckPointPose = CaveEntrance_.xy();
+    Loader->set_active(true);
+}
+
+void FromMirkwood::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) CaveEntrance = moveThere;
+    LevelTransition::on_trigger_enter(other);
+}
 
 void NextLevelTransition::on_trigger_enter(Collider& other) {
     // Whatever its tag: anything that is the hero leaves.
@@ -11,43 +32,52 @@ void NextLevelTransition::on_trigger_enter(Collider& other) {
 
 void NextLevelTransition::OpenMainMenu() { game().load_scene(ScenaName); }
 
-void CurrentLevelName::start() { Ivor = find_tagged<ivor>(game(), "Player"); }
+void CurrentLevelName::start() { Ivor = find_hero(game()); }
 
 void CurrentLevelName::on_trigger_enter(Collider& other) {
     if (is_hero(other)) Ivor->Level = LevelName;
 }
 
-void FastTrevel::start() { gm = find_tagged<GameMaster>(game(), "GM"); }
+void FastTrevel::start() { gm = find_hub(game()); }
 
 void FastTrevel::SetPlayerPosition() { gm->lastCheckPointPose = playerPose; }
 
-namespace {
-// The fields every exit shares, in the exit's own order, and its class-wide destination.
-template <class T>
-ClassBuilder<T> transition(ClassBuilder<T> b, bool health_first) {
-    b.field("gm", &T::gm).field("Loader", &T::Loader);
-    if (health_first) b.field("healthScrypt", &T::healthScrypt).field("mannaScrypt", &T::mannaScrypt);
-    else b.field("mannaScrypt", &T::mannaScrypt).field("healthScrypt", &T::healthScrypt);
-    return b.value("CaveEntrance", &T::CaveEntrance).value("LevelName", &T::LevelName);
+void LevelTransition::bind(ClassBuilder<LevelTransition>& c) {
+    c.field("gm", &LevelTransition::gm)
+        .field("Loader", &LevelTransition::Loader)
+        .field("mannaScrypt", &LevelTransition::mannaScrypt)
+        .field("healthScrypt", &LevelTransition::healthScrypt);
 }
-}  // namespace
 
-void register_level_transitions(Registry& registry) {
-    transition(registry.add<Cave2_ToCave>("Cave2_ToCave"), false);
-    transition(registry.add<FromDG_toValley>("FromDG_toValley"), false);
-    transition(registry.add<FromValleyToCave>("FromValleyToCave"), true);
-    transition(registry.add<FromcCaveToValley>("FromcCaveToValley"), false);
-    transition(registry.add<FromMirkwood>("FromMirkwood"), false)
-        .field("moveThere", &FromMirkwood::moveThere)
-        .field("nameOfScena", &FromMirkwood::nameOfScena);
-    registry.add<NextLevelTransition>("NextLevelTransition")
-        .field("ScenaName", &NextLevelTransition::ScenaName)
-        .op("OpenMainMenu", &NextLevelTransition::OpenMainMenu);
-    registry.add<CurrentLevelName>("CurrentLevelName")
-        .field("Ivor", &CurrentLevelName::Ivor)
-        .field("LevelName", &CurrentLevelName::LevelName);
-    registry.add<FastTrevel>("FastTrevel")
-        .field("gm", &FastTrevel::gm)
+// Each exit class's destination is its own, class-wide.
+template <class Exit>
+void bind_destination(ClassBuilder<Exit>& c) {
+    c.value("CaveEntrance", &Exit::CaveEntrance).value("LevelName", &Exit::LevelName);
+}
+
+void Cave2_ToCave::bind(ClassBuilder<Cave2_ToCave>& c) { bind_destination(c); }
+void FromDG_toValley::bind(ClassBuilder<FromDG_toValley>& c) { bind_destination(c); }
+void FromValleyToCave::bind(ClassBuilder<FromValleyToCave>& c) {
+    bind_destination(c);
+    c.field_order({"healthScrypt", "mannaScrypt"});
+}
+void FromcCaveToValley::bind(ClassBuilder<FromcCaveToValley>& c) { bind_destination(c); }
+
+void FromMirkwood::bind(ClassBuilder<FromMirkwood>& c) {
+    bind_destination(c);
+    c.field("moveThere", &FromMirkwood::moveThere).field("nameOfScena", &FromMirkwood::nameOfScena);
+}
+
+void NextLevelTransition::bind(ClassBuilder<NextLevelTransition>& c) {
+    c.field("ScenaName", &NextLevelTransition::ScenaName).op("OpenMainMenu", &NextLevelTransition::OpenMainMenu);
+}
+
+void CurrentLevelName::bind(ClassBuilder<CurrentLevelName>& c) {
+    c.field("Ivor", &CurrentLevelName::Ivor).field("LevelName", &CurrentLevelName::LevelName);
+}
+
+void FastTrevel::bind(ClassBuilder<FastTrevel>& c) {
+    c.field("gm", &FastTrevel::gm)
         .field("playerPose", &FastTrevel::playerPose)
         .op("SetPlayerPosition", &FastTrevel::SetPlayerPosition);
 }

@@ -2,118 +2,86 @@
 
 #include <string>
 
+#include "common/hub.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "progress/game_master.h"
-#include "progress/tagged.h"
 
 namespace saga {
 
-// What every level exit does. Each exit class holds its own destination class-wide (its
-// `CaveEntrance` and `LevelName`), and its own fields in its own order; `Self` names them.
-template <class Self>
+// A level exit: flags the hub so that the next scene's gauges restore what is saved here, moves
+// the restart point to the destination's entrance, and lets the loading screen take over. The
+// saved checkpoint stays the last one touched. Each exit class keeps its destination class-wide
+// (`CaveEntrance` and `LevelName`), fixed when one of its exits starts.
 class LevelTransition : public Behaviour {
+    SAGA_CLASS(LevelTransition, Behaviour)
 public:
-    void start() override {
-        Self& self = static_cast<Self&>(*this);
-        self.gm = find_tagged<GameMaster>(game(), "GM");
-        Self::CaveEntrance = self.entrance();
-        Self::LevelName = self.destination();
-    }
-
-    // Flag the hub so the next scene's gauges restore what is saved here, move the restart
-    // point to the destination's entrance, and let the loading screen take over. The saved
-    // checkpoint stays the last one touched.
-    void on_trigger_enter(Collider& other) override {
-        if (!is_hero(other)) return;
-        Self& self = static_cast<Self&>(*this);
-        self.gm->MoveToNextLevel = true;
-        self.healthScrypt->saveHealth();
-        self.mannaScrypt->saveManna();
-        self.gm->lastCheckPointPose = Self::CaveEntrance.xy();
-        self.Loader->set_active(true);
-    }
-};
-
-class Cave2_ToCave : public LevelTransition<Cave2_ToCave> {
-public:
-    Ref<GameMaster> gm;
-    static inline Vec3 CaveEntrance;
-    static inline std::string LevelName;
+    static void bind(ClassBuilder<LevelTransition>& c);
+    Ref<Hub> gm;
     ObjectRef Loader;
     Ref<PowerBar> mannaScrypt;
     Ref<Health> healthScrypt;
 
-    static Vec3 entrance() { return {-1223.13f, -203.56f, 0}; }
-    static std::string destination() { return "VolvaCave2"; }
+    void start() override;
+    void on_trigger_enter(Collider& other) override;
+
+protected:
+    LevelTransition(Vec3& entrance, std::string& level) : CaveEntrance_(entrance), LevelName_(level) {}
+    // Where this exit leads: the entrance point in the destination scene, and its name.
+    virtual Vec3 entrance() const = 0;
+    virtual std::string destination() const = 0;
+
+private:
+    Vec3& CaveEntrance_;      // the exit class's class-wide values
+    std::string& LevelName_;
 };
 
-class FromDG_toValley : public LevelTransition<FromDG_toValley> {
-public:
-    Ref<GameMaster> gm;
-    static inline Vec3 CaveEntrance;
-    static inline std::string LevelName;
-    ObjectRef Loader;
-    Ref<PowerBar> mannaScrypt;
-    Ref<Health> healthScrypt;
+// An exit with one destination for every copy of its class.
+#define SAGA_FIXED_EXIT(Name, X, Y, Scene)                                             \
+    class Name : public LevelTransition {                                              \
+        SAGA_CLASS(Name, LevelTransition)                                              \
+    public:                                                                            \
+        static void bind(ClassBuilder<Name>& c);                                       \
+        static inline Vec3 CaveEntrance;                                               \
+        static inline std::string LevelName;                                           \
+        Name() : LevelTransition(CaveEntrance, LevelName) {}                           \
+                                                                                       \
+    private:                                                                           \
+        Vec3 entrance() const override { return {X, Y, 0}; }                           \
+        std::string destination() const override { return Scene; }                     \
+    };
 
-    static Vec3 entrance() { return {-1963, -158.94f, 0}; }
-    static std::string destination() { return "Valley"; }
-};
-
-class FromValleyToCave : public LevelTransition<FromValleyToCave> {
-public:
-    Ref<GameMaster> gm;
-    static inline Vec3 CaveEntrance;
-    static inline std::string LevelName;
-    ObjectRef Loader;
-    Ref<Health> healthScrypt;
-    Ref<PowerBar> mannaScrypt;
-
-    static Vec3 entrance() { return {-1501.061f, -199.1787f, 0}; }
-    static std::string destination() { return "VolvaCave"; }
-};
-
-class FromcCaveToValley : public LevelTransition<FromcCaveToValley> {
-public:
-    Ref<GameMaster> gm;
-    static inline Vec3 CaveEntrance;
-    static inline std::string LevelName;
-    ObjectRef Loader;
-    Ref<PowerBar> mannaScrypt;
-    Ref<Health> healthScrypt;
-
-    static Vec3 entrance() { return {-1310.142f, -184.8787f, 0}; }
-    static std::string destination() { return "Valley"; }
-};
+SAGA_FIXED_EXIT(Cave2_ToCave, -1223.13f, -203.56f, "VolvaCave2")
+SAGA_FIXED_EXIT(FromDG_toValley, -1963, -158.94f, "Valley")
+SAGA_FIXED_EXIT(FromValleyToCave, -1501.061f, -199.1787f, "VolvaCave")
+SAGA_FIXED_EXIT(FromcCaveToValley, -1310.142f, -184.8787f, "Valley")
+#undef SAGA_FIXED_EXIT
 
 // Mirkwood has several exits, each with its own destination set in the scene.
-class FromMirkwood : public LevelTransition<FromMirkwood> {
+class FromMirkwood : public LevelTransition {
+    SAGA_CLASS(FromMirkwood, LevelTransition)
 public:
-    Ref<GameMaster> gm;
+    static void bind(ClassBuilder<FromMirkwood>& c);
     static inline Vec3 CaveEntrance;
     static inline std::string LevelName;
-    ObjectRef Loader;
-    Ref<PowerBar> mannaScrypt;
-    Ref<Health> healthScrypt;
     Vec3 moveThere;
     std::string nameOfScena;
 
-    Vec3 entrance() const { return moveThere; }
-    std::string destination() const { return nameOfScena; }
-
+    FromMirkwood() : LevelTransition(CaveEntrance, LevelName) {}
     // The class-wide entrance is shared by all exits: the one the hero takes sets it first.
-    void on_trigger_enter(Collider& other) override {
-        if (is_hero(other)) CaveEntrance = moveThere;
-        LevelTransition::on_trigger_enter(other);
-    }
+    void on_trigger_enter(Collider& other) override;
+
+private:
+    Vec3 entrance() const override { return moveThere; }
+    std::string destination() const override { return nameOfScena; }
 };
 
 // Loads a scene at once: no saving, no transition flag.
 class NextLevelTransition : public Behaviour {
+    SAGA_CLASS(NextLevelTransition, Behaviour)
 public:
+    static void bind(ClassBuilder<NextLevelTransition>& c);
     std::string ScenaName;
 
     void on_trigger_enter(Collider& other) override;
@@ -122,7 +90,9 @@ public:
 
 // Tells the hero which scene to reload when it dies.
 class CurrentLevelName : public Behaviour {
+    SAGA_CLASS(CurrentLevelName, Behaviour)
 public:
+    static void bind(ClassBuilder<CurrentLevelName>& c);
     Ref<ivor> Ivor;
     std::string LevelName;
 
@@ -132,8 +102,10 @@ public:
 
 // A fast-travel choice: the hero appears there at the next scene start.
 class FastTrevel : public Behaviour {
+    SAGA_CLASS(FastTrevel, Behaviour)
 public:
-    Ref<GameMaster> gm;
+    static void bind(ClassBuilder<FastTrevel>& c);
+    Ref<Hub> gm;
     Vec2 playerPose;
 
     void start() override;

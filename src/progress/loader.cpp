@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "progress/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -25,9 +25,8 @@ void Loader::show_progress() {
     LoadProgress->text = percent_text(progress * 100);
 }
 
-void register_loader(Registry& registry) {
-    registry.add<Loader>("Loader")
-        .field("SceneID", &Loader::SceneID)
+void Loader::bind(ClassBuilder<Loader>& c) {
+    c.field("SceneID", &Loader::SceneID)
         .field("LodingImg", &Loader::LodingImg)
         .field("LoadProgress", &Loader::LoadProgress);
 }

@@ -10,7 +10,9 @@ namespace saga {
 
 // The loading screen: loads a scene in the background and shows how far it has come.
 class Loader : public Behaviour {
+    SAGA_CLASS(Loader, Behaviour)
 public:
+    static void bind(ClassBuilder<Loader>& c);
     int SceneID = 0;
     Ref<Image> LodingImg;
     Ref<Text> LoadProgress;

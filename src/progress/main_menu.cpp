@@ -1,15 +1,16 @@
 #include "progress/main_menu.h"
 
+#include "common/keys.h"
 #include "progress/game_master.h"
-#include "progress/registration.h"
-#include "progress/tagged.h"
+#include "platform/registry.h"
+#include "common/tags.h"
 
 namespace saga {
 
 void MainMenu::start() { nameOfLastScena = game().store().get_string("LastScena"); }
 
 void MainMenu::update() {
-    if (game().input().went_down("p")) OPEN->set_active(true);
+    if (game().input().went_down(keys::Pause)) OPEN->set_active(true);
     if (game().input().touch_axis("Pause") > 0) OPEN->set_active(true);
 }
 
@@ -43,7 +44,7 @@ void MainMenu::Play() {
     }
     // The hub may still hold a position of this run in another scene (a level exit's entrance):
     // continuing resumes at the saved checkpoint, as it does after a restart of the game.
-    if (Ref<GameMaster> gm = find_tagged<GameMaster>(game(), "GM")) {
+    if (Ref<Hub> gm = find_hub(game())) {
         SaveStore& store = game().store();
         gm->lastCheckPointPose = {store.get_float("xPosition"), store.get_float("yPosition")};
     }
@@ -67,9 +68,8 @@ void MainMenu::continueFunction() {
     game().log().write("Active scene is '" + game().active_scene() + "'.");
 }
 
-void register_main_menu(Registry& registry) {
-    registry.add<MainMenu>("MainMenu")
-        .field("BUTTON", &MainMenu::BUTTON)
+void MainMenu::bind(ClassBuilder<MainMenu>& c) {
+    c.field("BUTTON", &MainMenu::BUTTON)
         .field("BUTTON_2", &MainMenu::BUTTON_2)
         .field("action", &MainMenu::action)
         .field("CLOSE", &MainMenu::CLOSE)

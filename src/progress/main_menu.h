@@ -9,7 +9,9 @@ namespace saga {
 
 // A main-menu button: a sprite with a click area, and the menu's scene actions.
 class MainMenu : public Behaviour {
+    SAGA_CLASS(MainMenu, Behaviour)
 public:
+    static void bind(ClassBuilder<MainMenu>& c);
     SpriteLook BUTTON;
     SpriteLook BUTTON_2;
     std::string action;

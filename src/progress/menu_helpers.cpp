@@ -1,14 +1,15 @@
 #include "progress/menu_helpers.h"
 
+#include "common/keys.h"
 #include "economy/purse.h"
-#include "progress/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
 void ContinueLogic::update() { Blocker->set_active(CoinCounter::Amount < 1000); }
 
 void TestForPause::update() {
-    if (!game().input().went_up("o")) return;
+    if (!game().input().went_up(keys::Block)) return;
     Test->set_active(false);
     game().log().write("Should Work!");
 }
@@ -32,20 +33,31 @@ void HideTimer::update() {
 
 void Ex_link::open_link() { game().open_url(URL); }
 
-void register_menu_helpers(Registry& registry) {
-    registry.add<ContinueLogic>("ContinueLogic").field("Blocker", &ContinueLogic::Blocker);
-    registry.add<TestForPause>("TestForPause").field("Test", &TestForPause::Test);
-    registry.add<TurnOffUI>("TurnOffUI").field("CANVAS", &TurnOffUI::CANVAS).op("SetOfUI", &TurnOffUI::SetOfUI);
-    registry.add<StopTime>("StopTime");
-    registry.add<TimeManager>("TimeManager")
-        .op("TimeFreeze", &TimeManager::TimeFreeze)
+void ContinueLogic::bind(ClassBuilder<ContinueLogic>& c) {
+    c.field("Blocker", &ContinueLogic::Blocker);
+}
+
+void TestForPause::bind(ClassBuilder<TestForPause>& c) {
+    c.field("Test", &TestForPause::Test);
+}
+
+void TurnOffUI::bind(ClassBuilder<TurnOffUI>& c) {
+    c.field("CANVAS", &TurnOffUI::CANVAS).op("SetOfUI", &TurnOffUI::SetOfUI);
+}
+
+void TimeManager::bind(ClassBuilder<TimeManager>& c) {
+    c.op("TimeFreeze", &TimeManager::TimeFreeze)
         .op("SetNormalTime", &TimeManager::SetNormalTime);
-    registry.add<HideTimer>("HideTimer")
-        .field("Timer", &HideTimer::Timer)
+}
+
+void HideTimer::bind(ClassBuilder<HideTimer>& c) {
+    c.field("Timer", &HideTimer::Timer)
         .field("SetTimerTime", &HideTimer::SetTimerTime)
         .field("HideThis", &HideTimer::HideThis);
-    registry.add<Ex_link>("Ex_link").field("URL", &Ex_link::URL).op("open_link", &Ex_link::open_link);
-    registry.add<Of_UI_DeadPanel>("Of_UI_DeadPanel");
+}
+
+void Ex_link::bind(ClassBuilder<Ex_link>& c) {
+    c.field("URL", &Ex_link::URL).op("open_link", &Ex_link::open_link);
 }
 
 }  // namespace saga

@@ -1,15 +1,16 @@
 #include "progress/pause_menu.h"
 
+#include "common/keys.h"
 #include "economy/purse.h"
-#include "progress/registration.h"
-#include "progress/tagged.h"
+#include "platform/registry.h"
+#include "common/tags.h"
 
 namespace saga {
 
-void Pause_Menu::start() { Ivor = find_tagged<ivor>(game(), "Player"); }
+void Pause_Menu::start() { Ivor = find_hero(game()); }
 
 void Pause_Menu::update() {
-    if (!game().input().went_down("p")) return;
+    if (!game().input().went_down(keys::Pause)) return;
     if (isShown) Continue();
     else ShowPauseMenu();
 }
@@ -53,9 +54,8 @@ void Pause_Menu::LoadSomeLevel(const std::string& levelName) {
 
 void Pause_Menu::Message(const std::string& message) { game().log().write(message); }
 
-void register_pause_menu(Registry& registry) {
-    registry.add<Pause_Menu>("Pause_Menu")
-        .field("pauseMenu", &Pause_Menu::pauseMenu)
+void Pause_Menu::bind(ClassBuilder<Pause_Menu>& c) {
+    c.field("pauseMenu", &Pause_Menu::pauseMenu)
         .field("isShown", &Pause_Menu::isShown)
         .field("levelName", &Pause_Menu::levelName)
         .field("Ivor", &Pause_Menu::Ivor)

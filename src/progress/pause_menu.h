@@ -9,7 +9,9 @@ namespace saga {
 
 // The in-level pause menu; the death panel's restart and leave buttons use it too.
 class Pause_Menu : public Behaviour {
+    SAGA_CLASS(Pause_Menu, Behaviour)
 public:
+    static void bind(ClassBuilder<Pause_Menu>& c);
     ObjectRef pauseMenu;
     bool isShown = false;
     std::string levelName;

@@ -1,6 +1,6 @@
 #include "progress/start_handler.h"
 
-#include "progress/registration.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -23,9 +23,8 @@ void Start_handler::gameStarted() {
     newGameState = game().store().get_int("game_started");
 }
 
-void register_start_handler(Registry& registry) {
-    registry.add<Start_handler>("Start_handler")
-        .field("newGameState", &Start_handler::newGameState)
+void Start_handler::bind(ClassBuilder<Start_handler>& c) {
+    c.field("newGameState", &Start_handler::newGameState)
         .field("continueBtn", &Start_handler::continueBtn)
         .field("newGame", &Start_handler::newGame)
         .field("newGame2", &Start_handler::newGame2)

@@ -51,9 +51,8 @@ void CameraLooksDirection::CameraLooksLeft() { anim->set_bool("LooksLeft", true)
 
 void CameraLooksDirection::CameraLooksRight() { anim->set_bool("LooksLeft", false); }
 
-void register_camera(Registry& registry) {
-    registry.add<CamerFollow>("CamerFollow")
-        .field("target", &CamerFollow::target)
+void CamerFollow::bind(ClassBuilder<CamerFollow>& c) {
+    c.field("target", &CamerFollow::target)
         .field("smoothSpeed", &CamerFollow::smoothSpeed)
         .field("offset", &CamerFollow::offset)
         .field("CamToRight", &CamerFollow::CamToRight)
@@ -62,14 +61,20 @@ void register_camera(Registry& registry) {
         .op("StartCamPosition", &CamerFollow::StartCamPosition)
         .op("CameraLeft", &CamerFollow::CameraLeft)
         .op("CameraRight", &CamerFollow::CameraRight);
-    registry.add<CameraController>("CameraController")
-        .field("speed", &CameraController::speed)
+}
+
+void CameraController::bind(ClassBuilder<CameraController>& c) {
+    c.field("speed", &CameraController::speed)
         .field("target", &CameraController::target);
-    registry.add<CameraShake>("CameraShake")
-        .field("Anim", &CameraShake::Anim)
+}
+
+void CameraShake::bind(ClassBuilder<CameraShake>& c) {
+    c.field("Anim", &CameraShake::Anim)
         .op("CameraShaking", &CameraShake::CameraShaking);
-    registry.add<CameraLooksDirection>("CameraLooksDirection")
-        .field("anim", &CameraLooksDirection::anim)
+}
+
+void CameraLooksDirection::bind(ClassBuilder<CameraLooksDirection>& c) {
+    c.field("anim", &CameraLooksDirection::anim)
         .op("CameraLooksLeft", &CameraLooksDirection::CameraLooksLeft)
         .op("CameraLooksRight", &CameraLooksDirection::CameraLooksRight);
 }

@@ -5,12 +5,12 @@
 
 namespace saga {
 
-class Registry;
-
 // Follows a target plus an offset, covering each frame the fraction `smoothSpeed` x frame time of
 // the way left; no dead zone, no bounds.
 class CamerFollow : public Behaviour {
+    SAGA_CLASS(CamerFollow, Behaviour)
 public:
+    static void bind(ClassBuilder<CamerFollow>& c);
     ObjectRef target;
     float smoothSpeed = 0.125f;
     Vec3 offset;
@@ -28,7 +28,9 @@ public:
 
 // Follows the target's x and y at the level camera's fixed depth; with no target set, the hero.
 class CameraController : public Behaviour {
+    SAGA_CLASS(CameraController, Behaviour)
 public:
+    static void bind(ClassBuilder<CameraController>& c);
     static constexpr float depth = -243.5f;
 
     float speed = 2;
@@ -40,7 +42,9 @@ public:
 
 // Shakes the camera rig through its animation, unless the player has turned shaking off.
 class CameraShake : public Behaviour {
+    SAGA_CLASS(CameraShake, Behaviour)
 public:
+    static void bind(ClassBuilder<CameraShake>& c);
     Ref<Animator> Anim;
 
     void CameraShaking();
@@ -48,13 +52,13 @@ public:
 
 // Turns the camera rig's look-ahead to the left or back.
 class CameraLooksDirection : public Behaviour {
+    SAGA_CLASS(CameraLooksDirection, Behaviour)
 public:
+    static void bind(ClassBuilder<CameraLooksDirection>& c);
     Ref<Animator> anim;
 
     void CameraLooksLeft();
     void CameraLooksRight();
 };
-
-void register_camera(Registry& registry);
 
 }  // namespace saga

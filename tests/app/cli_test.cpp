@@ -31,6 +31,15 @@ TEST(CommandLine, Modes) {
         {{"--headless", "--frames", "-1"}, Mode::Usage},
         {{"--headless", "--frames", "5x"}, Mode::Usage},
         {{"--headless", "--speed", "2"}, Mode::Usage},
+        {{"--headless", "--scene", "Valley", "--spawn", "-1650,-180"}, Mode::Headless, 600, "Valley"},
+        {{"--headless", "--scene", "Valley", "--spawn", "-1650"}, Mode::Usage},
+        {{"--headless", "--scene", "Valley", "--spawn", "a,b"}, Mode::Usage},
+        {{"--headless", "--scene", "Valley", "--record", "run.json"}, Mode::Headless, 600, "Valley"},
+        {{"--headless", "--record"}, Mode::Usage},
+        {{"--record", "run.json"}, Mode::Desktop},
+        {{"--replay", "run.json"}, Mode::Replay},
+        {{"--replay"}, Mode::Usage},
+        {{"--replay", "a.json", "b.json"}, Mode::Usage},
         {{"scenario", "a.scenario", "b.scenario"}, Mode::Scenario},
         {{"scenario"}, Mode::Usage},
         {{"check"}, Mode::Check},
@@ -51,6 +60,12 @@ TEST(CommandLine, Modes) {
     }
     EXPECT_EQ(parse_arguments({"scenario", "a", "b"}).files, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(parse_arguments({"check", "x"}).check_path, "x");
+    EXPECT_EQ(parse_arguments({"--replay", "run.json"}).files, (std::vector<std::string>{"run.json"}));
+    EXPECT_EQ(parse_arguments({"--headless", "--record", "run.json"}).headless.record, "run.json");
+    EXPECT_EQ(parse_arguments({"--new-game", "--record", "run.json"}).headless.record, "run.json");
+    auto spawn = parse_arguments({"--headless", "--spawn", "-1650.5,-180"}).headless.spawn;
+    ASSERT_TRUE(spawn);
+    EXPECT_EQ(*spawn, Vec2(-1650.5f, -180));
 }
 
 TEST(CommandLine, UsageExitsWithTwo) {

@@ -37,5 +37,15 @@ TEST(NewGame, AfterASavedCheckpointStillStartsOver) {
     EXPECT_NEAR(g.game->find_with_tag("Player")->position().x, -1698, 0.01);
 }
 
+TEST(StartGame, ASpawnPointPlacesTheHeroOnceTheSceneHasStarted) {
+    ShippedGame g;
+    ASSERT_EQ(start_game(*g.game, false, "VolvaCave", g.scenes, Vec2{-1480, -195}), std::nullopt);
+    g.game->frame(1 / 60.f);
+    Object* hero = g.game->find_with_tag("Player");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_NEAR(hero->position().x, -1480, 0.05);
+    EXPECT_NE(start_game(*g.game, false, "MainMenu", g.scenes, Vec2{0, 0}), std::nullopt) << "no hero to place";
+}
+
 }  // namespace
 }  // namespace saga

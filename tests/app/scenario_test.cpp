@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/animation.h"
+#include "platform/game.h"
 #include "platform/register.h"
 #include "platform/registry.h"
 
@@ -18,16 +20,54 @@ namespace fs = std::filesystem;
 const char* const tiny_scene = R"({"name": "tiny", "objects": [
   {"name": "Box", "position": [1, 2], "components": [{"class": "RigidBody", "gravity_scale": 0}]}]})";
 
+// A machine whose bool and trigger share the name "Dead".
+const char* const lamp_scene = R"({"name": "lamp",
+  "animations": {"Lamp": {"parameters": [{"name": "Dead", "type": "bool"}, {"name": "Dead", "type": "trigger"}],
+                          "states": [{"name": "On"}]}},
+  "objects": [{"name": "Lamp", "components": [{"class": "Animator", "controller": "Lamp"}, {"class": "Probe"}]},
+              {"name": "Bare", "components": [{"class": "Animator"}]}]})";
+
+// What a scenario cannot reach otherwise: a class-wide value, keeping an object alive, showing an
+// advert and an animator trigger.
+class Probe : public Behaviour {
+    SAGA_CLASS(Probe, Behaviour)
+public:
+    static void bind(ClassBuilder<Probe>& c) {
+        c.field("shown", &Probe::shown)
+            .value("count", &Probe::count)
+            .op("Keep", &Probe::Keep)
+            .op("Show", &Probe::Show)
+            .op("Kill", &Probe::Kill);
+    }
+    static inline int count = 0;
+    std::string shown;
+    void Keep() { game().keep_alive(&object()); }
+    void Kill() { object().get<Animator>()->set_trigger("Dead"); }
+    void Show() {
+        Adverts& adverts = game().adverts();
+        adverts.initialize("test", true);
+        if (!adverts.ready()) {
+            shown = "not ready";
+            return;
+        }
+        adverts.show("", [this](AdvertResult r) {
+            shown = r == AdvertResult::Finished ? "finished" : r == AdvertResult::Skipped ? "skipped" : "failed";
+        });
+    }
+};
+
 // Scenario files in a folder of their own, beside a one-object scene.
 class ScenarioRun : public ::testing::Test {
 protected:
     void SetUp() override {
         registry_.reset(new Registry);
         register_platform(*registry_);
+        registry_->add<Probe>();
         dir_ = fs::temp_directory_path() / ("saga_scenario_" + std::to_string(::getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         write("tiny.json", tiny_scene);
+        write("lamp.json", lamp_scene);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -35,10 +75,10 @@ protected:
         std::ofstream(dir_ / name) << text;
         return (dir_ / name).string();
     }
-    int run(const std::vector<std::string>& files) {
+    int run(const std::vector<std::string>& files, const std::string& assets = "no-assets") {
         out_.str("");
         err_.str("");
-        return run_scenarios(files, *registry_, (dir_ / "no-assets").string(), out_, err_);
+        return run_scenarios(files, *registry_, (dir_ / assets).string(), out_, err_);
     }
     int run_text(const std::string& text) { return run({write("case.scenario", text)}); }
 
@@ -75,6 +115,12 @@ TEST_F(ScenarioRun, BadLinesStopTheRunWithFileAndLine) {
         {"expect store int K == \"a\"", 1, "with a value of that type"},
         {"expect log \"never == 1", 1, "unclosed quote"},
         {"expect log never == 1", 1, "bad log text never"},
+        {"expect played horn == 1", 1, "bad sound name horn"},
+        {"expect played \"horn\" == some", 1, "bad value some"},
+        {"expect played \"horn\" =< 1", 1, "bad comparison =<"},
+        {"expect played \"horn\" == 1 2", 1, "unexpected 2"},
+        {"expect played \"horn\"", 1, "missing argument"},
+        {"expect played \"horn\" == \"one\"", 1, "bad count \"one\""},
         {"expect count Box == many", 1, "bad value many"},
         {"expect scene < tiny", 1, "scenes compare only with == and !="},
         {"expect frobnicate", 1, "missing argument"},
@@ -88,7 +134,50 @@ TEST_F(ScenarioRun, BadLinesStopTheRunWithFileAndLine) {
         {"store bytes K 1", 1, "bad store type bytes"},
         {"store clear now", 1, "unexpected now"},
         {"key press space", 1, "bad key action press"},
+        {"tap", 1, "missing argument: tap (x, y)"},
+        {"tap 3", 1, "bad vector 3"},
+        {"tap Lever", 1, "bad value Lever"},
+        {"tap (1, )", 1, "bad vector (1, )"},
+        {"tap (1, 2, 3)", 1, "bad point (1, 2, 3): expected (x, y)"},
+        {"tap (1, 2) (3, 4)", 1, "unexpected (3, 4)"},
         {"log flush", 1, "unexpected flush: log clear"},
+        {"key tap P", 1, "unknown key P"},
+        {"key down right", 1, "unknown key right"},
+        {"restart now", 1, "unexpected now: restart"},
+        {"advert later", 1, "bad advert action later"},
+        {"advert", 1, "missing argument: advert"},
+        {"expect quit now", 1, "unexpected now: expect quit"},
+        {"expect adverts == some", 1, "bad value some"},
+        {"expect adverts ~ 1", 1, "bad comparison ~"},
+        {"expect url https://example.org == 1", 1, "bad address https://example.org"},
+        {"expect url \"https://example.org\" == 1 2", 1, "unexpected 2"},
+        {"expect velocity Box == (1, 2, 3)", 1, "bad vector (1, 2, 3): expected (x, y)"},
+        {"expect velocity Box < (1, 2)", 1, "only numbers compare with < <= > >="},
+        {"expect scale Box == 1", 1, "bad vector 1"},
+        {"expect scale Box", 1, "missing argument: expect scale"},
+        {"expect rotation Box == (1, 2)", 1, "bad angle (1, 2)"},
+        {"expect rotation Box == \"up\"", 1, "bad angle"},
+        {"expect color Box == (1, 1, 1)", 1, "bad colour (1, 1, 1)"},
+        {"expect color Box == (1, 1, x, 1)", 1, "bad colour"},
+        {"expect color Box >= (1, 1, 1, 1)", 1, "colours compare only with == != ~="},
+        {"expect anim Lamp Dead", 1, "missing argument: expect anim"},
+        {"expect anim Lamp float Dead == 1", 1, "bad parameter type float"},
+        {"expect anim Lamp bool Dead == 1", 1, "expected true or false"},
+        {"expect anim Lamp int Lives == true", 1, "an int parameter holds a whole number"},
+        {"expect anim Lamp Lives == 1.5", 1, "expected true, false or a whole number"},
+        {"expect anim Lamp bool Dead == true extra", 1, "unexpected extra"},
+        {"expect state Lamp < On", 1, "states compare only with == and !="},
+        {"expect state Lamp", 1, "missing argument: expect state"},
+        // Caught when the line runs: what the objects hold.
+        {"scene tiny.json\nexpect velocity Nobody == (0, 0)", 2, "no object Nobody"},
+        {"scene lamp.json\nexpect velocity Lamp == (0, 0)", 2, "Lamp has no RigidBody"},
+        {"scene tiny.json\nexpect color Box == (1, 1, 1, 1)", 2, "Box has no Sprite"},
+        {"scene tiny.json\nexpect state Box == On", 2, "Box has no Animator"},
+        {"scene lamp.json\nexpect anim Lamp Dead == true", 2, "more than one parameter Dead: name its type"},
+        {"scene lamp.json\nexpect anim Lamp Lives == 1", 2, "no parameter Lives"},
+        {"scene lamp.json\nexpect anim Lamp int Dead == 1", 2, "no such parameter Dead"},
+        {"scene lamp.json\nexpect anim Bare Dead == true", 2, "Animator has no controller"},
+        {"restart", 1, "restart: the scene MainMenu did not load"},
         // Caught when the line runs: the value read is a number.
         {"scene tiny.json\nexpect Box:RigidBody.mass == \"heavy\"", 2, "cannot compare"},
         {"scene tiny.json\nset Box:RigidBody.mass \"heavy\"", 2, "RigidBody.mass: expected"},
@@ -153,9 +242,104 @@ TEST_F(ScenarioRun, SetWritesAndPrintReadsThroughTheRegistry) {
               "1 passed, 0 failed\n");
 }
 
+TEST_F(ScenarioRun, AnimatorTriggersReadAsSetUntilUsed) {
+    EXPECT_EQ(run_text("scene lamp.json\n"
+                       "expect anim Lamp trigger Dead == false\n"
+                       "call Lamp:Probe.Kill\n"
+                       "expect anim Lamp trigger Dead == true\n"
+                       "expect anim Lamp bool Dead == false\n"),
+              0);
+    EXPECT_EQ(out_.str(), "3 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRun, AdvertDrivesTheStandIn) {
+    EXPECT_EQ(run_text("scene lamp.json\n"
+                       "expect adverts == 0\n"
+                       "call Lamp:Probe.Show\n"
+                       "expect Lamp:Probe.shown == \"finished\"\n"
+                       "advert skip\n"
+                       "call Lamp:Probe.Show\n"
+                       "expect Lamp:Probe.shown == \"skipped\"\n"
+                       "advert fail\n"
+                       "call Lamp:Probe.Show\n"
+                       "expect Lamp:Probe.shown == \"failed\"\n"
+                       "expect adverts == 3\n"
+                       "advert not-ready\n"
+                       "call Lamp:Probe.Show\n"
+                       "expect Lamp:Probe.shown == \"not ready\"\n"
+                       "expect adverts == 3\n"
+                       "advert ready\n"
+                       "advert finish\n"
+                       "call Lamp:Probe.Show\n"
+                       "expect Lamp:Probe.shown == \"finished\"\n"
+                       "expect adverts > 3\n"),
+              0)
+        << out_.str() << err_.str();
+}
+
+TEST_F(ScenarioRun, RestartKeepsOnlyTheStoreAndStartsAtTheMainMenu) {
+    fs::create_directories(dir_ / "assets/scenes");
+    write("assets/scenes/index.json", R"(["MainMenu"])");
+    write("assets/scenes/MainMenu.json", R"({"objects": [{"name": "Title"}]})");
+    std::string file = write("case.scenario",
+                             "scene lamp.json\n"
+                             "call Lamp:Probe.Keep\n"
+                             "set Probe::count 7\n"
+                             "store int Gold 5\n"
+                             "restart\n"
+                             "expect scene == MainMenu\n"
+                             "expect exists Title\n"
+                             "expect gone Lamp\n"
+                             "expect Probe::count == 0\n"
+                             "expect store int Gold == 5\n");
+    EXPECT_EQ(run({file}, "assets"), 0) << out_.str() << err_.str();
+    EXPECT_EQ(out_.str(), "5 passed, 0 failed\n");
+}
+
+TEST_F(ScenarioRun, PlayedCountsTheStartsOfASoundSinceTheFileBeganOrTheLogWasCleared) {
+    write("horn.json", R"({"name": "horn", "objects": [
+      {"name": "Horn", "components": [{"class": "SoundSource", "sound": "horn"}]}]})");
+    EXPECT_EQ(run_text("scene horn.json\n"
+                       "call Horn:SoundSource.Play\n"
+                       "step 1\n"
+                       "call Horn:SoundSource.Play\n"
+                       "expect played \"horn\" == 2\n"
+                       "expect played \"horn\" == 1\n"
+                       "expect played \"other\" == 0\n"
+                       "log clear\n"
+                       "expect played \"horn\" == 0\n"),
+              1);
+    std::string file = (dir_ / "case.scenario").string();
+    EXPECT_EQ(out_.str(), file + ":6: expect played \"horn\" == 1 failed: actual 2\n3 passed, 1 failed\n");
+}
+
 TEST_F(ScenarioRun, AnUnreadableFileStopsTheRun) {
     EXPECT_EQ(run({(dir_ / "missing.scenario").string()}), 2);
     EXPECT_NE(err_.str().find("missing.scenario: cannot read the file"), std::string::npos);
+    for (std::string what : {dir_.string(), std::string("/dev/null")}) {
+        err_.str("");
+        EXPECT_EQ(run({what}), 2) << what;
+        EXPECT_EQ(err_.str(), what + ": cannot read the file\n");
+    }
+}
+
+TEST_F(ScenarioRun, AFrameLimitStopsTheRunAtTheLineThatPassesIt) {
+    std::string file = write("case.scenario", "step 2\nkey tap space\nstep 1\nexpect timescale == 1\n");
+    auto run_limited = [&](long long limit) {
+        err_.str("");
+        return run_scenarios({file}, *registry_, (dir_ / "no-assets").string(), out_, err_, limit);
+    };
+    EXPECT_EQ(run_limited(4), 0) << err_.str();
+    EXPECT_EQ(run_limited(3), 2);
+    EXPECT_EQ(err_.str().rfind(file + ":3: frame limit", 0), 0u) << err_.str();
+    EXPECT_EQ(run_limited(2), 2);
+    EXPECT_EQ(err_.str().rfind(file + ":2: frame limit", 0), 0u) << err_.str();
+}
+
+TEST_F(ScenarioRun, AFileThatChecksNothingIsAnError) {
+    EXPECT_EQ(run_text("frame 0.02\nstep 3\n"), 2);
+    EXPECT_NE(err_.str().find("case.scenario: checks nothing"), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
 }
 
 struct Case {

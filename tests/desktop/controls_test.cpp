@@ -50,9 +50,19 @@ TEST(OnScreenControls, PadAndPauseWorkWithTwoFingersAtOnce) {
     ASSERT_TRUE(c.pointer_down(2, c.pause_centre()));
     EXPECT_EQ(c.pause(), 1);
     EXPECT_EQ(c.horizontal(), 1);
+    c.frame_read();
     c.pointer_up(2);
     EXPECT_EQ(c.pause(), 0);
     EXPECT_EQ(c.horizontal(), 1);
+}
+
+TEST(OnScreenControls, AQuickClickOnPauseIsSeenByTheNextFrame) {
+    OnScreenControls c;
+    ASSERT_TRUE(c.pointer_down(1, c.pause_centre()));
+    c.pointer_up(1);  // within one frame
+    EXPECT_EQ(c.pause(), 1);
+    c.frame_read();
+    EXPECT_EQ(c.pause(), 0);
 }
 
 TEST(OnScreenControls, SizeScalesTheControlsAndAHiddenPadTakesNothing) {

@@ -6,9 +6,14 @@ namespace saga::desktop {
 namespace {
 
 Picture gradient(int w, int h) {
-    Picture p{w, h, {}};
+    Picture p{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 3)};
+    std::size_t i = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) p.rgb.insert(p.rgb.end(), {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y)});
+        for (int x = 0; x < w; ++x) {
+            p.rgb[i++] = std::uint8_t(x);
+            p.rgb[i++] = std::uint8_t(y);
+            p.rgb[i++] = std::uint8_t(x ^ y);
+        }
     return p;
 }
 

@@ -10,14 +10,16 @@ namespace {
 
 // Notes what the buttons bound to it ask for.
 class Panel : public Component {
+    SAGA_CLASS(Panel, Component)
 public:
+    static void bind(ClassBuilder<Panel>& c) { c.op("Say", &Panel::Say); }
     std::vector<std::string> calls;
     void Say(const std::string& s) { calls.push_back(s); }
 };
 
 struct TwoFingers : ::testing::Test, GameFixture {
     TwoFingers() : GameFixture(register_platform) {
-        registry.add<Panel>("Panel").op("Say", &Panel::Say);
+        registry.add<Panel>();
         panel = add<Panel>(game->create_object("Panel"));
     }
     Object* button(const std::string& name) {

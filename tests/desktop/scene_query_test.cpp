@@ -4,6 +4,7 @@
 
 #include "platform/game.h"
 #include "platform/physics.h"
+#include "platform/picking.h"
 #include "platform/register.h"
 #include "platform/ui.h"
 #include "support/game_fixture.h"
@@ -85,8 +86,8 @@ TEST_F(SceneQuery, WorldObjectsAreFoundByTheirColliders) {
     crate->set_position({2, 1});
     add<BoxCollider>(crate)->size = {1, 1};
     game->frame(0.02f);
-    EXPECT_EQ(world_hit(*game, {2.3f, 1.2f}), crate);
-    EXPECT_EQ(world_hit(*game, {4, 1}), nullptr);
+    EXPECT_EQ(pick(*game, {2.3f, 1.2f}), crate);
+    EXPECT_EQ(pick(*game, {4, 1}), nullptr);
 }
 
 }  // namespace

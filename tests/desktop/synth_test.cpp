@@ -48,8 +48,8 @@ TEST(Mixer, ManyLoudVoicesNeverClipAndFinishedVoicesGo) {
     std::vector<float> loud(100, 0.5f);
     std::vector<float> shorter(10, -0.5f);
     Mixer m;
-    for (int i = 0; i < 5; ++i) m.start(&loud, 1);
-    m.start(&shorter, 1);
+    for (unsigned i = 0; i < 5; ++i) m.start(i, &loud, 1, false);
+    m.start(5, &shorter, 1, false);
     std::vector<float> out(64);
     m.mix(out.data(), 64, 1);
     for (float v : out) EXPECT_LE(std::fabs(v), 1.0f);
@@ -57,6 +57,40 @@ TEST(Mixer, ManyLoudVoicesNeverClipAndFinishedVoicesGo) {
     m.mix(out.data(), 64, 0.1f);
     EXPECT_FLOAT_EQ(out[0], 0.25f);  // five voices at a tenth
     EXPECT_FLOAT_EQ(out[63], 0.0f);  // past their end
+    EXPECT_EQ(m.voices(), 0u);
+}
+
+TEST(Mixer, AVoiceStartedAgainPlaysFromItsStartAndAStoppedOneIsSilent) {
+    std::vector<float> ramp{0.1f, 0.2f, 0.3f, 0.4f};
+    Mixer m;
+    std::vector<float> out(2);
+    m.start(7, &ramp, 1, false);
+    m.mix(out.data(), 2, 1);
+    m.start(7, &ramp, 1, false);
+    EXPECT_EQ(m.voices(), 1u) << "one voice, restarted";
+    m.mix(out.data(), 2, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.1f) << "from the start again";
+    m.stop(7);
+    m.stop(8);  // never started: nothing to stop
+    EXPECT_EQ(m.voices(), 0u);
+    m.mix(out.data(), 2, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+}
+
+TEST(Mixer, ALoopedVoiceGoesBackToItsStartUntilStopped) {
+    std::vector<float> ramp{0.1f, 0.2f, 0.3f};
+    Mixer m;
+    m.start(1, &ramp, 1, true);
+    std::vector<float> out(7);
+    for (int round = 0; round < 3; ++round) {
+        m.mix(out.data(), 7, 1);
+        EXPECT_EQ(m.voices(), 1u);
+    }
+    // 21 samples played: the last buffer began 21 - 7 = 14 in, 2 into a pass.
+    EXPECT_FLOAT_EQ(out[0], 0.3f);
+    EXPECT_FLOAT_EQ(out[1], 0.1f);
+    EXPECT_FLOAT_EQ(out[6], 0.3f);
+    m.stop(1);
     EXPECT_EQ(m.voices(), 0u);
 }
 

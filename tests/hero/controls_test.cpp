@@ -1,6 +1,6 @@
 #include "hero/controls.h"
 
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "platform/physics.h"
 
 namespace saga {

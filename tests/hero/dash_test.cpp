@@ -1,6 +1,6 @@
 #include "hero/dash.h"
 
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 
 namespace saga {
 namespace {

@@ -1,7 +1,8 @@
+#include "progress/game_master.h"
 #include "hero/gauges.h"
 
 #include "hero/effects.h"
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "platform/physics.h"
 
 namespace saga {

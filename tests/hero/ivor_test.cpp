@@ -1,7 +1,9 @@
+#include "common/skills.h"
+#include "progress/game_master.h"
 #include "hero/ivor.h"
 
 #include "economy/skill_handler.h"
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "hero/gauges.h"
 #include "hero/unit.h"
 
@@ -123,7 +125,7 @@ TEST_F(HeroTest, OdinsSpearNeedsAnyManaAndMayLeaveItBelowZero) {
 
 TEST_F(HeroTest, SkillsLineOnlyWhenNoHubSkillIsOwned) {
     EXPECT_EQ(count("No skills activated"), 1);
-    Skill_Handler::skill_1 = true;  // the class-wide flags do not count here
+    SkillFlags::skill_1 = true;  // the class-wide flags do not count here
     hero->SkillsUpdate();
     EXPECT_EQ(count("No skills activated"), 2);
     gm->skill_Id_3 = 1;

@@ -1,6 +1,6 @@
 #include "hero/ladder.h"
 
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 
 namespace saga {
 namespace {

@@ -1,7 +1,9 @@
+#include "common/skills.h"
+#include "progress/game_master.h"
 #include "hero/odin_spear.h"
 
 #include "economy/skill_handler.h"
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "hero/gauges.h"
 
 namespace saga {
@@ -58,7 +60,7 @@ TEST_F(SpearKitTest, PlatformRuleNeedsTheSkillTheWallAndAnArmedTimer) {
     EXPECT_FLOAT_EQ(p->timer, 0);
     EXPECT_FALSE(spear->destroy_pending());
 
-    Skill_Handler::skill_5 = true;
+    SkillFlags::skill_5 = true;
     p->on_trigger_enter(*rock);  // not a spear wall
     EXPECT_FLOAT_EQ(p->timer, 0);
 
@@ -75,7 +77,7 @@ TEST_F(SpearKitTest, PlatformRuleNeedsTheSkillTheWallAndAnArmedTimer) {
     EXPECT_EQ(count("Spawn of a missing template '' ignored"), 1);
 
     // The hub's id counts as the skill too.
-    Skill_Handler::skill_5 = false;
+    SkillFlags::skill_5 = false;
     gm->skill_Id_5 = 1;
     Object* second = object("Spear2");
     auto* q = add<SpearPlatform>(second);

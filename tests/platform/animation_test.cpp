@@ -6,6 +6,7 @@
 
 #include "platform/game.h"
 #include "platform/register.h"
+#include "platform/ui.h"
 #include "support/game_fixture.h"
 
 namespace saga {
@@ -13,10 +14,15 @@ namespace {
 
 // The target of clip events.
 class Counter : public Component {
+    SAGA_CLASS(Counter, Component)
 public:
+    static void bind(ClassBuilder<Counter>& c) {
+        c.field("hits", &Counter::hits).field("partner", &Counter::partner).op("Hit", &Counter::Hit).op("Ping", &Counter::Ping);
+    }
     int hits = 0;
     int last_hit = 0;
     int pings = 0;
+    ObjectRef partner;
     void Hit(int n) {
         ++hits;
         last_hit = n;
@@ -28,6 +34,7 @@ std::vector<std::string>* journal = nullptr;
 
 // Notes every callback with its own count, so that a fresh instance shows as a count of 1.
 class Tracker : public StateBehaviour {
+    SAGA_CLASS(Tracker, StateBehaviour)
 public:
     void on_state_enter(Animator& a) override { note(a, "enter"); }
     void on_state_update(Animator& a) override { note(a, "update"); }
@@ -39,6 +46,7 @@ public:
 };
 
 class Careless : public StateBehaviour {
+    SAGA_CLASS(Careless, StateBehaviour)
 public:
     Ref<Object> target;
     void on_state_enter(Animator&) override { target->name = "touched"; }
@@ -46,9 +54,9 @@ public:
 
 struct AnimationTest : ::testing::Test, GameFixture {
     AnimationTest() : GameFixture(register_platform) {
-        registry.add<Counter>("Counter").op("Hit", &Counter::Hit).op("Ping", &Counter::Ping);
-        registry.add<Tracker>("Tracker").base<StateBehaviour>();
-        registry.add<Careless>("Careless").base<StateBehaviour>();
+        registry.add<Counter>();
+        registry.add<Tracker>();
+        registry.add<Careless>();
         journal = &lines;
     }
     ~AnimationTest() override { journal = nullptr; }
@@ -78,6 +86,17 @@ const char* const parameters_machine = R"({
                    {"name": "State", "type": "int", "initial": 2}],
     "states": [{"name": "Idle"}]})";
 
+// Lengths such as 1.4 are not exact in binary; a key or event written at the length is still
+// within the clip.
+TEST_F(AnimationTest, AnEventAtTheClipsLengthIsWithinIt) {
+    for (const char* length : {"1.4", "0.7", "0.9"}) {
+        std::string text = std::string(R"({"states": [{"name": "Swing", "length": )") + length +
+                           R"(, "events": [{"time": )" + length + R"(, "component": "Counter", "operation": "Ping"}]}]})";
+        std::string error;
+        EXPECT_TRUE(parse_animation(json::parse(text), registry, error)) << length << ": " << error;
+    }
+}
+
 TEST_F(AnimationTest, ParametersAreReadAndWrittenByName) {
     Animator* a = animate(parameters_machine);
     EXPECT_EQ(a->get_integer("State"), 2);  // the initial value, before the first advance
@@ -89,28 +108,62 @@ TEST_F(AnimationTest, ParametersAreReadAndWrittenByName) {
     EXPECT_EQ(new_lines(), 0u);
 }
 
-TEST_F(AnimationTest, AnUnknownNameOrTypeWritesOneLinePerCallAndIsIgnored) {
+TEST_F(AnimationTest, AnUnknownNameOrTypeWritesOneLinePerNameAndIsIgnored) {
     Animator* a = animate(parameters_machine);
     a->set_bool("Run", true);
     struct Case {
         std::function<void()> call;
-        std::string line;
+        std::string line;  // empty: the name was reported before
     };
     const Case cases[] = {
         {[&] { a->set_bool("Walk", true); }, "Animator on Hero: no parameter \"Walk\""},
-        {[&] { a->set_trigger("Walk"); }, "Animator on Hero: no parameter \"Walk\""},
+        {[&] { a->set_bool("Walk", true); }, ""},
+        {[&] { a->set_trigger("Walk"); }, ""},
+        {[&] { EXPECT_EQ(a->get_integer("Walk"), 0); }, ""},
         {[&] { a->set_integer("Run", 0); }, "Animator on Hero: parameter \"Run\" is of type bool, not int"},
+        {[&] { a->set_integer("Run", 1); }, ""},
         {[&] { a->set_bool("Jump", false); }, "Animator on Hero: parameter \"Jump\" is of type trigger, not bool"},
         {[&] { a->reset_trigger("State"); }, "Animator on Hero: parameter \"State\" is of type int, not trigger"},
-        {[&] { EXPECT_EQ(a->get_integer("Walk"), 0); }, "Animator on Hero: no parameter \"Walk\""},
+        {[&] { a->reset_trigger("State"); }, ""},
     };
     for (const Case& c : cases) {
         c.call();
+        if (c.line.empty()) {
+            EXPECT_EQ(new_lines(), 0u);
+            continue;
+        }
         ASSERT_EQ(new_lines(), 1u) << c.line;
         EXPECT_EQ(log.lines().back(), c.line);
     }
     EXPECT_TRUE(a->get_bool("Run"));
     EXPECT_EQ(a->get_integer("State"), 2);
+
+    animate(parameters_machine)->set_bool("Walk", true);  // another animator reports it too
+    EXPECT_EQ(new_lines(), 1u);
+}
+
+TEST_F(AnimationTest, ABoolAndATriggerOfTheSameNameAreKeptApart) {
+    Animator* a = animate(R"({
+        "parameters": [{"name": "Dead", "type": "bool"}, {"name": "Dead", "type": "trigger"}],
+        "states": [{"name": "Alive"}, {"name": "Falling"}, {"name": "Lying"}],
+        "transitions": [
+            {"from": "Alive", "to": "Falling", "conditions": [{"parameter": "Dead", "type": "trigger", "mode": "true"}]},
+            {"from": "Falling", "to": "Lying", "conditions": [{"parameter": "Dead", "type": "bool", "mode": "true"}]}]})");
+    a->set_bool("Dead", true);
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Alive");  // the bool does not fire the trigger's transition
+    EXPECT_TRUE(a->get_bool("Dead"));
+    a->set_bool("Dead", false);
+    a->set_trigger("Dead");
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Falling");
+    EXPECT_FALSE(a->get_bool("Dead"));  // the trigger left the bool alone
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Falling");
+    a->set_bool("Dead", true);
+    a->advance(0.25f);
+    EXPECT_EQ(a->state(), "Lying");
+    EXPECT_EQ(new_lines(), 0u);
 }
 
 TEST_F(AnimationTest, WithoutAControllerOnlySetsWriteALine) {
@@ -267,6 +320,96 @@ TEST_F(AnimationTest, AnEventWhoseComponentIsMissingWritesOneLineAndTheMachineGo
     EXPECT_EQ(a->state(), "B");
 }
 
+TEST_F(AnimationTest, APositionTrackFollowsItsKeysAndWrapsOrHolds) {
+    struct Case {
+        bool loop;
+        float played;  // seconds, in steps of 0.05
+        Vec2 at;
+    };
+    // Keys at 0.25 (0, 0) and 0.75 (2, 4) of a one-second clip.
+    const Case cases[] = {
+        {true, 0.1f, {0, 0}},  {true, 0.5f, {1, 2}},  {true, 0.9f, {2, 4}},  {true, 1.5f, {1, 2}},
+        {true, 1.1f, {0, 0}},  {false, 0.5f, {1, 2}}, {false, 1.5f, {2, 4}}, {false, 3.2f, {2, 4}},
+    };
+    for (const Case& c : cases) {
+        Object* hero = game->create_object("Hero");
+        Object* body = game->create_object("Body", hero);
+        body->set_local_position({9, 9, 3});
+        Animator* a = animate(std::string(R"({"states": [{"name": "Swing", "length": 1, "loop": )") + (c.loop ? "true" : "false") +
+                                  R"(, "tracks": [{"child": "Body", "property": "position", "keys": [[0.25, [0, 0]], [0.75, [2, 4]]]}]}]})",
+                              hero);
+        int steps = static_cast<int>(std::lround(c.played / 0.05f));
+        for (int i = 0; i < steps; ++i) a->advance(0.05f);
+        EXPECT_NEAR(body->local_position().x, c.at.x, 1e-4) << c.loop << " " << c.played;
+        EXPECT_NEAR(body->local_position().y, c.at.y, 1e-4) << c.loop << " " << c.played;
+        EXPECT_EQ(body->local_position().z, 3) << "depth is kept";
+    }
+    EXPECT_EQ(new_lines(), 0u);
+}
+
+TEST_F(AnimationTest, TracksWriteRotationScaleAndColourAndStepAtKeysOfEqualTime) {
+    Object* hero = game->create_object("Hero");
+    Object* body = game->create_object("Body", hero);
+    auto* sprite = add<Sprite>(body);
+    Animator* a = animate(R"({"states": [{"name": "Glow", "length": 1, "tracks": [
+        {"property": "rotation", "keys": [[0, 0], [1, 90]]},
+        {"child": "Body", "property": "scale", "keys": [[0, [1, 1]], [1, [3, 5]]]},
+        {"child": "Body", "property": "color", "keys": [[0, [0, 0, 0, 0]], [1, [1, 0.5, 1, 1]]]},
+        {"child": "Body", "property": "position", "keys": [[0, [0, 0]], [0.5, [0, 0]], [0.5, [4, 4]]]}]}]})",
+                         hero);
+    a->advance(0.25f);
+    EXPECT_EQ(body->local_position(), Vec3(0, 0, 0));
+    a->advance(0.25f);
+    EXPECT_NEAR(hero->local_rotation().to_euler().z, 45, 1e-3);
+    EXPECT_NEAR(body->local_scale().x, 2, 1e-5);
+    EXPECT_NEAR(body->local_scale().y, 3, 1e-5);
+    EXPECT_EQ(body->local_scale().z, 1);
+    EXPECT_NEAR(sprite->look.color.r, 0.5, 1e-5);
+    EXPECT_NEAR(sprite->look.color.g, 0.25, 1e-5);
+    EXPECT_NEAR(sprite->look.color.a, 0.5, 1e-5);
+    EXPECT_EQ(body->local_position(), Vec3(4, 4, 0));
+}
+
+TEST_F(AnimationTest, ATrackOnAMissingChildWritesOneLineOnceAndTheMachineGoesOn) {
+    Animator* a = animate(R"({"states": [{"name": "A", "tracks": [{"child": "Arm", "property": "rotation", "keys": [[0, 0], [1, 30]]}]},
+                                         {"name": "B"}],
+                              "transitions": [{"from": "A", "to": "B", "exit_time": 2}]})");
+    for (int i = 0; i < 10; ++i) a->advance(0.25f);
+    ASSERT_EQ(new_lines(), 1u);
+    EXPECT_EQ(log.lines().back(), "Animator on Hero: no child Arm for an animation track");
+    EXPECT_EQ(a->state(), "B");
+}
+
+TEST_F(AnimationTest, AFieldEventWritesAFieldOfAComponent) {
+    Object* hero = game->create_object("Hero");
+    Object* friend_ = game->create_object("Friend");
+    auto* counter = add<Counter>(hero);
+    auto* sprite = add<Sprite>(hero);
+    Animator* a = animate(R"({"states": [{"name": "A", "length": 1, "loop": false, "events": [
+        {"time": 0.5, "component": "Counter", "field": "hits", "value": 7},
+        {"time": 0.5, "component": "Counter", "field": "partner", "value": "@Friend"},
+        {"time": 0.5, "component": "Sprite", "field": "look", "value": {"shape": "circle", "color": [1, 0, 0, 1]}}]}]})",
+                         hero);
+    a->advance(0.25f);
+    EXPECT_EQ(counter->hits, 0);
+    a->advance(0.5f);
+    EXPECT_EQ(counter->hits, 7);
+    EXPECT_EQ(counter->partner.get(), friend_);
+    EXPECT_EQ(sprite->look.shape, SpriteShape::Circle);
+    EXPECT_EQ(sprite->look.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(new_lines(), 0u);
+}
+
+TEST_F(AnimationTest, AFieldEventOnAMissingComponentWritesOneLineAndTheMachineGoesOn) {
+    Animator* a = animate(R"({"states": [{"name": "A", "length": 0.5, "events": [{"time": 0.25, "component": "Counter", "field": "hits", "value": 1}]},
+                                         {"name": "B"}],
+                              "transitions": [{"from": "A", "to": "B", "exit_time": 3}]})");
+    for (int i = 0; i < 7; ++i) a->advance(0.25f);  // the event comes due three times
+    ASSERT_EQ(new_lines(), 1u);
+    EXPECT_EQ(log.lines().back(), "Animator on Hero: no component Counter for an animation event");
+    EXPECT_EQ(a->state(), "B");
+}
+
 TEST_F(AnimationTest, StateBehavioursAreCalledOnEnterUpdateAndExitOneInstancePerState) {
     const char* machine = R"({
         "parameters": [{"name": "Run", "type": "bool"}],
@@ -352,10 +495,61 @@ TEST_F(AnimationTest, ParseErrorsNameTheJsonPath) {
         {R"({"parameters": [{"name": "T", "type": "trigger"}], "states": [{"name": "A"}],
              "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "T", "mode": "false"}]}]})",
          "/transitions/0/conditions/0/mode: expected \"true\" for the trigger T"},
+        {R"({"parameters": [{"name": "D", "type": "bool"}, {"name": "D", "type": "bool"}], "states": [{"name": "A"}]})",
+         "/parameters/1/name: expected a name no other bool parameter has"},
+        {R"({"parameters": [{"name": "D", "type": "bool"}, {"name": "D", "type": "trigger"}], "states": [{"name": "A"}],
+             "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "D", "mode": "true"}]}]})",
+         "/transitions/0/conditions/0/type: expected the type of the parameter D, which several types share, found nothing"},
+        {R"({"parameters": [{"name": "D", "type": "bool"}], "states": [{"name": "A"}],
+             "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "D", "type": "trigger", "mode": "true"}]}]})",
+         "/transitions/0/conditions/0/parameter: expected the name of a parameter of this machine of type trigger"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(parse_animation(json::parse(c.text), registry, error), nullptr) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nwanted: " << c.error;
+    }
+}
+
+TEST_F(AnimationTest, TrackAndFieldEventErrorsNameTheJsonPath) {
+    struct Case {
+        const char* item;   // a track, or an event, of a one-second state
+        const char* error;  // the start of the error line
+    };
+    const Case cases[] = {
+        {R"({"property": "colour", "keys": [[0, [1, 1, 1, 1]]]})",
+         "/states/0/tracks/0/property: expected \"position\", \"rotation\", \"scale\" or \"color\", found a string \"colour\""},
+        {R"({"property": "position", "keys": [[0, [0, 0]]], "childe": "Arm"})", "/states/0/tracks/0/childe: expected one of the keys"},
+        {R"({"child": 3, "property": "position", "keys": [[0, [0, 0]]]})", "/states/0/tracks/0/child: expected a child path"},
+        {R"({"property": "position", "keys": []})", "/states/0/tracks/0/keys: expected a list of at least one key [time, value]"},
+        {R"({"property": "position", "keys": [[0]]})", "/states/0/tracks/0/keys/0: expected a key [time, value]"},
+        {R"({"property": "position", "keys": [{"time": 0, "value": [0, 0]}]})", "/states/0/tracks/0/keys/0: expected a key [time, value]"},
+        {R"({"property": "position", "keys": [[0.5, [0, 0]], [0.25, [1, 1]]]})",
+         "/states/0/tracks/0/keys/1/0: expected a time in seconds from 0.5 to the clip length 1, found"},
+        {R"({"property": "position", "keys": [[2, [0, 0]]]})", "/states/0/tracks/0/keys/0/0: expected a time in seconds from 0 to the clip length 1"},
+        {R"({"property": "position", "keys": [[0, [1, 2, 3]]]})", "/states/0/tracks/0/keys/0/1: expected a position [x, y], found"},
+        {R"({"property": "scale", "keys": [[0, 2]]})", "/states/0/tracks/0/keys/0/1: expected a scale [x, y], found"},
+        {R"({"property": "color", "keys": [[0, [1, 1, 1]]]})", "/states/0/tracks/0/keys/0/1: expected a colour [r, g, b, a], found"},
+        {R"({"property": "rotation", "keys": [[0, [90]]]})", "/states/0/tracks/0/keys/0/1: expected a rotation in degrees, found"},
+        {R"({"property": "position", "keys": [[0, ["a", 0]]]})", "/states/0/tracks/0/keys/0/1: expected a position [x, y], found"},
+        {R"({"time": 0, "component": "Countr", "field": "hits", "value": 1})",
+         "/states/0/events/0/component: expected a registered component class, found a string \"Countr\""},
+        {R"({"time": 0, "component": "Tracker", "field": "calls", "value": 1})", "/states/0/events/0/component: expected a registered component class"},
+        {R"({"time": 0, "component": "Counter", "field": "hit", "value": 1})",
+         "/states/0/events/0/field: expected a field of Counter, found a string \"hit\""},
+        {R"({"time": 0, "component": "Counter", "field": "hits", "value": "seven"})", "/states/0/events/0/value: expected int, found a string"},
+        {R"({"time": 0, "component": "Counter", "field": "partner", "value": 3})", "/states/0/events/0/value: expected a reference"},
+        {R"({"time": 0, "component": "Counter", "field": "hits"})", "/states/0/events/0/value: expected a value for Counter.hits, found nothing"},
+        {R"({"time": 0, "component": "Counter", "field": "hits", "value": 1, "operation": "Ping"})",
+         "/states/0/events/0/operation: expected nothing beside \"field\""},
+        {R"({"time": 0, "component": "Counter", "operation": "Ping", "value": 1})", "/states/0/events/0/value: expected nothing without \"field\""},
+        {R"({"time": 0, "child": "Arm", "active": true, "field": "hits"})", "/states/0/events/0/field: expected nothing beside \"child\""},
+    };
+    for (const Case& c : cases) {
+        std::string list = std::string(c.item).starts_with(R"({"time")") ? "events" : "tracks";
+        std::string text = R"({"states": [{"name": "A", ")" + list + R"(": [)" + c.item + "]}]}";
+        std::string error;
+        EXPECT_EQ(parse_animation(json::parse(text), registry, error), nullptr) << text;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error << "\nwanted: " << c.error;
     }
 }

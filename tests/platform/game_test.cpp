@@ -13,7 +13,9 @@ namespace {
 std::vector<std::string>* journal = nullptr;
 
 class Recorder : public Behaviour {
+    SAGA_CLASS(Recorder, Behaviour)
 public:
+    static void bind(ClassBuilder<Recorder>& c) { c.field("label", &Recorder::label).field("target", &Recorder::target).op("Poke", &Recorder::Poke); }
     std::string label;
     Ref<Object> target;
     void awake() override { note("awake"); }
@@ -26,10 +28,15 @@ public:
     void Poke() { target->name = "poked"; }
 };
 
-class EarlyRecorder : public Recorder {};
+class EarlyRecorder : public Recorder {
+    SAGA_CLASS(EarlyRecorder, Recorder)
+public:
+    static void bind(ClassBuilder<EarlyRecorder>& c) { c.start_order(-10); }
+};
 
 // Only start: the engine must not call hooks a class leaves alone.
 class Quiet : public Behaviour {
+    SAGA_CLASS(Quiet, Behaviour)
 public:
     int starts = 0;
     void start() override { ++starts; }
@@ -37,9 +44,9 @@ public:
 
 struct Fixture : ::testing::Test, GameFixture {
     Fixture() : GameFixture(register_platform) {
-        registry.add<Recorder>("Recorder").field("label", &Recorder::label).field("target", &Recorder::target).op("Poke", &Recorder::Poke);
-        registry.add<EarlyRecorder>("EarlyRecorder").base<Recorder>().start_order(-10);
-        registry.add<Quiet>("Quiet");
+        registry.add<Recorder>();
+        registry.add<EarlyRecorder>();
+        registry.add<Quiet>();
         journal = &lines;
     }
     ~Fixture() override { journal = nullptr; }
@@ -86,6 +93,35 @@ TEST_F(Fixture, InactiveObjectsWakeWhenActivated) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "a:awake");
     EXPECT_EQ(lines[1], "a:start");
+}
+
+TEST_F(Fixture, ReparentingKeepsWorldPositionRotationAndScale) {
+    Object* parent = game->create_object("parent");
+    parent->set_position({1, 0, 0});
+    parent->set_local_rotation(Quat::from_euler({0, 0, 90}));
+    parent->set_local_scale({2, 4, 1});
+    Object* o = game->create_object("o");
+    o->set_position({3, 3, 0});
+    o->set_local_rotation(Quat::from_euler({0, 0, 30}));
+    o->set_local_scale({1, 2, 1});
+
+    auto expect_world = [&] {
+        EXPECT_NEAR(o->position().x, 3, 1e-4);
+        EXPECT_NEAR(o->position().y, 3, 1e-4);
+        EXPECT_NEAR(o->rotation().to_euler().z, 30, 1e-3);
+        EXPECT_NEAR(o->lossy_scale().x, 1, 1e-5);
+        EXPECT_NEAR(o->lossy_scale().y, 2, 1e-5);
+    };
+    o->set_parent(parent);
+    expect_world();
+    EXPECT_NEAR(o->local_scale().x, 0.5f, 1e-5);
+    o->set_parent(nullptr);
+    expect_world();
+    EXPECT_EQ(o->local_scale(), Vec3(1, 2, 1));
+
+    o->set_parent(parent, false);  // local values kept: the world ones follow the parent
+    EXPECT_EQ(o->local_scale(), Vec3(1, 2, 1));
+    EXPECT_NEAR(o->lossy_scale().y, 8, 1e-5);
 }
 
 TEST_F(Fixture, DelayedDestructionEarliestRequestWins) {
@@ -174,11 +210,7 @@ TEST_F(Fixture, ChildTransformFollowsParentScaleAndPosition) {
 }
 
 TEST_F(Fixture, OnlyWebAddressesAreOpened) {
-    std::vector<std::string> opened;
-    game->set_url_opener([&](const std::string& u) {
-        opened.push_back(u);
-        return true;
-    });
+    const std::vector<std::string>& opened = browser.opened;
     struct Case {
         const char* url;
         bool opens;
@@ -207,12 +239,14 @@ TEST_F(Fixture, InputEdgesReachFrameAndPhysicsOnce) {
 }
 
 class Counter : public Behaviour {
+    SAGA_CLASS(Counter, Behaviour)
 public:
+    static void bind(ClassBuilder<Counter>& c) { c.value("counter", &Counter::counter); }
     static inline int counter = 7;
 };
 
 TEST_F(Fixture, ClassValuesResetToStartUpValues) {
-    registry.add<Counter>("Counter").value("counter", &Counter::counter);
+    registry.add<Counter>();
     Counter::counter = 99;
     registry.reset_class_values();
     EXPECT_EQ(Counter::counter, 7);

@@ -15,6 +15,7 @@ std::vector<std::string>* contacts = nullptr;
 
 // Writes "own name:what:other's name" for every contact it is told about.
 class Probe : public Behaviour {
+    SAGA_CLASS(Probe, Behaviour)
 public:
     void on_trigger_enter(Collider& c) override { note("enter", c); }
     void on_trigger_stay(Collider& c) override { note("stay", c); }
@@ -28,7 +29,7 @@ public:
 
 struct PhysicsTest : ::testing::Test, GameFixture {
     PhysicsTest() : GameFixture(register_platform) {
-        registry.add<Probe>("Probe");
+        registry.add<Probe>();
         contacts = &seen;
     }
     ~PhysicsTest() override { contacts = nullptr; }
@@ -45,7 +46,7 @@ struct PhysicsTest : ::testing::Test, GameFixture {
         b->is_trigger = trigger;
         return b;
     }
-    RigidBody* body(Object* o, const char* type = "dynamic", float gravity_scale = 0) {
+    RigidBody* body(Object* o, BodyType type = BodyType::Dynamic, float gravity_scale = 0) {
         auto* rb = add<RigidBody>(o);
         rb->body_type = type;
         rb->gravity_scale = gravity_scale;
@@ -94,7 +95,7 @@ TEST_F(PhysicsTest, ObjectsMovedOnlyByTheirPositionsTouchTriggers) {
     box(crate, {1, 1});
     Object* lift = object("lift", {-10, 0});
     box(lift, {1, 1});
-    body(lift, "kinematic");
+    body(lift, BodyType::Kinematic);
     Object* zone = object("zone", {0, 10});  // a trigger moved onto another trigger
     add<CircleCollider>(zone)->is_trigger = true;
     steps(2);
@@ -160,7 +161,7 @@ TEST_F(PhysicsTest, DeactivationEndsTheOverlapAndReactivationBeginsIt) {
     box(floor, {10, 1});
     Object* hero = object("hero", {0, 0});
     box(hero, {0.5f, 0.5f});
-    body(hero, "dynamic", 1);
+    body(hero, BodyType::Dynamic, 1);
     steps(80);  // falls onto the floor
     ASSERT_EQ(count("hero:hit:floor"), 1);
     ASSERT_EQ(count("hero:exit:area"), 1);
@@ -270,7 +271,7 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
     Object* floor = object("floor", {0, -5});
     box(floor, {20, 1});
     Object* cart = object("cart", {0, 0});
-    body(cart, "dynamic", 1);
+    body(cart, BodyType::Dynamic, 1);
     Object* wheel = object("wheel", {0, -1}, cart);
     add<CircleCollider>(wheel)->radius = 0.5f;
     wheel->set_local_scale({2, 2, 1});  // radius 1
@@ -297,6 +298,47 @@ TEST_F(PhysicsTest, FastBodyIsHeldToTwoUnitsAStepWithOneLogLine) {
     for (auto& line : log.lines())
         if (line.find("faster than") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(PhysicsTest, LayersTheSceneKeepsApartNeitherHitNorTriggerWhileOthersStillDo) {
+    int shots = game->layer("Projectiles"), loot = game->layer("Loot");
+    game->set_ignored_collisions({{shots, loot}});
+    // A falling shot over a solid loot box, another over a loot trigger, and a third over a
+    // default-layer trigger that it still enters.
+    struct Setup {
+        const char* shot;
+        const char* target;
+        float x;
+        bool trigger;
+        int layer;
+    };
+    const Setup setups[] = {{"shot1", "crate", 0, false, loot}, {"shot2", "coin", 10, true, loot},
+                            {"shot3", "gate", 20, true, 0}};
+    for (const Setup& s : setups) {
+        Object* target = object(s.target, {s.x, 0});
+        target->layer = s.layer;
+        box(target, {2, 1}, s.trigger);
+        Object* shot = object(s.shot, {s.x, 2});
+        shot->layer = shots;
+        box(shot, {0.5f, 0.5f});
+        body(shot)->set_velocity({0, -5});
+    }
+    steps(40);
+
+    EXPECT_EQ(count("shot1:hit:crate"), 0);
+    EXPECT_LT(game->find_path("shot1")->position().y, -1.0f);  // fell through the crate
+    EXPECT_EQ(count("coin:enter:shot2"), 0);
+    EXPECT_EQ(count("gate:enter:shot3"), 1);
+
+    // The matrix is per scene: cleared, the same layers touch again.
+    game->set_ignored_collisions({});
+    EXPECT_TRUE(game->layers_collide(shots, loot));
+    Object* late = object("shot4", {10, 2});
+    late->layer = shots;
+    box(late, {0.5f, 0.5f});
+    body(late)->set_velocity({0, -5});
+    steps(40);
+    EXPECT_EQ(count("coin:enter:shot4"), 1);
 }
 
 }  // namespace

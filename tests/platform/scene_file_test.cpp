@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/animation.h"
 #include "platform/physics.h"
@@ -20,7 +19,9 @@ namespace fs = std::filesystem;
 std::vector<std::string>* journal = nullptr;
 
 class Walker : public Behaviour {
+    SAGA_CLASS(Walker, Behaviour)
 public:
+    static void bind(ClassBuilder<Walker>& c) { c.field("speed", &Walker::speed).field("lives", &Walker::lives).field("label", &Walker::label).field("target", &Walker::target).field("partner", &Walker::partner).field("drop", &Walker::drop).field("ground", &Walker::ground); }
     float speed = 1;
     int lives = 3;
     std::string label;
@@ -36,9 +37,18 @@ public:
 };
 
 class Marker : public Component {
+    SAGA_CLASS(Marker, Component)
 public:
+    static void bind(ClassBuilder<Marker>& c) { c.field("at", &Marker::at).field("color", &Marker::color); }
     Vec3 at;
     Color color;
+};
+
+class Switches : public Component {
+    SAGA_CLASS(Switches, Component)
+public:
+    static void bind(ClassBuilder<Switches>& c) { c.field("lit", &Switches::lit); }
+    std::vector<bool> lit;
 };
 
 const std::string fixtures = std::string(SAGA_SOURCE_DIR) + "/tests/platform/fixtures/assets";
@@ -46,17 +56,11 @@ const std::string fixtures = std::string(SAGA_SOURCE_DIR) + "/tests/platform/fix
 struct SceneFileTest : ::testing::Test {
     SceneFileTest() {
         register_platform(registry);
-        registry.add<Walker>("Walker")
-            .field("speed", &Walker::speed)
-            .field("lives", &Walker::lives)
-            .field("label", &Walker::label)
-            .field("target", &Walker::target)
-            .field("partner", &Walker::partner)
-            .field("drop", &Walker::drop)
-            .field("ground", &Walker::ground);
-        registry.add<Marker>("Marker").field("at", &Marker::at).field("color", &Marker::color);
+        registry.add<Walker>();
+        registry.add<Marker>();
+        registry.add<Switches>();
         store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
+        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
         files = std::make_unique<SceneFiles>(registry, log, fixtures);
         game->set_scene_source(files.get());
         journal = &lines;
@@ -80,6 +84,7 @@ struct SceneFileTest : ::testing::Test {
     Registry registry;
     Log log;
     FakeAdverts adverts;
+    FakeBrowser browser;
     std::unique_ptr<SaveStore> store;
     std::unique_ptr<Game> game;
     std::unique_ptr<SceneFiles> files;
@@ -141,9 +146,55 @@ const BadScene bad_scenes[] = {
     {"set values start at the scene root",
      R"({"objects": [{"template": "Crate", "set": {"Lid": {"components": [{"class": "Walker", "target": "@Lid"}]}}}]})",
      "/objects/0/set/Lid/components/0/target", R"("@Lid" names no object)"},
+    {"misspelt body type", R"({"objects": [{"components": [{"class": "RigidBody", "body_type": "kinematik"}]}]})",
+     "/objects/0/components/0/body_type", R"(expected one of "dynamic", "kinematic", found a string "kinematik")"},
+    {"misspelt fill direction", R"({"objects": [{"components": [{"class": "Image", "fill_direction": "vertical"}]}]})",
+     "/objects/0/components/0/fill_direction", R"(expected one of "horizontal", "radial", found a string "vertical")"},
+    {"misspelt image shape", R"({"objects": [{"components": [{"class": "Image", "shape": "spikes"}]}]})",
+     "/objects/0/components/0/shape", R"(expected one of "rect", "round", "circle", found a string "spikes")"},
+    {"text size as a number", R"({"objects": [{"components": [{"class": "Text", "size": 12}]}]})",
+     "/objects/0/components/0/size", R"(expected one of "title", "body", "small", found the number 12)"},
+    {"misspelt text align", R"({"objects": [{"components": [{"class": "Text", "align": "centre"}]}]})",
+     "/objects/0/components/0/align", R"(expected one of "left", "center", "right", found a string "centre")"},
+    {"misspelt sprite shape",
+     R"({"objects": [{"name": "A"}, {"components": [{"class": "Sprite", "look": {"color": [1, 0, 0], "shape": "blob"}}]}]})",
+     "/objects/1/components/0/look",
+     R"(shape: expected one of "rect", "round", "circle", "spikes", "figure", found a string "blob")"},
+    {"collisions as a list", R"({"collisions": [["A", "B"]]})", "/collisions", "expected an object {\"ignore\""},
+    {"unknown collisions key", R"({"collisions": {"ignored": []}})", "/collisions/ignored", "unknown key, expected ignore"},
+    {"ignore as one name", R"({"collisions": {"ignore": "Loot"}})", "/collisions/ignore",
+     R"(expected a list of layer pairs [[LAYER, LAYER], ...], found a string "Loot")"},
+    {"ignore of three layers", R"({"collisions": {"ignore": [["A", "B"], ["A", "B", "C"]]}})", "/collisions/ignore/1",
+     "expected a pair of layer names [LAYER, LAYER], found a list of 3 items"},
+    {"ignore with a layer number", R"({"collisions": {"ignore": [["A", 3]]}})", "/collisions/ignore/0",
+     "expected a pair of layer names"},
     {"bad JSON syntax", "{\"objects\": [\n  {\"name\": \"A\",}\n]}", "", "parse error at line 2"},
     {"missing file", nullptr, "", "no such file"},
 };
+
+// Each names the other: both spawn the other, and both are freed with the scene (the leak checker
+// of the sanitized run is what catches a round of names that is never freed).
+TEST_F(SceneFileTest, TemplatesThatNameEachOtherSpawnEachOtherAndAreFreed) {
+    std::string file = write("Round.json", R"({"templates": {
+      "Ping": {"name": "Ping", "components": [{"class": "Walker", "drop": "#Pong"}]},
+      "Pong": {"name": "Pong", "components": [{"class": "Walker", "drop": "#Ping"}]}}})");
+    ASSERT_TRUE(files->load(*game, file)) << files->last_error();
+    std::weak_ptr<const TemplateData> ping = files->find_template("Ping").data;
+    Object* pong = game->spawn(game->spawn(files->find_template("Ping"), {})->get<Walker>()->drop, {});
+    ASSERT_NE(pong, nullptr);
+    EXPECT_EQ(pong->name, "Pong");
+    EXPECT_EQ(pong->get<Walker>()->drop.data, ping.lock());
+    ASSERT_TRUE(game->load_scene_now(write("Empty.json", "{}")));
+    EXPECT_TRUE(ping.expired());
+}
+
+TEST_F(SceneFileTest, ValuesNestedBeyondTheLimitAreRefusedWithOneLine) {
+    std::string deep = R"({"objects": [{"components": [{"class": "Walker", "label": )" + std::string(5000, '[') +
+                       std::string(5000, ']') + "}]}]}";
+    std::string file = write("Deep.json", deep);
+    EXPECT_FALSE(files->load(*game, file));
+    EXPECT_EQ(files->last_error(), file + ": values nested deeper than 200 levels");
+}
 
 TEST_F(SceneFileTest, EveryFaultIsOneLineNamingFilePathAndProblemAndCreatesNothing) {
     for (const BadScene& c : bad_scenes) {
@@ -196,7 +247,7 @@ TEST_F(SceneFileTest, TinySceneLoadsWithReferencesAndATemplateInstanceWithOverri
     EXPECT_EQ(door->get<Animator>()->controller.data, files->find_animation("Blink"));
     EXPECT_NE(door->get<Animator>()->controller.data, nullptr);
     EXPECT_EQ(hero->get<RigidBody>()->gravity_scale, 2);
-    EXPECT_EQ(hero->get<Sprite>()->look.shape, "figure");
+    EXPECT_EQ(hero->get<Sprite>()->look.shape, SpriteShape::Figure);
     EXPECT_EQ(hero->get<Sprite>()->look.color, (Color{0.2f, 0.4f, 0.6f, 1}));
     EXPECT_EQ(hero->get<Sprite>()->sorting_layer, "Hero");
 
@@ -283,6 +334,90 @@ TEST_F(SceneFileTest, ATemplateSpawnedTwiceMakesIndependentCopies) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->get<Walker>()->drop.data, coin.data);
     EXPECT_NE(files->find_template("Coin").data, coin.data);  // now the asset folder's
+}
+
+TEST_F(SceneFileTest, ASceneObjectSpawnsAsATemplateWhoseInnerReferencesPointIntoTheCopy) {
+    std::string file = write("Pool.json", R"({"objects": [
+        {"name": "Hero", "position": [10, 0]},
+        {"name": "Spawner", "components": [{"class": "Walker", "label": "spawner", "drop": "@Pool/Bullet"}]},
+        {"name": "Pool", "active": false, "children": [
+            {"name": "Bullet", "active": false, "position": [1, 2], "rotation": [0, 0, 30], "layer": "Shots",
+             "components": [{"class": "Walker", "label": "bullet", "speed": 4, "target": "@Pool/Bullet/Tip",
+                             "partner": "@Spawner", "drop": "@Pool/Bullet"}],
+             "children": [{"name": "Tip", "active": false}]}]}]})");
+    ASSERT_TRUE(files->load(*game, file)) << files->last_error();
+    Object* source = game->find_path("Pool/Bullet");
+    auto* spawner = game->find_path("Spawner")->get<Walker>();
+    ASSERT_EQ(spawner->drop.scene_object.get(), source);
+    source->get<Walker>()->speed = 9;  // the copy takes the object as it is now
+    lines.clear();
+
+    Object* copy = game->spawn(spawner->drop, {5, 0, 0});
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, source);
+    auto* w = copy->get<Walker>();
+    EXPECT_EQ(w->target.get(), copy->find_child("Tip"));
+    EXPECT_EQ(w->partner.get(), spawner);
+    EXPECT_EQ(w->drop.scene_object.get(), copy);
+    EXPECT_EQ(w->speed, 9);
+    EXPECT_EQ(copy->layer, source->layer);
+    EXPECT_EQ(copy->position(), Vec3(5, 0, 0));
+    EXPECT_TRUE(copy->active());
+    EXPECT_FALSE(copy->find_child("Tip")->active_self());
+    EXPECT_FALSE(source->active_self());
+    EXPECT_EQ(lines, std::vector<std::string>{"bullet:awake"});
+
+    // As a child, at the object's own local transform.
+    Object* hero = game->find_path("Hero");
+    Object* child = game->spawn_child(spawner->drop, hero);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->parent(), hero);
+    EXPECT_EQ(child->local_position(), source->local_position());
+    EXPECT_EQ(child->position(), Vec3(11, 2, 0));
+    EXPECT_NEAR(child->rotation().to_euler().z, 30, 1e-3);
+
+    // Once the object is gone, spawning it only says so.
+    game->destroy(source);
+    game->frame(0.01f);
+    EXPECT_EQ(game->spawn(spawner->drop, {}), nullptr);
+    EXPECT_EQ(log.lines().back(), "Spawn of a missing template 'Pool/Bullet' ignored");
+}
+
+TEST_F(SceneFileTest, AFileTemplateSpawnsAsAChildAtItsOwnLocalTransform) {
+    std::string file = write("Parent.json", R"({"templates": {"Shot": {"position": [0, 1], "scale": [2, 2]}},
+        "objects": [{"name": "Hero", "position": [3, 0], "components": [{"class": "Walker", "drop": "#Shot"}]}]})");
+    ASSERT_TRUE(files->load(*game, file)) << files->last_error();
+    Object* hero = game->find_path("Hero");
+    Object* shot = game->spawn_child(hero->get<Walker>()->drop, hero);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->parent(), hero);
+    EXPECT_EQ(shot->position(), Vec3(3, 1, 0));
+    EXPECT_EQ(shot->local_scale(), Vec3(2, 2, 1));
+}
+
+TEST_F(SceneFileTest, AListOfBoolReadsAndWritesBack) {
+    std::string file = write("Bools.json", R"({"objects": [{"name": "Panel",
+        "components": [{"class": "Switches", "lit": [true, false, true]}]}]})");
+    ASSERT_TRUE(files->load(*game, file)) << files->last_error();
+    auto* s = game->find_path("Panel")->get<Switches>();
+    EXPECT_EQ(s->lit, (std::vector<bool>{true, false, true}));
+    const FieldInfo* f = s->class_info()->field("lit");
+    EXPECT_EQ(f->read(*s, *game), json::parse("[true, false, true]"));
+
+    std::string bad = write("BadBools.json", R"({"objects": [{"components": [{"class": "Switches", "lit": [true, 1]}]}]})");
+    EXPECT_EQ(files->check_scene(bad), bad + ": /objects/0/components/0/lit: item 1: expected bool, found the number 1");
+}
+
+TEST_F(SceneFileTest, TheSceneCollisionMatrixComesWithEachLoad) {
+    std::string apart = write("Apart.json", R"({"collisions": {"ignore": [["Shots", "Loot"]]}})");
+    ASSERT_TRUE(files->load(*game, apart)) << files->last_error();
+    int shots = game->find_layer("Shots"), loot = game->find_layer("Loot");
+    EXPECT_FALSE(game->layers_collide(shots, loot));
+    EXPECT_FALSE(game->layers_collide(loot, shots));
+    EXPECT_TRUE(game->layers_collide(shots, shots));
+    EXPECT_TRUE(game->layers_collide(shots, 0));
+    ASSERT_TRUE(game->load_scene_now(write("Plain.json", "{}")));
+    EXPECT_TRUE(game->layers_collide(shots, loot));
 }
 
 TEST_F(SceneFileTest, PathsStartAtTheRootOfTheTemplateTheyAreWrittenIn) {
@@ -396,28 +531,6 @@ TEST_F(SceneFileTest, CodecsReadScenesValuesAndNameWhatTheyFound) {
     EXPECT_EQ(Codec<ObjectRef>::decode(json("@Hero"), o, res), std::nullopt);
     EXPECT_EQ(o.get(), hero);
     EXPECT_EQ(Codec<ObjectRef>::encode(o, res), json("@Hero"));
-}
-
-TEST_F(SceneFileTest, CheckAssetsReportsEachFaultyFileAndPassesCleanOnes) {
-    EXPECT_EQ(check_assets(fixtures, registry), std::vector<std::string>{});
-    std::ostringstream clean;
-    EXPECT_EQ(run_check(fixtures, registry, clean), 0);
-
-    std::string dir = (folder / "assets").string();
-    write("assets/scenes/index.json", R"(["One", "Two"])");
-    write("assets/scenes/One.json", R"({"objects": [{"template": "Box"}]})");
-    write("assets/templates/Box.json", R"({"components": [{"class": "Walker", "target": "@Nothing"}]})");
-    write("assets/templates/Fine.json", R"({"components": [{"class": "Walker", "partner": "@."}]})");
-    std::ostringstream out;
-    EXPECT_EQ(run_check(dir, registry, out), 1);
-    std::vector<std::string> got;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) got.push_back(line);
-    ASSERT_EQ(got.size(), 3u) << out.str();
-    EXPECT_EQ(got[0], dir + R"(/scenes/index.json: /1: no scene file "Two.json")");
-    EXPECT_EQ(got[1].substr(0, (dir + "/scenes/One.json: /objects/0/template: ").size()),
-              dir + "/scenes/One.json: /objects/0/template: ");
-    EXPECT_EQ(got[2], dir + R"(/templates/Box.json: /components/0/target: "@Nothing" names no object)");
 }
 
 }  // namespace

@@ -154,6 +154,21 @@ TEST_F(StoreFile, DeleteAllRemovesEveryKeyForGood) {
     EXPECT_TRUE(log_.lines().empty());
 }
 
+TEST_F(StoreFile, EntriesListEveryKeySortedWithItsKindAndExactValue) {
+    auto store = open();
+    EXPECT_TRUE(store->entries().empty());
+    store->set_string("b", "two words");
+    store->set_float("a", 0.1f);
+    store->set_int("c", -7);
+    store->set_int("b2", 1);
+    store->set_float("b2", 2.5f);  // the latest write's kind
+    std::vector<StoreEntry> expected = {
+        {"a", "float", "0.1"}, {"b", "string", "two words"}, {"b2", "float", "2.5"}, {"c", "int", "-7"}};
+    EXPECT_EQ(store->entries(), expected);
+    store->delete_all();
+    EXPECT_TRUE(store->entries().empty());
+}
+
 
 TEST_F(StoreFile, AProcessKilledRightAfterAWriteLosesNothing) {
     // How the writing process ends right after its last write returned.
@@ -185,35 +200,45 @@ TEST_F(StoreFile, AProcessKilledRightAfterAWriteLosesNothing) {
     }
 }
 
-TEST_F(StoreFile, AWriterKilledMidStreamLeavesASoundStoreWithEveryReturnedWrite) {
-    int pipe_fds[2];
-    ASSERT_EQ(pipe(pipe_fds), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(pipe_fds[0]);
-        Log log;
-        auto store = open_file_store(path_, log);
-        for (int i = 0; i < 100000; ++i) {
-            store->set_int("k" + std::to_string(i), i);
-            if (write(pipe_fds[1], &i, sizeof i) != sizeof i) _exit(1);
+// Killed at a different point each time, again and again on the same file: every write that
+// returned before a kill is there after it, and the file always opens.
+TEST_F(StoreFile, AWriterKilledAgainAndAgainKeepsEveryReturnedWrite) {
+    int acknowledged = 0;  // keys k0 … k(acknowledged - 1) returned before some kill
+    unsigned seed = 12345;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        seed = seed * 1103515245u + 12345u;
+        int stop_after = 1 + static_cast<int>((seed >> 16) % 40);
+        int pipe_fds[2];
+        ASSERT_EQ(pipe(pipe_fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipe_fds[0]);
+            Log log;
+            auto store = open_file_store(path_, log);
+            for (int i = acknowledged; i < acknowledged + 100000; ++i) {
+                store->set_int("k" + std::to_string(i), i);
+                if (write(pipe_fds[1], &i, sizeof i) != sizeof i) _exit(1);
+            }
+            _exit(0);
         }
-        _exit(0);
-    }
-    close(pipe_fds[1]);
-    int last = -1, done = 0;
-    while (done < 20 && read(pipe_fds[0], &last, sizeof last) == sizeof last) ++done;
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    while (read(pipe_fds[0], &last, sizeof last) == sizeof last) ++done;
-    close(pipe_fds[0]);
-    ASSERT_GE(done, 20);
+        close(pipe_fds[1]);
+        int last = -1, done = 0;
+        while (done < stop_after && read(pipe_fds[0], &last, sizeof last) == sizeof last) ++done;
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        while (read(pipe_fds[0], &last, sizeof last) == sizeof last) ++done;
+        close(pipe_fds[0]);
+        ASSERT_GE(done, stop_after);
+        acknowledged = last + 1;
 
-    auto store = open();
-    EXPECT_TRUE(log_.lines().empty());
-    for (int i = 0; i <= last; ++i) ASSERT_EQ(store->get_int("k" + std::to_string(i), -1), i);
-    EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+        auto store = open();
+        EXPECT_TRUE(log_.lines().empty());
+        for (int i = 0; i < acknowledged; ++i) ASSERT_EQ(store->get_int("k" + std::to_string(i), -1), i);
+        EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+    }
 }
 
 struct Damage {
@@ -317,6 +342,81 @@ TEST_F(StoreFile, KeysWithQuotesOrSqlArePlainKeys) {
     EXPECT_FALSE(store->has_key("x"));
     EXPECT_FALSE(store->has_key("a"));
     EXPECT_TRUE(log_.lines().empty());
+}
+
+// How many commits other connections have made to the store file, seen through its data version.
+class CommitWatch {
+public:
+    explicit CommitWatch(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        version();
+    }
+    ~CommitWatch() { sqlite3_close_v2(db_); }
+    // True when the store committed since the last call.
+    bool committed() {
+        long long before = last_;
+        return version() != before;
+    }
+
+private:
+    long long version() {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &s, nullptr);
+        EXPECT_EQ(sqlite3_step(s), SQLITE_ROW) << sqlite3_errmsg(db_);
+        last_ = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return last_;
+    }
+    sqlite3* db_ = nullptr;
+    long long last_ = 0;
+};
+
+TEST_F(StoreFile, AWriteThatChangesNeitherTypeNorValueIsSkipped) {
+    using Write = std::function<void(SaveStore&, const std::string&)>;
+    auto int_of = [](int v) -> Write { return [v](SaveStore& s, const std::string& k) { s.set_int(k, v); }; };
+    auto float_of = [](float v) -> Write { return [v](SaveStore& s, const std::string& k) { s.set_float(k, v); }; };
+    auto string_of = [](std::string v) -> Write { return [v](SaveStore& s, const std::string& k) { s.set_string(k, v); }; };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Write first, second;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"same int", int_of(5), int_of(5), false},
+        {"same float", float_of(0.5f), float_of(0.5f), false},
+        {"same NaN", float_of(nan), float_of(nan), false},
+        {"same string", string_of("Valley"), string_of("Valley"), false},
+        {"other int", int_of(5), int_of(6), true},
+        {"other float", float_of(0.5f), float_of(0.25f), true},
+        {"zero of the other sign", float_of(0.0f), float_of(-0.0f), true},
+        {"other string", string_of("Valley"), string_of("Cave"), true},
+        {"int to float of the same bits", int_of(0), float_of(0.0f), true},
+        {"float to int of the same bits", float_of(0.0f), int_of(0), true},
+        {"int to string", int_of(1), string_of("1"), true},
+        {"empty string to int", string_of(""), int_of(0), true},
+    };
+    auto store = open();
+    CommitWatch watch(path_);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        std::string key = "k" + std::to_string(i);
+        cases[i].first(*store, key);
+        EXPECT_TRUE(watch.committed());
+        cases[i].second(*store, key);
+        EXPECT_EQ(watch.committed(), cases[i].written);
+    }
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(StoreFile, AWriteAfterDeleteAllIsNotSkipped) {
+    auto store = open();
+    store->set_int("Helm1", 1);
+    store->delete_all();
+    CommitWatch watch(path_);
+    store->set_int("Helm1", 1);
+    EXPECT_TRUE(watch.committed());
+    EXPECT_EQ(store->get_int("Helm1"), 1);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace {
 
 // The target of button bindings.
 class Door : public Component {
+    SAGA_CLASS(Door, Component)
 public:
+    static void bind(ClassBuilder<Door>& c) { c.op("Open", &Door::Open).op("Lift", &Door::Lift).op("Speed", &Door::Speed).op("Say", &Door::Say); }
     std::vector<std::string> calls;
     void Open() { calls.push_back("Open"); }
     void Lift(int n) { calls.push_back("Lift " + std::to_string(n)); }
@@ -19,14 +21,20 @@ public:
     void Say(const std::string& s) { calls.push_back("Say " + s); }
 };
 
+// Keeps what each voice does: the starts, with their volume, and the stops.
 struct Speaker : SoundOutput {
     std::vector<std::string> played;
-    void play(const std::string& sound, float volume) override { played.push_back(sound + " " + format_number(volume)); }
+    std::vector<std::string> calls;  // "start VOICE SOUND [loop]" and "stop VOICE", in order
+    void start(unsigned voice, const std::string& sound, float volume, bool loop) override {
+        played.push_back(sound + " " + format_number(volume));
+        calls.push_back("start " + std::to_string(voice) + " " + sound + (loop ? " loop" : ""));
+    }
+    void stop(unsigned voice) override { calls.push_back("stop " + std::to_string(voice)); }
 };
 
 struct UiTest : ::testing::Test, GameFixture {
     UiTest() : GameFixture(register_platform) {
-        registry.add<Door>("Door").op("Open", &Door::Open).op("Lift", &Door::Lift).op("Speed", &Door::Speed).op("Say", &Door::Say);
+        registry.add<Door>();
         door = add<Door>(game->create_object("Door", game->create_object("Gate")));
         button = add<Button>(game->create_object("Lever"));
     }
@@ -156,16 +164,88 @@ TEST_F(UiTest, PlayOnStartPlaysOnceWhenTheObjectFirstBecomesActive) {
     EXPECT_EQ(quiet->plays(), 0);
 }
 
+struct SoundTest : UiTest {
+    SoundTest() { set_sound_output(&speaker); }
+    SoundSource* source(const char* name, const char* sound) {
+        auto* s = add<SoundSource>(game->create_object(name));
+        s->sound = sound;
+        return s;
+    }
+    // The stop of the voice a "start VOICE SOUND" call started.
+    static std::string stop_of(const std::string& start) {
+        std::size_t voice = start.find(' ') + 1;
+        return "stop " + start.substr(voice, start.find(' ', voice) - voice);
+    }
+    Speaker speaker;
+};
+
+TEST_F(SoundTest, PlayingAgainRestartsItsOwnVoiceAndStopStopsIt) {
+    SoundSource* horn = source("Horn", "Ha");
+    SoundSource* bell = source("Bell", "Ha");
+    for (int step = 0; step < 2; ++step) {
+        horn->play();
+        game->frame(0.02f);
+    }
+    bell->play();
+    ASSERT_EQ(speaker.calls.size(), 3u);
+    EXPECT_EQ(speaker.calls[0], speaker.calls[1]) << "the same voice, started over";
+    EXPECT_NE(speaker.calls[1], speaker.calls[2]) << "another source, another voice";
+    horn->stop();
+    horn->stop();
+    ASSERT_EQ(speaker.calls.size(), 4u) << "a stopped sound is not stopped again";
+    EXPECT_EQ(speaker.calls[3], stop_of(speaker.calls[0]));
+    EXPECT_FALSE(horn->playing());
+    EXPECT_TRUE(bell->playing());
+}
+
+TEST_F(SoundTest, ALoopedSoundPlaysUntilItsObjectIsDeactivatedOrDestroyed) {
+    SoundSource* hum = source("Hum", "He");
+    hum->loop = true;
+    game->frame(0.02f);
+    hum->play();
+    ASSERT_EQ(speaker.calls.size(), 1u);
+    EXPECT_TRUE(speaker.calls[0].ends_with(" He loop"));
+    std::string stop = stop_of(speaker.calls[0]);
+
+    hum->object().set_active(false);
+    EXPECT_EQ(speaker.calls.back(), stop);
+    EXPECT_FALSE(hum->playing());
+    hum->object().set_active(true);
+    game->frame(0.02f);
+    EXPECT_EQ(speaker.calls.size(), 2u) << "not played again: it only plays on enable when asked to";
+
+    hum->play();
+    game->destroy(&hum->object());
+    game->frame(0.02f);
+    EXPECT_EQ(speaker.calls.back(), stop);
+    EXPECT_EQ(speaker.calls.size(), 4u);
+}
+
+TEST_F(SoundTest, PlayOnEnablePlaysEachTimeItsObjectBecomesActive) {
+    SoundSource* each = source("Each", "Hu");
+    each->play_on_enable = true;
+    SoundSource* both = source("Both", "Hu");
+    both->play_on_enable = both->play_on_start = true;
+    for (int shown = 0; shown < 3; ++shown) {
+        game->frame(0.02f);
+        each->object().set_active(false);
+        each->object().set_active(true);
+    }
+    game->frame(0.02f);
+    EXPECT_EQ(each->plays(), 4);
+    EXPECT_EQ(both->plays(), 1) << "its first activation plays it once";
+}
+
 TEST_F(UiTest, BuiltInsAreRegisteredWithTheirFieldsInOrder) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"Sprite", {"look", "sorting_layer", "order"}},
         {"Camera", {"view_height", "background"}},
-        {"Canvas", {"enabled", "order"}},
+        {"Canvas", {"enabled", "order", "world", "pixels_per_unit", "sorting_layer"}},
         {"Image", {"size", "color", "fill", "fill_direction", "shape"}},
         {"Slider", {"size", "min", "max", "value", "color"}},
-        {"Text", {"text", "size", "color", "align"}},
+        {"Text", {"text", "size", "color", "align", "width"}},
         {"Button", {"size", "interactable", "on_press", "on_release", "on_click"}},
-        {"SoundSource", {"sound", "volume", "play_on_start"}},
+        {"SoundSource", {"sound", "volume", "play_on_start", "loop", "play_on_enable"}},
         {"Animator", {"controller"}},
     };
     for (auto& [name, fields] : cases) {

@@ -1,8 +1,9 @@
+#include "common/skills.h"
 #include "progress/game_master.h"
 
 #include "economy/purse.h"
 #include "economy/skill_handler.h"
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "platform/physics.h"
 #include "progress/character_pose.h"
 #include "progress/global_save.h"
@@ -52,18 +53,18 @@ TEST_F(HubTest, LaterCopyRemovesItselfAtOnceAndIsNeverFound) {
     EXPECT_FALSE(copy_ref);
 }
 
-TEST_F(HubTest, KillAllSkillsClearsKeysAndIdsButNotTheClassWideFlags) {
+TEST_F(HubTest, KillAllSkillsClearsKeysIdsAndThisRunsFlags) {
     store->set_int("skill_3", 1);
     GameMaster* gm = hub();
     game->frame(0.01f);
     gm->skill_Id_1 = 1;
-    Skill_Handler::skill_1 = true;  // bought in this run
+    SkillFlags::skill_1 = true;  // bought in this run
     gm->killAllSkills();
     EXPECT_EQ(gm->skill_Id_1, 0);
     EXPECT_EQ(gm->skill_Id_3, 0);
     EXPECT_TRUE(store->has_key("skill_1"));
     EXPECT_EQ(store->get_int("skill_3", -1), 0);
-    EXPECT_TRUE(Skill_Handler::skill_1);
+    EXPECT_FALSE(SkillFlags::skill_1);  // or the skill would keep working until the game restarts
 }
 
 TEST_F(HubTest, DeepHubIsASingletonOfItsOwn) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "progress/game_master.h"
 #include "app/register_all.h"
 #include "economy/purse.h"
 #include "economy/random_gold.h"
@@ -81,7 +82,7 @@ TEST_F(SceneFlow, CheckpointSavesItsPositionAndSceneEveryTimeTheHeroTouchesIt) {
     EXPECT_FLOAT_EQ(store->get_float("xPosition"), -1650.5f);
     EXPECT_FLOAT_EQ(store->get_float("yPosition"), -190.25f);
     EXPECT_EQ(store->get_string("LastScena"), "Valley");
-    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "Active scene is 'Valley'."), 2);
+    EXPECT_EQ(log.count_since_mark("Active scene is 'Valley'."), 2);
 }
 
 TEST_F(SceneFlow, CheckpointsIgnoreEverythingButTheHero) {
@@ -609,11 +610,7 @@ TEST_F(SceneFlow, TimeControlsCanvasToggleAndTestKey) {
 }
 
 TEST_F(SceneFlow, ExternalLinkOpensOnlyWebAddresses) {
-    std::vector<std::string> opened;
-    game->set_url_opener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    const std::vector<std::string>& opened = browser.opened;
     auto* link = add<Ex_link>(object("Link"));
     for (const char* url : {"https://example.org/saga", "file:///etc/passwd", "javascript:alert(1)"}) {
         link->URL = url;

@@ -1,6 +1,6 @@
 #include "scenery/camera.h"
 
-#include "hero/gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "hero/ivor.h"
 #include "platform/preferences.h"
 

@@ -10,14 +10,14 @@
 namespace saga {
 
 // A fresh game over a registry filled by `register_classes` (register_platform or register_all),
-// with an in-memory save store and scripted adverts. Class-wide values start, and are left, as at
+// with an in-memory save store, scripted adverts and a browser that keeps what it is given. Class-wide values start, and are left, as at
 // start-up, so no test sees what another changed.
 struct GameFixture {
     explicit GameFixture(void (*register_classes)(Registry&)) {
         register_classes(registry);
         registry.reset_class_values();
         store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts);
+        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
     }
     ~GameFixture() { registry.reset_class_values(); }
 
@@ -31,6 +31,7 @@ struct GameFixture {
     Registry registry;
     Log log;
     FakeAdverts adverts;
+    FakeBrowser browser;
     std::unique_ptr<SaveStore> store;
     std::unique_ptr<Game> game;
 };

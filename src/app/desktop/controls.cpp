@@ -24,6 +24,7 @@ bool OnScreenControls::pointer_down(long long id, Vec2 p) {
     Vec2 pc = pause_centre();
     if (std::fabs(p.x - pc.x) <= pause_half() && std::fabs(p.y - pc.y) <= pause_half()) {
         owners_[id] = {Part::Pause, p};
+        pause_clicked_ = true;
         return true;
     }
     // The pad catches a little outside its ring: thumbs land roughly.
@@ -53,6 +54,7 @@ float OnScreenControls::horizontal() const {
 }
 
 float OnScreenControls::pause() const {
+    if (pause_clicked_) return 1;
     for (auto& [id, o] : owners_)
         if (o.part == Part::Pause) return 1;
     return 0;

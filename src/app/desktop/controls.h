@@ -37,7 +37,11 @@ public:
     void release_all() { owners_.clear(); }
 
     float horizontal() const;
+    // 1 while the pause button is held, and for the frame after a press released before any
+    // frame saw it (a quick click).
     float pause() const;
+    // The game has read the controls for a frame.
+    void frame_read() { pause_clicked_ = false; }
     bool pad_held() const { return pad_pointer() != nullptr; }
     Vec2 knob() const;  // where the pad's knob is drawn
 
@@ -50,6 +54,7 @@ private:
     const Owner* pad_pointer() const;
     float size_ = 1;
     bool pad_shown_ = true;
+    bool pause_clicked_ = false;
     std::map<long long, Owner> owners_;
 };
 

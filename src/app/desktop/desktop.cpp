@@ -14,6 +14,7 @@
 
 #include "app/desktop/controls.h"
 #include "app/desktop/house_adverts.h"
+#include "app/desktop/system_browser.h"
 #include "app/desktop/input_map.h"
 #include "app/desktop/png.h"
 #include "app/desktop/renderer.h"
@@ -22,8 +23,12 @@
 #include "app/desktop/sound.h"
 #include "app/game_setup.h"
 #include "app/paths.h"
+#include "app/replay.h"
 #include "app/register_all.h"
+#include "common/keys.h"
+#include "common/tags.h"
 #include "platform/game.h"
+#include "platform/picking.h"
 #include "platform/preferences.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
@@ -37,9 +42,11 @@ using namespace desktop;
 
 struct Options {
     std::string scene = menu_scene;
+    std::optional<Vec2> spawn;
     bool new_game = false;
     int screenshot_frames = -1;
     std::string screenshot_file;
+    std::string record;  // a replay file to write at the end; empty: none
     std::string error;
 };
 
@@ -49,8 +56,12 @@ Options parse(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--scene" && i + 1 < argc) {
             o.scene = argv[++i];
+        } else if (a == "--spawn" && i + 1 < argc) {
+            if (!(o.spawn = parse_point(argv[++i]))) o.error = std::string("--spawn: not a point X,Y: ") + argv[i];
         } else if (a == "--new-game") {
             o.new_game = true;
+        } else if (a == "--record" && i + 1 < argc) {
+            o.record = argv[++i];
         } else if (a == "--screenshot" && i + 2 < argc) {
             char* end = nullptr;
             long n = std::strtol(argv[i + 1], &end, 10);
@@ -148,14 +159,22 @@ private:
     void apply_settings();
     void change(const std::string& notice);
     bool take_screenshot();
+    void wait_for_refresh(Uint64 frame_start);
     void open_pad(int index);
+    // The game's frame and pointer presses, through the recorder when recording.
+    void run_frame(float dt);
+    void press(Object* o, int pointer);
+    void release(Object* o, int pointer);
+    bool write_recording();  // true when not recording
     Game& game() const { return setup_->game; }
 
     Options options_;
     Log log_;
     Registry registry_;
     HouseAdverts adverts_;
+    SystemBrowser browser_;
     std::unique_ptr<GameSetup> setup_;
+    std::unique_ptr<Recorder> recorder_;
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<KeyHolds> keys_;
@@ -180,6 +199,7 @@ private:
 
 DesktopApp::~DesktopApp() {
     set_sound_output(nullptr);
+    recorder_.reset();
     setup_.reset();
     sound_.reset();
     renderer_.reset();
@@ -190,11 +210,35 @@ DesktopApp::~DesktopApp() {
     SDL_Quit();
 }
 
+namespace {
+// The window's icon, drawn here: a gold round shield with a dark boss on the night blue of the
+// levels' skies.
+void set_icon(SDL_Window* window) {
+    constexpr int size = 64;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    auto* pixels = static_cast<Uint32*>(icon->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = static_cast<float>(x) - size / 2.0f + 0.5f, dy = static_cast<float>(y) - size / 2.0f + 0.5f;
+            float r = std::sqrt(dx * dx + dy * dy);
+            Uint8 red = 24, green = 32, blue = 58, alpha = 255;  // night sky
+            if (r < 28) red = 214, green = 168, blue = 64;      // the shield
+            if (r < 24 && r > 21) red = 150, green = 106, blue = 40;  // its rim
+            if (r < 8) red = 60, green = 48, blue = 40;         // the boss
+            pixels[y * (icon->pitch / 4) + x] = SDL_MapRGBA(icon->format, red, green, blue, alpha);
+        }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+}  // namespace
+
 bool DesktopApp::open_window() {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Saga", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, virtual_width, virtual_height, flags);
     if (!window_) return false;
+    set_icon(window_);
     SDL_SetWindowMinimumSize(window_, virtual_width / 4, virtual_height / 4);
     sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -219,18 +263,24 @@ int DesktopApp::run() {
     }
     register_all(registry_);
     std::string save = save_file_path();
-    setup_ = std::make_unique<GameSetup>(registry_, save.empty() ? open_memory_store(log_) : open_file_store(save, log_),
-                                         log_, adverts_, assets_folder());
+    bool recording = !options_.record.empty();
+    setup_ = std::make_unique<GameSetup>(registry_,
+                                         save.empty() || recording ? open_memory_store(log_) : open_file_store(save, log_),
+                                         log_, adverts_, browser_, assets_folder());
     keys_ = std::make_unique<KeyHolds>(game().input());
     renderer_ = std::make_unique<Renderer>(sdl_renderer_, log_);
     sound_ = std::make_unique<SdlSound>(log_);
     apply_settings();
     set_sound_output(sound_.get());
 
-    if (auto why = start_game(game(), options_.new_game, options_.scene, setup_->scenes)) {
+    ReplayStart start{options_.new_game, options_.scene, options_.spawn};
+    auto why = recording ? start_recorded_run(game(), start, setup_->scenes)
+                         : start_game(game(), start.new_game, start.scene, setup_->scenes, start.spawn);
+    if (why) {
         std::fprintf(stderr, "saga: %s\n", why->c_str());
         return 1;
     }
+    if (recording) recorder_ = std::make_unique<Recorder>(game(), start, assets_hash(assets_folder()));
 
     bool screenshot = options_.screenshot_frames > 0;
     Uint64 freq = SDL_GetPerformanceFrequency();
@@ -255,22 +305,55 @@ int DesktopApp::run() {
         if (adverts_.showing()) {
             if (!background) adverts_.advance(dt);
         } else if (!background) {
-            game().frame(dt);
+            run_frame(dt);
         }
         if (game().quit_requested()) running_ = false;
+        log_.flush();
         draw(static_cast<float>(fps));
         ++frames;
-        if (screenshot && frames >= options_.screenshot_frames) return take_screenshot() ? 0 : 1;
+        if (screenshot && frames >= options_.screenshot_frames) return take_screenshot() && write_recording() ? 0 : 1;
         SDL_RenderPresent(sdl_renderer_);
         if (background) SDL_Delay(50);  // a hidden window may not wait for vsync
+        else if (!screenshot) wait_for_refresh(t);
     }
-    return 0;
+    return write_recording() ? 0 : 1;
+}
+
+void DesktopApp::run_frame(float dt) { recorder_ ? recorder_->frame(dt) : game().frame(dt); }
+
+void DesktopApp::press(Object* o, int pointer) {
+    recorder_ ? recorder_->pointer_down(o, pointer) : game().pointer_down(o, pointer);
+}
+
+void DesktopApp::release(Object* o, int pointer) {
+    recorder_ ? recorder_->pointer_up(o, pointer) : game().pointer_up(o, pointer);
+}
+
+bool DesktopApp::write_recording() {
+    std::string error;
+    if (!recorder_ || recorder_->write(options_.record, error)) return true;
+    std::fprintf(stderr, "saga: %s\n", error.c_str());
+    return false;
+}
+
+// Where presenting does not wait for the display (no vsync), a frame waits out the rest of the
+// display's refresh itself, so the game never spins a core drawing frames nobody sees.
+void DesktopApp::wait_for_refresh(Uint64 frame_start) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl_renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC)) return;
+    SDL_DisplayMode mode;
+    int hz = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0
+                 ? mode.refresh_rate
+                 : 60;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double left = 1.0 / hz - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
 void DesktopApp::draw(float fps) {
     SDL_SetRenderTarget(sdl_renderer_, screen_);
     camera_ = camera_view(game());
-    controls_.set_pad_shown(game().find_with_tag("Player") != nullptr);
+    controls_.set_pad_shown(game().find_with_tag(tags::Player) != nullptr);
     renderer_->draw_world(game(), camera_);
     if (debug_) renderer_->draw_debug(game(), camera_.view, fps);
     renderer_->draw_ui(game());
@@ -302,7 +385,7 @@ bool DesktopApp::take_screenshot() {
                      rc != 0 ? SDL_GetError() : "write failed");
         return false;
     }
-    Object* hero = game().find_with_tag("Player");
+    Object* hero = game().find_with_tag(tags::Player);
     Sprite* sprite = hero ? hero->get_in_children<Sprite>() : nullptr;
     if (!sprite) {
         std::printf("screenshot %s: no hero\n", options_.screenshot_file.c_str());
@@ -338,7 +421,7 @@ void DesktopApp::handle(const SDL_Event& e) {
                 focused_ = false;
                 // Nothing stays pressed while the player is elsewhere.
                 controls_.release_all();
-                for (auto& [id, pointer] : game_pointers_) game().pointer_up(nullptr, pointer);
+                for (auto& [id, pointer] : game_pointers_) release(nullptr, pointer);
                 game_pointers_.clear();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
@@ -389,7 +472,7 @@ void DesktopApp::handle(const SDL_Event& e) {
             const char* k = pad_button_key(e.cbutton.button);
             if (!k) break;
             if (adverts_.showing() && down) {
-                if (std::string(k) == "escape" || std::string(k) == "o") adverts_.close();
+                if (std::string(k) == "escape" || std::string(k) == keys::Block) adverts_.close();
                 break;
             }
             std::string source = "pad" + std::to_string(e.cbutton.which) + ":b" + std::to_string(e.cbutton.button);
@@ -492,10 +575,11 @@ void DesktopApp::update_axes() {
     // The pause button also stands for the P key, so it pauses a level as well as the menus.
     bool down = pause > 0;
     if (down != pause_button_down_) {
-        if (down) in.key_down("p");
-        else if (!keys_->held("p")) in.key_up("p");
+        if (down) in.key_down(keys::Pause);
+        else if (!keys_->held(keys::Pause)) in.key_up(keys::Pause);
         pause_button_down_ = down;
     }
+    controls_.frame_read();
 }
 
 Vec2 DesktopApp::to_virtual(float wx, float wy) const {
@@ -506,7 +590,7 @@ Vec2 DesktopApp::to_virtual(float wx, float wy) const {
 
 Object* DesktopApp::hit(Vec2 v) const {
     if (Object* o = ui_hit(game(), v)) return o;
-    return world_hit(game(), camera_.view.to_world(v));
+    return pick(game(), camera_.view.to_world(v));
 }
 
 void DesktopApp::pointer_down(long long id, float wx, float wy) {
@@ -522,7 +606,7 @@ void DesktopApp::pointer_down(long long id, float wx, float wy) {
     if (!o || game_pointers_.count(id)) return;
     int pointer = next_pointer_++;
     game_pointers_[id] = pointer;
-    game().pointer_down(o, pointer);
+    press(o, pointer);
 }
 
 void DesktopApp::pointer_move(long long id, float wx, float wy) { controls_.pointer_move(id, to_virtual(wx, wy)); }
@@ -533,7 +617,7 @@ void DesktopApp::pointer_up(long long id, float wx, float wy) {
     if (it == game_pointers_.end()) return;
     int pointer = it->second;
     game_pointers_.erase(it);
-    game().pointer_up(hit(to_virtual(wx, wy)), pointer);
+    release(hit(to_virtual(wx, wy)), pointer);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ inline constexpr int desktop_no_display = -1;
 //
 // Other options:
 //   --new-game                     start as a player pressing New Game in the main menu
+//   --record FILE                  write the run as a replay when the window closes (app/replay.h)
 //   --screenshot FRAMES FILE.png   run that many frames, write the virtual screen as a PNG and
 //                                  print one line "screenshot FILE: hero at X Y colour R G B"
 //                                  (pixels from the top left; "no hero" when there is none)

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/keys.h"
+
 namespace saga::desktop {
 
 std::string key_name(SDL_Keycode key) {
@@ -14,15 +16,15 @@ std::string key_name(SDL_Keycode key) {
 
 const char* pad_button_key(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "space";
-        case SDL_CONTROLLER_BUTTON_B: return "o";
-        case SDL_CONTROLLER_BUTTON_X: return "l";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "j";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "k";
-        case SDL_CONTROLLER_BUTTON_START: return "p";
+        case SDL_CONTROLLER_BUTTON_A: return keys::Jump;
+        case SDL_CONTROLLER_BUTTON_B: return keys::Block;
+        case SDL_CONTROLLER_BUTTON_X: return keys::Attack;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return keys::DashLeft;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return keys::DashRight;
+        case SDL_CONTROLLER_BUTTON_START: return keys::Pause;
         case SDL_CONTROLLER_BUTTON_BACK: return "escape";
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return "w";
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "s";
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return keys::ClimbUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return keys::ClimbDown;
         default: return nullptr;
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/game.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/text_wrap.h"
 #include "platform/ui.h"
 
 namespace saga::desktop {
@@ -57,11 +58,54 @@ Shape rounded_shape(float x0, float y0, float x1, float y1, float r) {
     return s;
 }
 
+// An image's outline within its box (left, bottom, right, top) about its centre.
+Shape widget_shape(ImageShape shape, Vec2 c, const std::array<float, 4>& b) {
+    if (shape == ImageShape::Circle) return ellipse_shape({c.x, c.y}, (b[2] - b[0]) / 2, (b[3] - b[1]) / 2, 40);
+    if (shape == ImageShape::Round) return rounded_shape(b[0], b[1], b[2], b[3], std::min(b[2] - b[0], b[3] - b[1]) * 0.2f);
+    return rect_shape(b[0], b[1], b[2], b[3]);
+}
+
 // A shape in virtual pixels (y up) to render-target points (y down).
 std::vector<SDL_FPoint> on_screen(const Shape& s) {
     std::vector<SDL_FPoint> out;
     for (Vec2 p : s) out.push_back({p.x, virtual_height - p.y});
     return out;
+}
+
+// A collider's outline in render-target points, one function per collider kind.
+using ColliderOutline = std::vector<SDL_FPoint> (*)(const Collider&, const View&);
+
+template <class T, std::vector<SDL_FPoint> (*Outline)(const T&, const View&)>
+std::pair<const std::type_index, ColliderOutline> collider_kind() {
+    return {typeid(T), [](const Collider& c, const View& view) { return Outline(static_cast<const T&>(c), view); }};
+}
+
+std::vector<SDL_FPoint> box_outline(const BoxCollider& box, const View& view) {
+    std::vector<SDL_FPoint> pts;
+    Vec2 a = box.offset - box.size * 0.5f, b = box.offset + box.size * 0.5f;
+    for (Vec2 p : rect_shape(a.x, a.y, b.x, b.y)) {
+        Vec2 q = view.to_screen(box.object().transform_point({p.x, p.y, 0}).xy());
+        pts.push_back({q.x, q.y});
+    }
+    return pts;
+}
+
+std::vector<SDL_FPoint> circle_outline(const CircleCollider& circle, const View& view) {
+    std::vector<SDL_FPoint> pts;
+    const Object& o = circle.object();
+    Vec3 s = o.lossy_scale();
+    float r = circle.radius * std::max(std::fabs(s.x), std::fabs(s.y)) * view.pixels_per_unit();
+    Vec2 q = view.to_screen(o.transform_point({circle.offset.x, circle.offset.y, 0}).xy());
+    for (Vec2 p : ellipse_shape(q, r, r, 24)) pts.push_back({p.x, p.y});
+    return pts;
+}
+
+const std::map<std::type_index, ColliderOutline>& collider_outlines() {
+    static const std::map<std::type_index, ColliderOutline> outlines{
+        collider_kind<BoxCollider, box_outline>(),
+        collider_kind<CircleCollider, circle_outline>(),
+    };
+    return outlines;
 }
 
 }  // namespace
@@ -100,7 +144,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_
         log_.write(std::string("Text: ") + TTF_GetError() + "; labels are not drawn");
         return;
     }
-    for (auto [name, points] : {std::pair{"title", 44}, {"body", 26}, {"small", 17}})
+    for (auto [name, points] : {std::pair{TextSize::Title, 44}, {TextSize::Body, 26}, {TextSize::Small, 17}})
         if (TTF_Font* f = TTF_OpenFont(file.c_str(), points)) fonts_[name] = f;
     if (fonts_.empty()) log_.write("Text: cannot open " + file + "; labels are not drawn");
 }
@@ -144,31 +188,35 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
 
+    // A sprite, or a world canvas with its widgets.
     struct Entry {
         int layer;
         int order;
         std::size_t seq;
         const Sprite* sprite;
+        const Canvas* canvas;
     };
-    const auto& layers = sorting_layers();
-    int fallback = static_cast<int>(std::find(layers.begin(), layers.end(), "Objects") - layers.begin());
     std::vector<Entry> list;
     std::size_t seq = 0;
     for (auto& o : game.objects()) {
         if (o->dying() || !o->active()) continue;
+        if (auto* c = o->get<Canvas>(); c && c->enabled && c->world)
+            list.push_back({sorting_layer_index(c->sorting_layer), c->order, seq++, nullptr, c});
         for (auto& c : o->components())
-            if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !canvas_of(*o)) {
-                auto it = std::find(layers.begin(), layers.end(), s->sorting_layer);
-                int layer = it == layers.end() ? fallback : static_cast<int>(it - layers.begin());
-                list.push_back({layer, s->order, seq++, s});
-            }
+            if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !canvas_of(*o))
+                list.push_back({sorting_layer_index(s->sorting_layer), s->order, seq++, s, nullptr});
     }
     std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
-    for (const Entry& e : list) draw_sprite(*e.sprite, camera.view, game.time());
+    float ppu = camera.view.pixels_per_unit();
+    Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
+    for (const Entry& e : list) {
+        if (e.sprite) draw_sprite(*e.sprite, camera.view, game.time());
+        else draw_widgets(e.canvas->object(), {*e.canvas, origin, ppu});
+    }
 }
 
 void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock) {
@@ -196,11 +244,11 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
     float x0 = -w / 2, x1 = w / 2, y0 = -h / 2, y1 = h / 2;
     Color col = look.color;
     std::vector<Shape> rim;  // what the outline follows
-    if (look.shape == "round") {
+    if (look.shape == SpriteShape::Round) {
         Shape s = rounded_shape(x0, y0, x1, y1, std::min(w, h) * 0.25f);
         fill(place(s), col);
         rim.push_back(s);
-    } else if (look.shape == "circle") {
+    } else if (look.shape == SpriteShape::Circle) {
         // Small round things are pickups: they pulse gently, each a little out of step.
         float k = 1;
         if (std::max(w, h) <= 1.0f) {
@@ -210,7 +258,7 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
         Shape s = ellipse_shape({0, 0}, w / 2 * k, h / 2 * k);
         fill(place(s), col);
         rim.push_back(s);
-    } else if (look.shape == "spikes") {
+    } else if (look.shape == SpriteShape::Spikes) {
         float base = y0 + h * 0.3f;
         Shape strip = rect_shape(x0, y0, x1, base);
         fill(place(strip), shade(col, 0.7f));
@@ -225,7 +273,7 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
         }
         saw.push_back({x1, base});
         rim.push_back(saw);
-    } else if (look.shape == "figure") {
+    } else if (look.shape == SpriteShape::Figure) {
         // A small figure facing +x: cloak behind, legs, body, head, and an eye on the facing side.
         fill(place(rect_shape(-0.36f * w, -0.30f * h, -0.04f * w, 0.15f * h)), shade(col, 0.55f));
         fill(place(rect_shape(-0.22f * w, y0, -0.04f * w, -0.36f * h)), shade(col, 0.7f));
@@ -250,86 +298,127 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
     }
     if (look.outline.a > 0)
         for (const Shape& s : rim) outline(place(s), look.outline);
-    if (!look.label.empty()) text(look.label, "small", text_colour, {centre.x, centre.y}, "center");
+    if (!look.label.empty()) text(look.label, TextSize::Small, text_colour, {centre.x, centre.y}, TextAlign::Center);
 }
 
 // ---------------------------------------------------------------- UI
 
 void Renderer::draw_ui(const Game& game) {
-    for (Canvas* c : canvases(game)) draw_widgets(c->object());
+    for (Canvas* c : canvases(game)) draw_widgets(c->object(), {*c, {0, 0}, 1});
 }
 
-void Renderer::draw_widgets(const Object& o) {
+std::array<float, 4> Renderer::Widget::box(Vec2 size) const {
+    Vec2 s = widget_box(place.canvas, object, size).size * place.zoom;
+    return {centre.x - s.x / 2, centre.y - s.y / 2, centre.x + s.x / 2, centre.y + s.y / 2};
+}
+
+template <class T, void (Renderer::*Draw)(const T&, const Renderer::Widget&)>
+Renderer::WidgetKind Renderer::widget_kind() {
+    return {typeid(T), [](Renderer& r, const Component& c, const Widget& w) { (r.*Draw)(static_cast<const T&>(c), w); }};
+}
+
+const std::vector<Renderer::WidgetKind>& Renderer::widget_kinds() {
+    // Back to front: a button's shading lies over its image, text over everything.
+    static const std::vector<WidgetKind> kinds{
+        widget_kind<Image, &Renderer::draw_image>(),
+        widget_kind<Slider, &Renderer::draw_slider>(),
+        widget_kind<Button, &Renderer::draw_button>(),
+        widget_kind<Text, &Renderer::draw_text>(),
+    };
+    return kinds;
+}
+
+void Renderer::draw_widgets(const Object& o, const CanvasPlace& place) {
     if (!o.active() || o.dying()) return;
-    Vec2 c = widget_centre(o);
-    SDL_FPoint at{c.x, virtual_height - c.y};
-    auto box = [&](Vec2 size) {
-        Vec2 s = widget_size(o, size);
-        return std::array<float, 4>{c.x - s.x / 2, c.y - s.y / 2, c.x + s.x / 2, c.y + s.y / 2};
-    };
-    auto shape_of = [&](const std::string& shape, std::array<float, 4> b) {
-        if (shape == "circle") return ellipse_shape({c.x, c.y}, (b[2] - b[0]) / 2, (b[3] - b[1]) / 2, 40);
-        if (shape == "round") return rounded_shape(b[0], b[1], b[2], b[3], std::min(b[2] - b[0], b[3] - b[1]) * 0.2f);
-        return rect_shape(b[0], b[1], b[2], b[3]);
-    };
-
-    auto* image = o.get<Image>();
-    if (image && image->fill > 0) {
-        auto b = box(image->size);
-        float f = std::min(image->fill, 1.0f);
-        if (image->fill_direction == "radial" && f < 1) {
-            // A pie from the top, clockwise.
-            Shape pie{{c.x, c.y}};
-            float rx = (b[2] - b[0]) / 2, ry = (b[3] - b[1]) / 2;
-            int n = std::max(2, static_cast<int>(40 * f));
-            for (int i = 0; i <= n; ++i) {
-                float a = 2 * pi * f * static_cast<float>(i) / static_cast<float>(n);
-                pie.push_back({c.x + rx * std::sin(a), c.y + ry * std::cos(a)});
-            }
-            fill(on_screen(pie), image->color);
-        } else {
-            SDL_Rect clip{static_cast<int>(std::floor(b[0])), static_cast<int>(std::floor(virtual_height - b[3])),
-                          static_cast<int>(std::ceil((b[2] - b[0]) * f)), static_cast<int>(std::ceil(b[3] - b[1])) + 1};
-            if (f < 1) SDL_RenderSetClipRect(renderer_, &clip);
-            fill(on_screen(shape_of(image->shape, b)), image->color);
-            if (f < 1) SDL_RenderSetClipRect(renderer_, nullptr);
-        }
+    Widget w{o, place, place.origin + widget_box(place.canvas, o, {}).centre * place.zoom};
+    const auto& components = o.components();
+    for (const WidgetKind& kind : widget_kinds()) {
+        auto it = std::find_if(components.begin(), components.end(), [&](auto& c) { return kind.type == typeid(*c); });
+        if (it != components.end()) kind.draw(*this, **it, w);
     }
-    if (auto* slider = o.get<Slider>()) {
-        auto b = box(slider->size);
-        float span = slider->max - slider->min;
-        float f = span != 0 ? std::clamp((slider->value - slider->min) / span, 0.0f, 1.0f) : 0.0f;
-        float r = (b[3] - b[1]) * 0.3f;
-        fill(on_screen(rounded_shape(b[0], b[1], b[2], b[3], r)), {0.08f, 0.07f, 0.07f, 0.85f});
-        if (f > 0) fill(on_screen(rounded_shape(b[0] + 2, b[1] + 2, b[0] + 2 + (b[2] - b[0] - 4) * f, b[3] - 2, r)), slider->color);
-    }
-    if (auto* button = o.get<Button>()) {
-        // A button with no image of its own gets the standard panel, so it never goes unseen.
-        if (!image) {
-            auto b = box(button->size);
-            panel({b[0], virtual_height - b[3], b[2] - b[0], b[3] - b[1]}, panel_fill, rune_gold);
-        }
-        if (!button->interactable) {
-            auto b = box(button->size);
-            fill(on_screen(rect_shape(b[0], b[1], b[2], b[3])), {0, 0, 0, 0.45f});
-        }
-    }
-    if (auto* t = o.get<Text>(); t && !t->text.empty()) text(t->text, t->size, t->color, at, t->align);
     for (Object* child : o.children())
-        if (!child->get<Canvas>()) draw_widgets(*child);
+        if (!child->get<Canvas>()) draw_widgets(*child, place);
 }
 
-Renderer::Label* Renderer::label(const std::string& s, const std::string& size) {
-    auto font = fonts_.find(size);
-    if (font == fonts_.end()) font = fonts_.find("body");
-    if (font == fonts_.end()) return nullptr;
-    std::string key = size + '\n' + s;
+void Renderer::draw_image(const Image& image, const Widget& w) {
+    if (image.fill <= 0) return;
+    Vec2 c = w.centre;
+    auto b = w.box(image.size);
+    float f = std::min(image.fill, 1.0f);
+    if (image.fill_direction == FillDirection::Radial && f < 1) {
+        // A pie from the top, clockwise.
+        Shape pie{{c.x, c.y}};
+        float rx = (b[2] - b[0]) / 2, ry = (b[3] - b[1]) / 2;
+        int n = std::max(2, static_cast<int>(40 * f));
+        for (int i = 0; i <= n; ++i) {
+            float a = 2 * pi * f * static_cast<float>(i) / static_cast<float>(n);
+            pie.push_back({c.x + rx * std::sin(a), c.y + ry * std::cos(a)});
+        }
+        fill(on_screen(pie), image.color);
+    } else {
+        SDL_Rect clip{static_cast<int>(std::floor(b[0])), static_cast<int>(std::floor(virtual_height - b[3])),
+                      static_cast<int>(std::ceil((b[2] - b[0]) * f)), static_cast<int>(std::ceil(b[3] - b[1])) + 1};
+        if (f < 1) SDL_RenderSetClipRect(renderer_, &clip);
+        fill(on_screen(widget_shape(image.shape, c, b)), image.color);
+        if (f < 1) SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void Renderer::draw_slider(const Slider& slider, const Widget& w) {
+    auto b = w.box(slider.size);
+    float span = slider.max - slider.min;
+    float f = span != 0 ? std::clamp((slider.value - slider.min) / span, 0.0f, 1.0f) : 0.0f;
+    float r = (b[3] - b[1]) * 0.3f;
+    fill(on_screen(rounded_shape(b[0], b[1], b[2], b[3], r)), {0.08f, 0.07f, 0.07f, 0.85f});
+    if (f > 0) fill(on_screen(rounded_shape(b[0] + 2, b[1] + 2, b[0] + 2 + (b[2] - b[0] - 4) * f, b[3] - 2, r)), slider.color);
+}
+
+void Renderer::draw_button(const Button& button, const Widget& w) {
+    auto b = w.box(button.size);
+    // A button with no image of its own gets the standard panel, so it never goes unseen.
+    if (!w.object.get<Image>()) panel({b[0], virtual_height - b[3], b[2] - b[0], b[3] - b[1]}, panel_fill, rune_gold);
+    if (!button.interactable) fill(on_screen(rect_shape(b[0], b[1], b[2], b[3])), {0, 0, 0, 0.45f});
+}
+
+void Renderer::draw_text(const Text& t, const Widget& w) {
+    if (t.text.empty()) return;
+    SDL_FPoint at{w.centre.x, virtual_height - w.centre.y};
+    TTF_Font* f = font(t.size);
+    if (t.width <= 0 || !f) {
+        text(t.text, t.size, t.color, at, t.align);
+        return;
+    }
+    auto measure = [f](const std::string& line) {
+        int lw = 0, lh = 0;
+        TTF_SizeUTF8(f, line.c_str(), &lw, &lh);
+        return static_cast<float>(lw);
+    };
+    // One label a line, the block centred on the object as a single line is.
+    std::vector<std::string> lines = wrap_lines(t.text, t.width, measure);
+    auto skip = static_cast<float>(TTF_FontLineSkip(f));
+    float y = at.y - skip * static_cast<float>(lines.size() - 1) / 2;
+    for (const std::string& line : lines) {
+        if (!line.empty()) text(line, t.size, t.color, {at.x, y}, t.align);
+        y += skip;
+    }
+}
+
+TTF_Font* Renderer::font(TextSize size) const {
+    auto it = fonts_.find(size);
+    if (it == fonts_.end()) it = fonts_.find(TextSize::Body);
+    return it == fonts_.end() ? nullptr : it->second;
+}
+
+Renderer::Label* Renderer::label(const std::string& s, TextSize size) {
+    TTF_Font* f = font(size);
+    if (!f) return nullptr;
+    std::pair key{size, s};
     auto it = labels_.find(key);
     if (it == labels_.end()) {
         int w = 0, h = 0;
-        TTF_SizeUTF8(font->second, s.c_str(), &w, &h);
+        TTF_SizeUTF8(f, s.c_str(), &w, &h);
         Uint32 wrap = w > virtual_width - 100 ? virtual_width - 100 : 0;  // 0: only at line breaks
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font->second, s.c_str(), {255, 255, 255, 255}, wrap);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), {255, 255, 255, 255}, wrap);
         if (!surface) return nullptr;
         Label l;
         l.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -344,13 +433,13 @@ Renderer::Label* Renderer::label(const std::string& s, const std::string& size) 
     return &it->second;
 }
 
-void Renderer::text(const std::string& s, const std::string& size, Color color, SDL_FPoint at, const std::string& align) {
+void Renderer::text(const std::string& s, TextSize size, Color color, SDL_FPoint at, TextAlign align) {
     Label* l = label(s, size);
     if (!l) return;
     SDL_Color c = sdl(color);
     SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(l->texture, c.a);
-    float x = align == "left" ? at.x : align == "right" ? at.x - static_cast<float>(l->w) : at.x - static_cast<float>(l->w) / 2;
+    float x = align == TextAlign::Left ? at.x : align == TextAlign::Right ? at.x - static_cast<float>(l->w) : at.x - static_cast<float>(l->w) / 2;
     SDL_FRect dst{std::round(x), std::round(at.y - static_cast<float>(l->h) / 2), static_cast<float>(l->w), static_cast<float>(l->h)};
     SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
 }
@@ -403,11 +492,11 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
     SDL_SetRenderDrawColor(renderer_, 170, 140, 80, 255);
     SDL_RenderDrawLinesF(renderer_, ridge.data(), static_cast<int>(ridge.size()));
     float mid = virtual_width / 2.0f;
-    text("SAGA", "title", {250 / 255.f, 210 / 255.f, 60 / 255.f, 1}, {mid, 220}, "center");
-    text("The whole tale of the North: valleys, caves and Mirkwood.", "body", text_colour, {mid, 400}, "center");
-    text("Play it to the end, and tell a friend.", "body", text_colour, {mid, 445}, "center");
+    text("SAGA", TextSize::Title, {250 / 255.f, 210 / 255.f, 60 / 255.f, 1}, {mid, 220}, TextAlign::Center);
+    text("The whole tale of the North: valleys, caves and Mirkwood.", TextSize::Body, text_colour, {mid, 400}, TextAlign::Center);
+    text("Play it to the end, and tell a friend.", TextSize::Body, text_colour, {mid, 445}, TextAlign::Center);
     int left = static_cast<int>(std::ceil(adverts.seconds_left()));
-    text("The advert closes in " + std::to_string(left), "small", text_colour, {mid, 560}, "center");
+    text("The advert closes in " + std::to_string(left), TextSize::Small, text_colour, {mid, 560}, TextAlign::Center);
     Vec2 cc = advert_close_centre();
     float h = advert_close_half;
     panel({cc.x - h, virtual_height - cc.y - h, 2 * h, 2 * h}, panel_fill, rune_gold);
@@ -420,7 +509,6 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
 }
 
 void Renderer::draw_debug(Game& game, const View& view, float fps) {
-    float ppu = view.pixels_per_unit();
     for (auto& o : game.objects()) {
         if (o->dying() || !o->active() || canvas_of(*o)) continue;
         bool named = o->get<Sprite>() != nullptr;
@@ -428,39 +516,27 @@ void Renderer::draw_debug(Game& game, const View& view, float fps) {
             auto* col = dynamic_cast<const Collider*>(comp.get());
             if (!col) continue;
             named = true;
-            Color tint = col->is_trigger ? trigger_colour : solid_colour;
-            Polygon pts;
-            if (auto* box = dynamic_cast<const BoxCollider*>(col)) {
-                Vec2 a = col->offset - box->size * 0.5f, b = col->offset + box->size * 0.5f;
-                for (Vec2 p : rect_shape(a.x, a.y, b.x, b.y)) {
-                    Vec2 q = view.to_screen(o->transform_point({p.x, p.y, 0}).xy());
-                    pts.push_back({q.x, q.y});
-                }
-            } else if (auto* circle = dynamic_cast<const CircleCollider*>(col)) {
-                Vec3 s = o->lossy_scale();
-                float r = circle->radius * std::max(std::fabs(s.x), std::fabs(s.y)) * ppu;
-                Vec2 q = view.to_screen(o->transform_point({col->offset.x, col->offset.y, 0}).xy());
-                for (Vec2 p : ellipse_shape(q, r, r, 24)) pts.push_back({p.x, p.y});
-            }
-            outline(pts, tint);
+            const auto& outlines = collider_outlines();
+            if (auto it = outlines.find(typeid(*col)); it != outlines.end())
+                outline(it->second(*col, view), col->is_trigger ? trigger_colour : solid_colour);
         }
         if (named) {
             Vec2 p = view.to_screen(o->position().xy());
             if (p.x > -50 && p.x < virtual_width + 50 && p.y > -20 && p.y < virtual_height + 20)
-                text(o->name, "small", {1, 1, 1, 0.85f}, {p.x, p.y - 14}, "center");
+                text(o->name, TextSize::Small, {1, 1, 1, 0.85f}, {p.x, p.y - 14}, TextAlign::Center);
         }
     }
     std::string stats = "FPS " + std::to_string(static_cast<int>(std::lround(fps))) + "   physics steps " +
                         std::to_string(game.physics_steps()) + "   objects " + std::to_string(game.objects().size()) +
                         "   " + game.active_scene();
     panel({virtual_width / 2.0f - 330, 8, 660, 30}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
-    text(stats, "small", {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, "center");
+    text(stats, TextSize::Small, {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, TextAlign::Center);
 }
 
 void Renderer::draw_notice(const std::string& s) {
     if (s.empty()) return;
     panel({virtual_width / 2.0f - 200, virtual_height - 84.0f, 400, 44}, panel_fill, rune_gold);
-    text(s, "body", text_colour, {virtual_width / 2.0f, virtual_height - 62.0f}, "center");
+    text(s, TextSize::Body, text_colour, {virtual_width / 2.0f, virtual_height - 62.0f}, TextAlign::Center);
 }
 
 }  // namespace saga::desktop

@@ -3,18 +3,28 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "app/desktop/scene_query.h"
 #include "platform/math.h"
 
 namespace saga {
+class Button;
+class Canvas;
+class Component;
 class Game;
+class Image;
 class Log;
 class Object;
+class Slider;
 class Sprite;
+class Text;
+enum class TextSize;
+enum class TextAlign;
 }  // namespace saga
 
 namespace saga::desktop {
@@ -56,16 +66,46 @@ private:
     void fill(const Polygon& points, Color color);
     void outline(const Polygon& points, Color color);
     void draw_sprite(const Sprite& sprite, const View& view, double clock);
-    void draw_widgets(const Object& o);
-    // Text anchored at a screen point (y down): align "left", "center" or "right", centred vertically.
-    void text(const std::string& s, const std::string& size, Color color, SDL_FPoint at, const std::string& align);
-    Label* label(const std::string& s, const std::string& size);
+    // How a canvas's space maps to virtual pixels (y up): origin + point * zoom.
+    struct CanvasPlace {
+        const Canvas& canvas;
+        Vec2 origin;
+        float zoom = 1;
+    };
+    void draw_widgets(const Object& o, const CanvasPlace& place);
+
+    // The widget being drawn: its object, its canvas's place and its centre in virtual pixels (y up).
+    struct Widget {
+        const Object& object;
+        const CanvasPlace& place;
+        Vec2 centre;
+        // Left, bottom, right, top in virtual pixels of a widget of `size` (canvas pixels).
+        std::array<float, 4> box(Vec2 size) const;
+    };
+    // How one kind of widget component is drawn, found by the component's type. Each kind draws
+    // the first component of its type on an object, in the order of widget_kinds().
+    struct WidgetKind {
+        std::type_index type;
+        void (*draw)(Renderer&, const Component&, const Widget&);
+    };
+    template <class T, void (Renderer::*Draw)(const T&, const Widget&)>
+    static WidgetKind widget_kind();
+    static const std::vector<WidgetKind>& widget_kinds();
+    void draw_image(const Image& image, const Widget& w);
+    void draw_slider(const Slider& slider, const Widget& w);
+    void draw_button(const Button& button, const Widget& w);
+    void draw_text(const Text& t, const Widget& w);
+
+    // Text anchored at a screen point (y down) by its left edge, centre or right edge, centred vertically.
+    void text(const std::string& s, TextSize size, Color color, SDL_FPoint at, TextAlign align);
+    Label* label(const std::string& s, TextSize size);
+    TTF_Font* font(TextSize size) const;  // the body font for a size without one; null when none loaded
     void panel(SDL_FRect r, Color fill, Color border);
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::map<std::string, TTF_Font*> fonts_;
-    std::map<std::string, Label> labels_;
+    std::map<TextSize, TTF_Font*> fonts_;
+    std::map<std::pair<TextSize, std::string>, Label> labels_;
     long long frame_ = 0;
 };
 

@@ -8,19 +8,34 @@
 
 namespace saga::desktop {
 
-void Mixer::start(const std::vector<float>* samples, float volume) {
+void Mixer::start(unsigned voice, const std::vector<float>* samples, float volume, bool loop) {
+    Voice v{voice, samples, 0, std::clamp(volume, 0.0f, 1.0f), loop};
+    for (Voice& playing : voices_)
+        if (playing.id == voice) {
+            playing = v;
+            return;
+        }
     // A burst of sounds in one frame must not pile up without bound.
     if (voices_.size() >= 32) voices_.erase(voices_.begin());
-    voices_.push_back({samples, 0, std::clamp(volume, 0.0f, 1.0f)});
+    voices_.push_back(v);
+}
+
+void Mixer::stop(unsigned voice) {
+    std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
 }
 
 void Mixer::mix(float* out, int frames, float gain) {
     std::fill(out, out + frames, 0.0f);
     for (Voice& v : voices_) {
-        std::size_t n = std::min(static_cast<std::size_t>(frames), v.samples->size() - v.at);
         float g = gain * v.volume;
-        for (std::size_t i = 0; i < n; ++i) out[i] += (*v.samples)[v.at + i] * g;
-        v.at += n;
+        std::size_t done = 0;
+        while (done < static_cast<std::size_t>(frames) && v.at < v.samples->size()) {
+            std::size_t n = std::min(static_cast<std::size_t>(frames) - done, v.samples->size() - v.at);
+            for (std::size_t i = 0; i < n; ++i) out[done + i] += (*v.samples)[v.at + i] * g;
+            v.at += n;
+            done += n;
+            if (v.loop && v.at >= v.samples->size()) v.at = 0;
+        }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.at >= v.samples->size(); });
     for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
@@ -51,12 +66,20 @@ SdlSound::~SdlSound() {
     if (device_) SDL_CloseAudioDevice(device_);
 }
 
-void SdlSound::play(const std::string& sound, float volume) {
-    if (!device_ || sound.empty()) return;
+void SdlSound::start(unsigned voice, const std::string& sound, float volume, bool loop) {
+    if (!device_) return;
+    if (sound.empty()) return stop(voice);
     auto it = cache_.find(sound);
     if (it == cache_.end()) it = cache_.emplace(sound, synthesise(sound)).first;
     SDL_LockAudioDevice(device_);
-    mixer_.start(&it->second, volume);
+    mixer_.start(voice, &it->second, volume, loop);
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSound::stop(unsigned voice) {
+    if (!device_) return;
+    SDL_LockAudioDevice(device_);
+    mixer_.stop(voice);
     SDL_UnlockAudioDevice(device_);
 }
 

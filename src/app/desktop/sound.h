@@ -18,17 +18,22 @@ namespace saga::desktop {
 // Mixes what the voices play into one buffer. Kept apart from the device so tests can run it.
 class Mixer {
 public:
-    // `samples` is shared with the caller's cache and must outlive the voice.
-    void start(const std::vector<float>* samples, float volume);
-    // Adds every voice into `out` (mono) at `gain`, limited to -1 .. 1, and drops finished voices.
+    // Plays `samples` on `voice` from the start, in place of what it played. `samples` is shared
+    // with the caller's cache and must outlive the voice.
+    void start(unsigned voice, const std::vector<float>* samples, float volume, bool loop);
+    void stop(unsigned voice);
+    // Adds every voice into `out` (mono) at `gain`, limited to -1 .. 1, and drops finished voices;
+    // a looped voice goes back to its start instead.
     void mix(float* out, int frames, float gain);
     std::size_t voices() const { return voices_.size(); }
 
 private:
     struct Voice {
+        unsigned id;
         const std::vector<float>* samples;
         std::size_t at;
         float volume;
+        bool loop;
     };
     std::vector<Voice> voices_;
 };
@@ -41,7 +46,8 @@ public:
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
-    void play(const std::string& sound, float volume) override;
+    void start(unsigned voice, const std::string& sound, float volume, bool loop) override;
+    void stop(unsigned voice) override;
     void set_volume(float v) { volume_ = v; }
     void set_muted(bool m) { muted_ = m; }  // the player's mute
     void set_quiet(bool q) { quiet_ = q; }  // silence while the window is in the background

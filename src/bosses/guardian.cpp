@@ -1,0 +1,63 @@
+#include "bosses/guardian.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Guardian::start() {
+    target = game().find_with_tag(tags::Player);
+    anim = object().get<Animator>();
+    // Measured before the first physics step too, which would otherwise see the hero at distance
+    // 0 and strike.
+    measure();
+}
+
+void Guardian::measure() { Distance = distance_2d(object().position(), target->position()); }
+
+void Guardian::update() {
+    show_health(healthBar, health);
+    measure();
+}
+
+void Guardian::fixed_update() {
+    show_health(healthBar, health);
+    if (Distance <= attackDistance) anim->set_trigger("Attack");
+    if (health <= 0) {
+        death_effect(deathEffect);
+        destroy_after(0);
+        announce_death();
+    }
+}
+
+void Guardian::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Sword)) {
+        sword_hit(health, 20.f);
+        Hit->play();
+    }
+    if (has_tag(other, tags::Trap)) trap_death(deathEffect, 0);
+}
+
+void Guardian::Fliping() {
+    if (turn_toward(target->position())) isFacedRight = !isFacedRight;
+}
+
+void Guardian::bind(ClassBuilder<Guardian>& c) {
+    c.field("target", &Guardian::target)
+        .field("Distance", &Guardian::Distance)
+        .field("attackDistance", &Guardian::attackDistance)
+        .field("speed", &Guardian::speed)
+        .field("health", &Guardian::health)
+        .field("targetPoint", &Guardian::targetPoint)
+        .field("isFacedRight", &Guardian::isFacedRight)
+        .field("deathEffect", &Guardian::deathEffect)
+        .field("healthBar", &Guardian::healthBar)
+        .field("anim", &Guardian::anim)
+        .field("Hit", &Guardian::Hit)
+        .op("Fliping", &Guardian::Fliping)
+        .op("FlipLeft", &Guardian::FlipLeft)
+        .op("FlipRight", &Guardian::FlipRight)
+        .op("StopMonster", &Guardian::StopMonster);
+}
+
+}  // namespace saga

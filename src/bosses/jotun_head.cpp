@@ -1,0 +1,70 @@
+#include "bosses/jotun_head.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+namespace {
+constexpr const char* SaveKey = "Jotun";
+}
+
+void Jotun_Head::start() {
+    JotunState = game().store().get_int(SaveKey);
+    if (JotunState == 1) {
+        beaten_ = true;
+        game().destroy(&*LevelGates);
+        Boss->set_active(false);
+        game().log().write("Boss is dead");
+    } else {
+        Boss->set_active(true);
+        game().log().write("kill this Jotun!");
+    }
+}
+
+void Jotun_Head::update() {
+    healthBar->value = health;
+    if (health <= 1 && !beaten_) {
+        beaten_ = true;
+        game().destroy(&*LevelGates);
+        anim->set_trigger("Dead");
+        game().store().set_int(SaveKey, 1);
+    }
+    if (health <= 10000) anim->set_bool("Phase_2", true);
+    if (health <= 6000) support->set_active(true);
+}
+
+void Jotun_Head::on_trigger_enter(Collider& other) {
+    if (!has_tag(other, tags::Sword)) return;
+    health -= 50;
+    damageEffect->set_active(true);
+    damaged1->play();
+    damaged2->play();
+}
+
+void Jotun_Head::hit_sounds() {
+    hit1->play();
+    hit2->play();
+    hit3->play();
+    hit4->play();
+}
+
+void Jotun_Head::bind(ClassBuilder<Jotun_Head>& c) {
+    c.field("health", &Jotun_Head::health)
+        .field("healthBar", &Jotun_Head::healthBar)
+        .field("damageEffect", &Jotun_Head::damageEffect)
+        .field("support", &Jotun_Head::support)
+        .field("Boss", &Jotun_Head::Boss)
+        .field("LevelGates", &Jotun_Head::LevelGates)
+        .field("anim", &Jotun_Head::anim)
+        .field("JotunState", &Jotun_Head::JotunState)
+        .field("hit1", &Jotun_Head::hit1)
+        .field("hit2", &Jotun_Head::hit2)
+        .field("hit3", &Jotun_Head::hit3)
+        .field("hit4", &Jotun_Head::hit4)
+        .field("damaged1", &Jotun_Head::damaged1)
+        .field("damaged2", &Jotun_Head::damaged2)
+        .op("hit_sounds", &Jotun_Head::hit_sounds);
+}
+
+}  // namespace saga

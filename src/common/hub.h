@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/tags.h"
+#include "platform/game.h"
+
+namespace saga {
+
+// What every subsystem reads of the game hub: the restart point, the cave key, the transition
+// flag, the worn equipment, the armour cap and the skills loaded from the save store. The hub
+// itself, which keeps these across scene loads, is `GameMaster`.
+class Hub : public Behaviour {
+    SAGA_CLASS(Hub, Behaviour)
+public:
+    static void bind(ClassBuilder<Hub>& c);
+
+    Vec2 lastCheckPointPose;       // where the hero is placed when a level starts
+    bool KeyCave = false;          // the cave key is owned
+    bool MoveToNextLevel = false;  // a level exit was taken: the next gauges restore what it saved
+    bool takeHelm1 = false;        // the worn equipment
+    bool takeHelm2 = false;
+    bool takeHelm3 = false;
+    bool takeArmor1 = false;
+    bool takeArmor2 = false;
+    float currentMaxArmor = 0;  // the armour cap
+    int skill_Id_1 = 0;         // skills read from the save store: 1 when bought
+    int skill_Id_2 = 0;
+    int skill_Id_3 = 0;
+    int skill_Id_4 = 0;
+    int skill_Id_5 = 0;
+
+protected:
+    Hub() = default;
+};
+
+// The hub of the scene ("GM"); null when there is none, and a null hub used is a missing
+// reference that logs once and goes on.
+inline Ref<Hub> find_hub(Game& game) { return game.find_tagged<Hub>(tags::GM); }
+
+}  // namespace saga

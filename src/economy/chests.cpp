@@ -1,0 +1,43 @@
+#include "economy/chests.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void RememberedChest::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) IsChestEmpty_ = true;
+}
+
+void RememberedChest::update() {
+    // A treasure the hero has already carried off is gone from the scene: nothing left to hide.
+    if (IsChestEmpty_ && Gold) Gold->set_active(false);
+}
+
+void ResetChests::ResetGoldInChests() {
+    Chest::IsChestEmpty = false;
+    Chest1::IsChestEmpty = false;
+    Chest2::IsChestEmpty = false;
+    Chest3::IsChestEmpty = false;
+    Chest4::IsChestEmpty = false;
+}
+
+void RememberedChest::bind(ClassBuilder<RememberedChest>& c) { c.field("Gold", &RememberedChest::Gold); }
+
+// Each chest class's flag is its own, class-wide.
+template <class Remembered>
+void bind_flag(ClassBuilder<Remembered>& c) {
+    c.value("IsChestEmpty", &Remembered::IsChestEmpty);
+}
+
+void Chest::bind(ClassBuilder<Chest>& c) { bind_flag(c); }
+void Chest1::bind(ClassBuilder<Chest1>& c) { bind_flag(c); }
+void Chest2::bind(ClassBuilder<Chest2>& c) { bind_flag(c); }
+void Chest3::bind(ClassBuilder<Chest3>& c) { bind_flag(c); }
+void Chest4::bind(ClassBuilder<Chest4>& c) { bind_flag(c); }
+
+void ResetChests::bind(ClassBuilder<ResetChests>& c) {
+    c.op("ResetGoldInChests", &ResetChests::ResetGoldInChests);
+}
+
+}  // namespace saga

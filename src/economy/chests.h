@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/game.h"
+#include "platform/physics.h"
+
+namespace saga {
+
+// A treasure chest of the world that remembers, for the run of the game, that the hero has been
+// at it: from then on it hides its treasure, in this scene and whenever the scene comes back.
+// Each chest class keeps its own class-wide `IsChestEmpty`; nothing saves it.
+class RememberedChest : public Behaviour {
+    SAGA_CLASS(RememberedChest, Behaviour)
+public:
+    static void bind(ClassBuilder<RememberedChest>& c);
+    ObjectRef Gold;
+
+    void update() override;
+    void on_trigger_enter(Collider& other) override;
+
+protected:
+    explicit RememberedChest(bool& empty) : IsChestEmpty_(empty) {}
+
+private:
+    bool& IsChestEmpty_;  // the chest class's class-wide flag
+};
+
+#define SAGA_REMEMBERED_CHEST(Name)                    \
+    class Name : public RememberedChest {              \
+        SAGA_CLASS(Name, RememberedChest)              \
+    public:                                            \
+        static void bind(ClassBuilder<Name>& c);       \
+        static inline bool IsChestEmpty = false;       \
+        Name() : RememberedChest(IsChestEmpty) {}      \
+    };
+
+SAGA_REMEMBERED_CHEST(Chest)
+SAGA_REMEMBERED_CHEST(Chest1)
+SAGA_REMEMBERED_CHEST(Chest2)
+SAGA_REMEMBERED_CHEST(Chest3)
+SAGA_REMEMBERED_CHEST(Chest4)
+#undef SAGA_REMEMBERED_CHEST
+
+// Fills all five remembered chests again.
+class ResetChests : public Behaviour {
+    SAGA_CLASS(ResetChests, Behaviour)
+public:
+    static void bind(ClassBuilder<ResetChests>& c);
+
+    void ResetGoldInChests();
+};
+
+}  // namespace saga

@@ -1,0 +1,25 @@
+#include "economy/gold_mine.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void GoldMine::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Sword) && MineLives >= 1) {
+        object().set_local_scale(object().local_scale() * 0.5f);
+        game().spawn(Gold, GoldPoint->position());
+        --MineLives;
+    } else if (MineLives <= 0) {
+        game().destroy(&*Mine);
+    }
+}
+
+void GoldMine::bind(ClassBuilder<GoldMine>& c) {
+    c.field("MineLives", &GoldMine::MineLives)
+        .field("Gold", &GoldMine::Gold)
+        .field("GoldPoint", &GoldMine::GoldPoint)
+        .field("Mine", &GoldMine::Mine);
+}
+
+}  // namespace saga

@@ -1,0 +1,57 @@
+#include "economy/mead.h"
+
+#include "common/tags.h"
+#include "hero/gauges.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Mjodur::update() { showPotionUI(); }
+
+void Mjodur::showPotionUI() {
+    if (potions < 0) {
+        potions = 0;
+        game().log().write("wrong calculation of Mjodur qantity");
+        return;
+    }
+    if (potions > most) potions = most;
+    potion1->set_active(potions >= 1);
+    potion2->set_active(potions >= 2);
+    potion3->set_active(potions >= 3);
+    healButton->set_active(potions >= 1);
+}
+
+void Mjodur::healYourself() {
+    // The heal button is hidden while there is nothing to drink, but two presses in one frame
+    // come before the next display; the health gauge brings health back down to its full value.
+    if (potions < 1) return;
+    Health::health += 50;
+    --potions;
+    healSound->play();
+}
+
+void PickUpMjodur::start() { mjod = game().find_tagged<Mjodur>(tags::Mjod); }
+
+void PickUpMjodur::on_trigger_enter(Collider& other) {
+    if (!is_hero(other)) return;
+    mjod->showPotionUI();
+    // A hero who carries all the mead he can leaves the potion where it is for later.
+    if (Mjodur::potions >= Mjodur::most) return;
+    ++Mjodur::potions;
+    game().destroy(&object());
+}
+
+void Mjodur::bind(ClassBuilder<Mjodur>& c) {
+    c.value("potions", &Mjodur::potions)
+        .field("healButton", &Mjodur::healButton)
+        .field("potion1", &Mjodur::potion1)
+        .field("potion2", &Mjodur::potion2)
+        .field("potion3", &Mjodur::potion3)
+        .field("healSound", &Mjodur::healSound)
+        .op("showPotionUI", &Mjodur::showPotionUI)
+        .op("healYourself", &Mjodur::healYourself);
+}
+
+void PickUpMjodur::bind(ClassBuilder<PickUpMjodur>& c) { c.field("mjod", &PickUpMjodur::mjod); }
+
+}  // namespace saga

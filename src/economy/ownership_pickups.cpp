@@ -1,0 +1,14 @@
+#include "economy/ownership_pickups.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void OwnershipPickup::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) game().store().set_int(key_, value);
+}
+
+void OwnershipPickup::bind(ClassBuilder<OwnershipPickup>& c) { c.field("value", &OwnershipPickup::value); }
+
+}  // namespace saga

@@ -1,0 +1,124 @@
+#include "enemies/archer.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Archer::fixed_update() {
+    Fliping();
+    show_health(healthBar, static_cast<float>(health));
+    Distance = distance_2d(thisObject->position(), target->position());
+    if (dying_step(health <= 0, timeToDestroy)) death_effect(BlackExplore);
+    // The attacks read the near flag of the step before: it is measured after them.
+    if (Distance < attackDistance && !NearAttack) far_attack();
+    if (Distance <= NearAttackDistance && NearAttack) near_attack();
+    if (isAttacking) speed = 0;
+    if (Distance > attackDistance && Distance > NearAttackDistance) {
+        anim->set_bool("Attack2", false);
+        anim->set_bool("Attack1", false);
+        readyToAttack = false;
+        isAttacking = false;
+    }
+    update_reach(Distance, NearAttackDistance, NearAttack);
+    look();
+    if (!playerDetected) return;
+    if (isFacedRight && !readyToAttack) walk(true);
+    if (!isFacedRight && !readyToAttack) walk(false);
+}
+
+void Archer::far_attack() {
+    readyToAttack = true;
+    speed = 0;
+    anim->set_bool("Run", false);
+    anim->set_bool("Attack1", true);
+    anim->set_bool("Attack2", false);
+    isAttacking = true;
+    say(enemy_texts::ReadyToAttack);
+}
+
+void Archer::near_attack() {
+    readyToAttack = true;
+    speed = 0;
+    anim->set_bool("Run", false);
+    anim->set_bool("Attack2", true);
+    anim->set_bool("Attack1", false);
+    say(enemy_texts::ReadyToAttack);
+}
+
+// At exactly `visibleZone` both tests hold and the second wins: the hero is not seen.
+void Archer::look() {
+    if (Distance <= visibleZone) {
+        playerDetected = true;
+        anim->set_bool("Idle", false);
+    }
+    if (Distance >= visibleZone) {
+        playerDetected = false;
+        anim->set_bool("Idle", true);
+        anim->set_bool("Run", false);
+    }
+}
+
+// The move uses the speed left by the step before, so the first step after an attack stands.
+void Archer::walk(bool right) {
+    if (right) MoveR();
+    else MoveL();
+    speed = defSpeed;
+    anim->set_bool("Run", true);
+    anim->set_bool("Attack1", false);
+    anim->set_bool("Idle", false);
+    say(enemy_texts::Chasing);
+}
+
+void Archer::Fliping() {
+    if (turn_toward(target->position())) isFacedRight = !isFacedRight;
+}
+
+void Archer::FlipRight() {
+    EnemyBase::FlipRight();
+    isFacedRight = !isFacedRight;
+}
+
+void Archer::ArrowFire() { spawn_at(isFacedRight ? arrow : arrowLeft, arrowPoint->position()); }
+
+void Archer::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Sword)) {
+        sword_hit(health, 20);
+        hitFlash->set_active(true);
+    }
+    if (has_tag(other, tags::Trap)) trap_death(BlackExplore, 0.5f);
+}
+
+void Archer::bind(ClassBuilder<Archer>& c) {
+    c.field("anim", &Archer::anim)
+        .field("thisObject", &Archer::thisObject)
+        .field("target", &Archer::target)
+        .field("Distance", &Archer::Distance)
+        .field("speed", &Archer::speed)
+        .field("defSpeed", &Archer::defSpeed)
+        .field("visibleZone", &Archer::visibleZone)
+        .field("playerDetected", &Archer::playerDetected)
+        .field("readyToAttack", &Archer::readyToAttack)
+        .field("attackDistance", &Archer::attackDistance)
+        .field("NearAttack", &Archer::NearAttack)
+        .field("NearAttackDistance", &Archer::NearAttackDistance)
+        .field("timeToDestroy", &Archer::timeToDestroy)
+        .field("isFacedRight", &Archer::isFacedRight)
+        .field("health", &Archer::health)
+        .field("isAttacking", &Archer::isAttacking)
+        .field("healthBar", &Archer::healthBar)
+        .field("BlackExplore", &Archer::BlackExplore)
+        .field("hitFlash", &Archer::hitFlash)
+        .field("arrowPoint", &Archer::arrowPoint)
+        .field("arrow", &Archer::arrow)
+        .field("arrowLeft", &Archer::arrowLeft)
+        .op("Fliping", &Archer::Fliping)
+        .op("MoveR", &Archer::MoveR)
+        .op("MoveL", &Archer::MoveL)
+        .op("FlipLeft", &Archer::FlipLeft)
+        .op("FlipRight", &Archer::FlipRight)
+        .op("ArrowFire", &Archer::ArrowFire)
+        .op("StopMonster", &Archer::StopMonster);
+}
+
+}  // namespace saga

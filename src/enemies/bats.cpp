@@ -1,0 +1,19 @@
+#include "enemies/bats.h"
+
+#include "common/tags.h"
+#include "enemies/conventions.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Bats::update() { step_move(object(), speed, true); }
+
+void Bats::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) hideBats->set_active(true);
+}
+
+void Bats::bind(ClassBuilder<Bats>& c) {
+    c.field("speed", &Bats::speed).field("rb", &Bats::rb).field("hideBats", &Bats::hideBats);
+}
+
+}  // namespace saga

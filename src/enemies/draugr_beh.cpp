@@ -1,0 +1,81 @@
+#include "enemies/draugr_beh.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+// The speed is not reset at the start of a frame: a move uses what the previous frame left.
+void Draugr_Beh::update() {
+    show_health(healthBar, health);
+    staminaBar->value = stamina;
+    measure();
+    if (dying_step(health <= 0, 5)) {
+        anim->set_trigger("Dead");
+        announce_death();
+    }
+    update_sight(Distance, visibleZone, playerDetected);
+    if (update_reach(Distance, attackDistance, readyToAttack)) {
+        speed = 0;
+        anim->set_bool("Run", false);
+        anim->set_bool("Attack", true);
+        say(enemy_texts::ReadyToAttack);
+    }
+    if (monsterIsAttacking) speed = 0;
+    if (!playerDetected) return;
+    if (isFacedRight && !readyToAttack) chase(true);
+    if (!isFacedRight && !readyToAttack) chase(false);
+    if (stamina <= 0) {
+        FallenDown();
+        speed = 0;
+        ShieldUp = false;
+    }
+    if (stamina > 0) {
+        ShieldUp = true;
+        anim->set_bool("Fallen", false);
+    }
+}
+
+void Draugr_Beh::chase(bool right) {
+    Fliping();
+    if (right) MoveR();
+    else MoveL();
+    speed = defSpeed;
+    anim->set_bool("Run", true);
+    anim->set_bool("Attack", false);
+    say(enemy_texts::Chasing);
+}
+
+void Draugr_Beh::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Sword)) {
+        if (ShieldUp) {
+            health -= 2;
+            stamina -= 10;
+            ShieldHit->play();
+            say("shield damaged!");
+        } else {
+            struck(20);
+            spawn_at(blood, bloodPoint->position());
+        }
+    }
+    if (has_tag(other, tags::Trap)) {
+        anim->set_trigger("Dead");
+        trap_death(BlackExplore, 0.5f);
+    }
+}
+
+void Draugr_Beh::bind(ClassBuilder<Draugr_Beh>& c) {
+    c.field("stamina", &Draugr_Beh::stamina)
+        .field("staminaBar", &Draugr_Beh::staminaBar)
+        .field("ShieldUp", &Draugr_Beh::ShieldUp)
+        .field("ShieldHit", &Draugr_Beh::ShieldHit)
+        .op("Fliping", &Draugr_Beh::Fliping)
+        .op("FallenDown", &Draugr_Beh::FallenDown)
+        .op("StaminaRespown", &Draugr_Beh::StaminaRespown)
+        .field_order({"health", "stamina", "healthBar", "staminaBar", "speed", "defSpeed", "isFacedRight", "anim",
+                      "CameraAnim", "thisObject", "target", "Distance", "attackDistance", "visibleZone",
+                      "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "ShieldUp",
+                      "ShieldHit", "Hit", "deathEffect", "BlackExplore"});
+}
+
+}  // namespace saga

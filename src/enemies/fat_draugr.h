@@ -1,0 +1,19 @@
+#pragma once
+
+#include "enemies/war_chief.h"
+
+namespace saga {
+
+// The fat draugr: strikes from afar within its reach and from near within its near reach.
+class FatDraugr : public TwoAttackWalker {
+    SAGA_CLASS(FatDraugr, TwoAttackWalker)
+public:
+    static void bind(ClassBuilder<FatDraugr>& c);
+    void update() override;
+
+private:
+    void strike(bool near);
+    void chase(bool right);
+};
+
+}  // namespace saga

@@ -1,0 +1,31 @@
+#include "enemies/flip_m.h"
+
+#include "enemies/conventions.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void FlipM::update() {
+    Distance = (target->position() - thisObject->position()).length();
+    if (Distance < turn_range) Fliping();
+}
+
+void FlipM::Fliping() {
+    if (on_local_right(object(), target->position())) FlipRight();
+}
+
+void FlipM::bind(ClassBuilder<FlipM>& c) {
+    c.field("speed", &FlipM::speed)
+        .field("setSpeed", &FlipM::setSpeed)
+        .field("stoppingDistance", &FlipM::stoppingDistance)
+        .field("thisObject", &FlipM::thisObject)
+        .field("target", &FlipM::target)
+        .field("Distance", &FlipM::Distance)
+        .field("valueDistance", &FlipM::valueDistance)
+        .field("TargetTeg", &FlipM::TargetTeg)
+        .field("RA", &FlipM::RA)
+        .field("Stop", &FlipM::Stop)
+        .op("Fliping", &FlipM::Fliping);
+}
+
+}  // namespace saga

@@ -1,0 +1,58 @@
+#include "enemies/follow_ivor.h"
+
+#include "enemies/conventions.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void FollowIvor::awake() { animator = object().get<Animator>(); }
+
+void FollowIvor::start() { target = game().find_with_tag(TargetTeg); }
+
+void FollowIvor::update() {
+    Vec3 at = target->position();
+    Distance = (at - thisObject->position()).length();
+    // The walk uses the speed the previous frame's sight test left, so she sets off a frame late.
+    if (distance_2d(object().position(), at) > stoppingDistance) {
+        approach(object(), at, speed * game().delta_time());
+        Fliping();
+    }
+    if (Distance >= valueDistance) {
+        speed = 0;
+        Fliping();
+        State(CharState::Idle);
+    }
+    if (Distance < valueDistance && Distance != stoppingDistance) {
+        speed = setSpeed;
+        Fliping();
+        State(CharState::Run);
+    }
+    if (Distance <= stoppingDistance) State(CharState::Attack);
+}
+
+void FollowIvor::Fliping() {
+    if (on_local_right(object(), target->position())) FlipRight();
+}
+
+void FollowIvor::State(CharState s) { animator->set_integer("State", static_cast<int>(s)); }
+
+void FollowIvor::bind(ClassBuilder<FollowIvor>& c) {
+    c.field("speed", &FollowIvor::speed)
+        .field("setSpeed", &FollowIvor::setSpeed)
+        .field("stoppingDistance", &FollowIvor::stoppingDistance)
+        .field("thisObject", &FollowIvor::thisObject)
+        .field("target", &FollowIvor::target)
+        .field("Distance", &FollowIvor::Distance)
+        .field("animator", &FollowIvor::animator)
+        .field("valueDistance", &FollowIvor::valueDistance)
+        .field("TargetTeg", &FollowIvor::TargetTeg)
+        .field("RA", &FollowIvor::RA)
+        .field("Stop", &FollowIvor::Stop)
+        .op("Fliping", &FollowIvor::Fliping)
+        .op("mIdle", &FollowIvor::mIdle)
+        .op("mRun", &FollowIvor::mRun)
+        .op("MonsterAttack", &FollowIvor::MonsterAttack)
+        .op("StopMonser", &FollowIvor::StopMonser);
+}
+
+}  // namespace saga

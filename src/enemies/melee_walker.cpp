@@ -1,0 +1,48 @@
+#include "enemies/melee_walker.h"
+
+#include "platform/registry.h"
+
+namespace saga {
+
+void MeleeWalker::face() {
+    if (turn_toward(target->position())) isFacedRight = !isFacedRight;
+}
+
+void MeleeWalker::struck(float amount) {
+    sword_hit(health, amount);
+    Hit->play();
+}
+
+void MeleeWalker::trapped(bool& withLoot, const TemplateRef& loot) {
+    drop_loot(withLoot, loot, bloodPoint);
+    anim->set_trigger("Dead");
+    trap_death(BlackExplore, 0.5f);
+}
+
+void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
+    c.field("health", &MeleeWalker::health)
+        .field("healthBar", &MeleeWalker::healthBar)
+        .field("speed", &MeleeWalker::speed)
+        .field("defSpeed", &MeleeWalker::defSpeed)
+        .field("isFacedRight", &MeleeWalker::isFacedRight)
+        .field("anim", &MeleeWalker::anim)
+        .field("CameraAnim", &MeleeWalker::CameraAnim)
+        .field("thisObject", &MeleeWalker::thisObject)
+        .field("target", &MeleeWalker::target)
+        .field("Distance", &MeleeWalker::Distance)
+        .field("attackDistance", &MeleeWalker::attackDistance)
+        .field("visibleZone", &MeleeWalker::visibleZone)
+        .field("playerDetected", &MeleeWalker::playerDetected)
+        .field("readyToAttack", &MeleeWalker::readyToAttack)
+        .field("monsterIsAttacking", &MeleeWalker::monsterIsAttacking)
+        .field("blood", &MeleeWalker::blood)
+        .field("bloodPoint", &MeleeWalker::bloodPoint)
+        .field("Hit", &MeleeWalker::Hit)
+        .field("deathEffect", &MeleeWalker::deathEffect)
+        .field("BlackExplore", &MeleeWalker::BlackExplore)
+        .op("MoveR", &MeleeWalker::MoveR)
+        .op("MoveL", &MeleeWalker::MoveL)
+        .op("StopMonster", &MeleeWalker::StopMonster);
+}
+
+}  // namespace saga

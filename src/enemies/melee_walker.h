@@ -1,0 +1,56 @@
+#pragma once
+
+#include "enemies/enemy_base.h"
+#include "platform/animation.h"
+#include "platform/ui.h"
+
+namespace saga {
+
+// The base of the walkers that see the hero, walk up to it and strike within reach. It holds the
+// fields all of them have, and the pieces of their steps and contacts that they share; each walker
+// runs its own steps in its own order. No scene can add it.
+class MeleeWalker : public EnemyBase {
+    SAGA_CLASS(MeleeWalker, EnemyBase)
+public:
+    static void bind(ClassBuilder<MeleeWalker>& c);
+    float health = 0;
+    Ref<Slider> healthBar;
+    float speed = 0;  // world units per step move, rewritten by the walker's steps
+    float defSpeed = 0;
+    bool isFacedRight = false;
+    Ref<Animator> anim;
+    Ref<Animator> CameraAnim;
+    ObjectRef thisObject;  // the body the distance is measured from
+    ObjectRef target;      // the hero
+    float Distance = 0;
+    float attackDistance = 0;
+    float visibleZone = 0;
+    bool playerDetected = false;
+    bool readyToAttack = false;
+    bool monsterIsAttacking = false;  // set from the scenes: the walker stands while it holds
+    TemplateRef blood;
+    ObjectRef bloodPoint;
+    Ref<SoundSource> Hit;
+    TemplateRef deathEffect;
+    TemplateRef BlackExplore;
+
+    void MoveR() { step(speed, true); }
+    void MoveL() { step(speed, false); }
+    void StopMonster() { speed = 0; }
+
+protected:
+    MeleeWalker() = default;
+
+    void measure() { Distance = distance_2d(thisObject->position(), target->position()); }
+    // The turn toward the hero: a half turn when the hero is on the walker's local right, and
+    // the facing flag toggled with it.
+    void face();
+    // A sword blow: the health falls by `amount`, the hit sound plays and the damage line is
+    // written.
+    void struck(float amount);
+    // A "Trap" contact: the loot if any, the death trigger and the dark explosion, and removal
+    // half a second later.
+    void trapped(bool& withLoot, const TemplateRef& loot);
+};
+
+}  // namespace saga

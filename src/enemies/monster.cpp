@@ -1,0 +1,57 @@
+#include "enemies/monster.h"
+
+#include <cmath>
+
+#include "common/tags.h"
+#include "enemies/conventions.h"
+#include "hero/ivor.h"
+#include "hero/spear.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Monster::awake() { animator = object().get<Animator>(); }
+
+void Monster::start() { Ivor = game().find_with_tag(tags::Player); }
+
+void Monster::update() {
+    State(CharState::Idle);
+    if ((Ivor->position() - object().position()).length() < distance) Run();
+}
+
+void Monster::Run() {
+    State(CharState::Run);
+    bool right = on_local_right(object(), Ivor->position());
+    // The way to walk is taken before the turn, so it is the hero's side as seen before turning.
+    Vec3 direction = object().right() * (right ? 1.0f : -1.0f);
+    if (right) FlipRight();
+    else FlipLeft();
+    Vec3 p = object().position();
+    object().set_position(move_towards(p, p + direction, MonsterSpeed * game().delta_time()));
+}
+
+float Monster::Distanse(float pos1, float pos2) { return std::fabs(pos1 - pos2); }
+
+void Monster::on_trigger_enter(Collider& other) {
+    if (other.object().get<Spear>()) ReceiveDamage();
+    if (other.object().get<ivor>()) State(CharState::Attack);
+}
+
+void Monster::State(CharState s) { animator->set_integer("State", static_cast<int>(s)); }
+
+void MoveableMonster::update() { spear = game().find_template("SPEAR"); }
+
+void Monster::bind(ClassBuilder<Monster>& c) {
+    c.field("Ivor", &Monster::Ivor)
+        .field("MonsterSpeed", &Monster::MonsterSpeed)
+        .field("distance", &Monster::distance)
+        .field("MonsterLives", &Monster::MonsterLives)
+        .field("animator", &Monster::animator)
+        .op("Run", &Monster::Run);
+}
+
+void MoveableMonster::bind(ClassBuilder<MoveableMonster>& c) {
+    c.field("speed", &MoveableMonster::speed).field("spear", &MoveableMonster::spear);
+}
+
+}  // namespace saga

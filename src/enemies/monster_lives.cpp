@@ -1,0 +1,43 @@
+#include "enemies/monster_lives.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void MonsterLives::start() {
+    animM = object().get<Animator>();
+    rbM = object().get<RigidBody>();
+}
+
+void MonsterLives::ReceiveDamage() {
+    if (livesMonster > 0) {
+        --livesMonster;
+        animM->set_trigger("Damage");
+        if (livesMonster > 0) return;
+    }
+    game().spawn(effect, object().position());
+    game().destroy(&object(), TimeToDestroy);
+}
+
+void MonsterLives::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Arrow)) game().destroy(&object(), 1);
+    if (has_tag(other, tags::Trap)) {
+        game().destroy(&object());
+        game().spawn(effect, object().position());
+    }
+}
+
+void MonsterLives::bind(ClassBuilder<MonsterLives>& c) {
+    c.field("animM", &MonsterLives::animM)
+        .field("livesMonster", &MonsterLives::livesMonster)
+        .field("rbM", &MonsterLives::rbM)
+        .field("Force", &MonsterLives::Force)
+        .field("TimeToDestroy", &MonsterLives::TimeToDestroy)
+        .field("CorpseOfMonster", &MonsterLives::CorpseOfMonster)
+        .field("effect", &MonsterLives::effect)
+        .field("PlusPositionX", &MonsterLives::PlusPositionX)
+        .field("PlusPositionY", &MonsterLives::PlusPositionY);
+}
+
+}  // namespace saga

@@ -1,0 +1,42 @@
+#include "enemies/move_valka_to_camp.h"
+
+#include "platform/registry.h"
+
+namespace saga {
+
+void MoveValkaToCamp::start() {
+    moveToCamp = game().store().get_int(key);
+    moveHer();
+}
+
+void MoveValkaToCamp::moveHer() {
+    bool moved = moveToCamp == 1;
+    hideThisCamp->set_active(!moved);
+    ShowThisCamp->set_active(moved);
+    game().log().write(moved ? "moveHer()" : "moveHer() ELSE HAS WORKED");
+}
+
+void MoveValkaToCamp::moveHer1() {
+    hideThisCamp->set_active(false);
+    ShowThisCamp->set_active(true);
+    game().log().write("moveHer1()");
+}
+
+// The flag follows what was stored, so that it never says she is at the camp while the store
+// sends her back to her first place.
+void MoveValkaToCamp::globalSave() {
+    game().store().set_int(key, hideOrNot);
+    moveToCamp = hideOrNot;
+}
+
+void MoveValkaToCamp::bind(ClassBuilder<MoveValkaToCamp>& c) {
+    c.field("hideThisCamp", &MoveValkaToCamp::hideThisCamp)
+        .field("ShowThisCamp", &MoveValkaToCamp::ShowThisCamp)
+        .field("hideOrNot", &MoveValkaToCamp::hideOrNot)
+        .field("moveToCamp", &MoveValkaToCamp::moveToCamp)
+        .op("moveHer", &MoveValkaToCamp::moveHer)
+        .op("moveHer1", &MoveValkaToCamp::moveHer1)
+        .op("globalSave", &MoveValkaToCamp::globalSave);
+}
+
+}  // namespace saga

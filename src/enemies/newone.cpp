@@ -1,0 +1,30 @@
+#include "enemies/newone.h"
+
+#include "platform/registry.h"
+
+namespace saga {
+
+void newone::start() { rb = object().get<RigidBody>(); }
+
+void newone::on_pointer_down() {
+    object().set_local_scale({28, 28, 0});
+    SpeedX = HorizontalSpeed;
+}
+
+void newone::on_pointer_up() {
+    object().set_local_scale({24, 24, 0});
+    SpeedX = 0;
+}
+
+// Along its own axes, whatever its scale.
+void newone::fixed_update() {
+    object().set_position(object().position() + object().rotation().rotate({SpeedX, 0, 0}));
+}
+
+void newone::bind(ClassBuilder<newone>& c) {
+    c.field("HorizontalSpeed", &newone::HorizontalSpeed)
+        .field("SpeedX", &newone::SpeedX)
+        .field("rb", &newone::rb);
+}
+
+}  // namespace saga

@@ -1,0 +1,47 @@
+#include "enemies/random_attack.h"
+
+#include "common/tags.h"
+#include "enemies/conventions.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void RandomAttack::start() {
+    anim = object().get<Animator>();
+    if (!target) target = game().find_with_tag(tags::Player);
+}
+
+void RandomAttack::update() {
+    update_reach(distance_2d(object().position(), target->position()), attackDistance, inReach_);
+    if (!inReach_) {
+        anim->reset_trigger("Attack1");
+        anim->reset_trigger("Attack2");
+        return;
+    }
+    RandomNumber();
+    SetAttackAnimation();
+}
+
+void RandomAttack::RandomNumber() { NumberOfAttack = game().random().range_int(1, 3); }
+
+void RandomAttack::SetAttackAnimation() {
+    if (NumberOfAttack == 1) {
+        anim->reset_trigger("Attack2");
+        anim->set_trigger("Attack1");
+    }
+    if (NumberOfAttack == 2) {
+        anim->reset_trigger("Attack1");
+        anim->set_trigger("Attack2");
+    }
+}
+
+void RandomAttack::bind(ClassBuilder<RandomAttack>& c) {
+    c.field("NumberOfAttack", &RandomAttack::NumberOfAttack)
+        .field("anim", &RandomAttack::anim)
+        .field("target", &RandomAttack::target)
+        .field("attackDistance", &RandomAttack::attackDistance)
+        .op("RandomNumber", &RandomAttack::RandomNumber)
+        .op("SetAttackAnimation", &RandomAttack::SetAttackAnimation);
+}
+
+}  // namespace saga

@@ -1,0 +1,83 @@
+#include "enemies/skeleton.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void SkeletonKind::begin_step() {
+    show_health(healthBar, health);
+    speed = MonsterStays ? 0 : defSpeed;
+    measure();
+    if (dying_step(health <= 0, timeToDestroy)) {
+        DropLoot();
+        anim->set_trigger("Dead");
+        announce_death();
+    }
+    update_sight(Distance, visibleZone, playerDetected);
+}
+
+// A sword blow is told twice, the second time with the damage animation: 22 in all.
+void SkeletonKind::react(Collider& other, bool stone) {
+    if (has_tag(other, tags::Sword)) {
+        struck(20);
+        health -= 2;
+        anim->set_trigger("Damaged");
+    }
+    if (has_tag(other, tags::Trap)) trapped(withLoot, loot);
+    if (has_tag(other, tags::Sun) && stone) turn_to_stone(stonedDwarf, stonePosition);
+}
+
+void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
+    c.field("timeToDestroy", &SkeletonKind::timeToDestroy)
+        .field("withLoot", &SkeletonKind::withLoot)
+        .field("loot", &SkeletonKind::loot)
+        .field("AttackName", &SkeletonKind::AttackName)
+        .field("MonsterStays", &SkeletonKind::MonsterStays)
+        .field("isDead", &SkeletonKind::isDead)
+        .field("stonedDwarf", &SkeletonKind::stonedDwarf)
+        .field("stonePosition", &SkeletonKind::stonePosition)
+        .op("Fliping", &SkeletonKind::Fliping)
+        .op("DropLoot", &SkeletonKind::DropLoot)
+        .op("StopMoving", &SkeletonKind::StopMoving)
+        .op("ContinueMoving", &SkeletonKind::ContinueMoving)
+        .op("FallenDown", &SkeletonKind::FallenDown)
+        .op("deathExplore", &SkeletonKind::deathExplore);
+}
+
+void Skeleton::fixed_update() {
+    begin_step();
+    if (update_reach(Distance, attackDistance, readyToAttack)) {
+        speed = 0;
+        anim->set_bool("Run", false);
+        anim->set_bool(AttackName, true);
+        say(enemy_texts::ReadyToAttack);
+    }
+    if (monsterIsAttacking) speed = 0;
+    if (!playerDetected) return;
+    // The second test reads the facing the first may have turned: a step that turns the walker
+    // round moves it both ways.
+    if (isFacedRight && !readyToAttack) chase(true);
+    if (!isFacedRight && !readyToAttack) chase(false);
+}
+
+void Skeleton::chase(bool right) {
+    Fliping();
+    if (right) MoveR();
+    else MoveL();
+    speed = defSpeed;
+    anim->set_bool("Run", true);
+    anim->set_bool(AttackName, false);
+    say(enemy_texts::Chasing);
+}
+
+void Skeleton::bind(ClassBuilder<Skeleton>& c) {
+    c.field("isDwarf", &Skeleton::isDwarf)
+        .field_order({"health", "healthBar", "timeToDestroy", "speed", "defSpeed", "isFacedRight", "anim",
+                      "CameraAnim", "thisObject", "target", "Distance", "attackDistance", "visibleZone",
+                      "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "withLoot",
+                      "loot", "Hit", "deathEffect", "BlackExplore", "AttackName", "MonsterStays", "isDead", "isDwarf",
+                      "stonedDwarf", "stonePosition"});
+}
+
+}  // namespace saga

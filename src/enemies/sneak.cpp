@@ -1,0 +1,36 @@
+#include "enemies/sneak.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Sneak::fixed_update() { Distance = distance_2d(thisObject->position(), target->position()); }
+
+// A dead sneak no longer attacks; it lies there until it is removed.
+void Sneak::update() {
+    show_health(healthBar, health);
+    bool dead = health < 1;
+    if (!dead && Distance > 0 && Distance < reach) anim->set_trigger("Attack_1");
+    if (dying_step(dead, corpse_seconds)) anim->set_trigger("Dead");
+}
+
+// A spear kills it outright: the frame routine then removes it as any dead sneak.
+void Sneak::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Arrow)) {
+        anim->set_trigger("Dead");
+        health = 0;
+    }
+    if (has_tag(other, tags::Sword)) health -= sword_blow;
+}
+
+void Sneak::bind(ClassBuilder<Sneak>& c) {
+    c.field("health", &Sneak::health)
+        .field("healthBar", &Sneak::healthBar)
+        .field("anim", &Sneak::anim)
+        .field("target", &Sneak::target)
+        .field("Distance", &Sneak::Distance)
+        .field("thisObject", &Sneak::thisObject);
+}
+
+}  // namespace saga

@@ -1,0 +1,81 @@
+#include "enemies/spear_ghost.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void GhostConroller::start() {
+    anim = object().get<Animator>();
+    anim->set_trigger(AnimationTriggerName);
+}
+
+void GhostConroller::update() {
+    if (!IsGhostMovable) return;
+    if (!Rotated) MoveGhostLeft();
+    if (Rotated) MoveGhostRight();
+}
+
+void GhostConroller::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Arrow) || has_tag(other, tags::Trap) || has_tag(other, tags::Sword))
+        trap_death(effect, 0);
+    mirror_on_marker(other, {ScaleX, ScaleY, ScaleZ}, Rotated);
+}
+
+// The spear cannot name its thrower in its template, so the thrower binds itself to the copy
+// before the copy starts and throws.
+void GhostConroller::SpearThrow() {
+    Object* spear = game().spawn(GhostSpear, object().position());
+    if (!spear) return;
+    if (auto* thrown = spear->get<TestSpearThrowwing>()) thrown->GC = this;
+}
+
+void TestSpearThrowwing::start() {
+    rb = object().get<RigidBody>();
+    game().destroy(&object(), TimeToDestroy);
+    Shoot();
+}
+
+void TestSpearThrowwing::Shoot() {
+    Vec3 along = object().right() * (GC->Rotated ? ThrowPower : -ThrowPower);
+    rb->add_impulse(along.xy());
+}
+
+void TestSpearThrowwing::update() {
+    if (!ThrowSpear) return;
+    Shoot();
+    ThrowSpear = false;
+}
+
+void TestSpearThrowwing::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) game().destroy(&object(), 0.2f);
+}
+
+void GhostConroller::bind(ClassBuilder<GhostConroller>& c) {
+    c.field("anim", &GhostConroller::anim)
+        .field("AnimationTriggerName", &GhostConroller::AnimationTriggerName)
+        .field("GhostSpeed", &GhostConroller::GhostSpeed)
+        .field("IsGhostMovable", &GhostConroller::IsGhostMovable)
+        .field("effect", &GhostConroller::effect)
+        .field("Rotated", &GhostConroller::Rotated)
+        .field("GhostSpear", &GhostConroller::GhostSpear)
+        .field("SpearAppearsHere", &GhostConroller::SpearAppearsHere)
+        .field("ScaleX", &GhostConroller::ScaleX)
+        .field("ScaleY", &GhostConroller::ScaleY)
+        .field("ScaleZ", &GhostConroller::ScaleZ)
+        .op("MoveGhostLeft", &GhostConroller::MoveGhostLeft)
+        .op("MoveGhostRight", &GhostConroller::MoveGhostRight)
+        .op("SpearThrow", &GhostConroller::SpearThrow);
+}
+
+void TestSpearThrowwing::bind(ClassBuilder<TestSpearThrowwing>& c) {
+    c.field("rb", &TestSpearThrowwing::rb)
+        .field("speed", &TestSpearThrowwing::speed)
+        .field("TimeToDestroy", &TestSpearThrowwing::TimeToDestroy)
+        .field("ThrowPower", &TestSpearThrowwing::ThrowPower)
+        .field("ThrowSpear", &TestSpearThrowwing::ThrowSpear)
+        .field("GC", &TestSpearThrowwing::GC)
+        .op("Shoot", &TestSpearThrowwing::Shoot);
+}
+
+}  // namespace saga

@@ -1,0 +1,25 @@
+#include "hero/attack_fast.h"
+
+#include "hero/ivor_attack.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void AttackFast::start() {
+    Anim = object().get<Animator>();
+    Ivor = object().get<ivor>();
+}
+
+void AttackFast::Attack() { random_swing(game(), *Anim, fastAttack); }
+
+void AttackFast::bind(ClassBuilder<AttackFast>& c) {
+    c.field("Anim", &AttackFast::Anim)
+        .field("fastAttack", &AttackFast::fastAttack)
+        .field("Ivor", &AttackFast::Ivor)
+        .field("SpeedAfterHit", &AttackFast::SpeedAfterHit)
+        .op("StopIvor", &AttackFast::StopIvor)
+        .op("ContinueRun", &AttackFast::ContinueRun)
+        .op("Attack", &AttackFast::Attack);
+}
+
+}  // namespace saga

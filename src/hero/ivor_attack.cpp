@@ -1,0 +1,40 @@
+#include "hero/ivor_attack.h"
+
+#include "common/hits.h"
+#include "common/keys.h"
+#include "hero/hit_circle.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void random_swing(Game& game, Animator& anim, bool gate) {
+    int which = game.random().range_int(0, 2);
+    if (gate) anim.set_trigger(which == 0 ? "Attack1" : "Attack2");
+}
+
+// The strike answers the attack key: the pause key, which the pause menu answers too, would
+// strike at every pause.
+void ivorAttack::update() {
+    if (timeBetweenAttack >= 0) {
+        timeBetweenAttack -= game().delta_time();
+        return;
+    }
+    if (game().input().held(keys::Attack))
+        for (StrikeTarget* t : struck_in_circle<StrikeTarget>(game(), attackPos->position(), attackRange, whatIsEnemies))
+            t->takeDamage(damage);
+    timeBetweenAttack = startTimeBetweenAttack;
+}
+
+void ivorAttack::bind(ClassBuilder<ivorAttack>& c) {
+    c.field("Anim", &ivorAttack::Anim)
+        .field("timeBetweenAttack", &ivorAttack::timeBetweenAttack)
+        .field("startTimeBetweenAttack", &ivorAttack::startTimeBetweenAttack)
+        .field("whatIsEnemies", &ivorAttack::whatIsEnemies)
+        .field("attackPos", &ivorAttack::attackPos)
+        .field("attackRange", &ivorAttack::attackRange)
+        .field("damage", &ivorAttack::damage)
+        .field("ivorattack", &ivorAttack::ivorattack)
+        .op("attackForIvor", &ivorAttack::attackForIvor);
+}
+
+}  // namespace saga

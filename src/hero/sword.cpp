@@ -1,0 +1,50 @@
+#include "hero/sword.h"
+
+#include "common/hits.h"
+#include "common/keys.h"
+#include "hero/hit_circle.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Sword::AttackSword() {
+    if (timeBetwAttac > 0) {
+        timeBetwAttac -= game().delta_time();
+        return;
+    }
+    if (game().input().held(keys::Attack)) swing("Attack2");
+}
+
+void Sword::button_swing(const char* trigger) {
+    if (timeBetwAttac > 0) return;
+    swing(trigger);
+}
+
+// The buttons share the key's cooldown: swings that left it untouched could be tapped as fast as
+// the screen takes presses, each one hurting at once.
+void Sword::swing(const char* trigger) {
+    PlayerAnim->set_trigger(trigger);
+    for (SwingTarget* t : struck_in_circle<SwingTarget>(game(), attackPose->position(), attackRange, whatIsMonster))
+        t->takeDamage(damage);
+    timeBetwAttac = StartTimeBtwAttack;
+}
+
+void Sword::bind(ClassBuilder<Sword>& c) {
+    c.field("timeBetwAttac", &Sword::timeBetwAttac)
+        .field("StartTimeBtwAttack", &Sword::StartTimeBtwAttack)
+        .field("attackPose", &Sword::attackPose)
+        .field("whatIsMonster", &Sword::whatIsMonster)
+        .field("attackRange", &Sword::attackRange)
+        .field("damage", &Sword::damage)
+        .field("PlayerAnim", &Sword::PlayerAnim)
+        .field("AttackB2", &Sword::AttackB2)
+        .field("AttackB3", &Sword::AttackB3)
+        .op("AttackSword", &Sword::AttackSword)
+        .op("AttackByButton", &Sword::AttackByButton)
+        .op("AttackByButton2", &Sword::AttackByButton2)
+        .op("AttackByButton3", &Sword::AttackByButton3)
+        .op("SetB2", &Sword::SetB2)
+        .op("SetB3", &Sword::SetB3);
+}
+
+}  // namespace saga

@@ -1,0 +1,69 @@
+#pragma once
+
+// Private to the physics world: what it keeps of each body and collider.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics.h"
+#include "platform/physics_shapes.h"
+
+namespace saga {
+
+struct BodyRec;
+
+struct ColRec {
+    std::uint32_t id = 0;
+    Collider* c = nullptr;
+    Ref<Collider> ref;  // what events carry; copying it never touches the component
+    Object* obj = nullptr;
+    bool box = true;
+    bool trigger = false;       // as made; a change of is_trigger remakes it
+    BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
+    bool dead = false;
+    // Solid: the fixture, while the collider is active, and its shape in the body's frame.
+    b2Fixture* fixture = nullptr;
+    Geometry local;
+    b2Rot local_rot{0};
+    // The proxy in the contact tree, while active, and the shape in the world it stands for.
+    int proxy = -1;
+    Placed placed;
+
+    // A solid collider's shape in the world, where its body is now.
+    Placed solid_placed() const {
+        const b2Transform& xf = fixture->GetBody()->GetTransform();
+        Placed p;
+        p.c = b2Mul(xf, local.centre);
+        p.q = b2Mul(xf.q, local_rot);
+        p.half = local.half;
+        p.radius = local.radius;
+        p.box = box;
+        return p;
+    }
+};
+
+struct BodyRec {
+    std::uint32_t id = 0;
+    Object* obj = nullptr;
+    RigidBody* rb = nullptr;  // null: the static body of an object's colliders
+    b2Body* body = nullptr;   // a static holder makes one only for solid colliders
+    std::vector<ColRec*> colliders;
+    bool dead = false;
+    bool enabled = true;
+    bool fresh = true;   // made since the last sync: wake what it touches
+    bool placed = true;  // moved or reshaped by the last sync: its solids' proxies follow
+    Vec3 last_pos;       // the object's transform as last synced or written back
+    Quat last_rot;
+    float last_angle = 0;
+    // The rigid body's settings as last applied.
+    b2BodyType type = b2_dynamicBody;
+    float gravity_scale = 1;
+    float mass = 1;
+    float drag = 0;
+    bool fixed_rotation = true;
+    bool mass_dirty = true;
+};
+
+}  // namespace saga

@@ -1,0 +1,92 @@
+#include "platform/physics_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics.h"
+
+namespace saga {
+
+namespace {
+
+constexpr float min_half_extent = 0.005f;  // Box2D asserts on a box with no area
+constexpr float geometry_epsilon = 1e-6f;
+constexpr float touch_epsilon = 1e-5f;  // shapes that just touch overlap
+
+bool box_circle(const Placed& b, const Placed& c) {
+    b2Vec2 d = b2MulT(b.q, c.c - b.c);
+    b2Vec2 nearest(std::clamp(d.x, -b.half.x, b.half.x), std::clamp(d.y, -b.half.y, b.half.y));
+    float r = c.radius + touch_epsilon;
+    return (d - nearest).LengthSquared() <= r * r;
+}
+
+// Separating axes: the two boxes' own.
+bool box_box(const Placed& a, const Placed& b) {
+    b2Vec2 d = b.c - a.c;
+    b2Vec2 axes[4] = {a.q.GetXAxis(), a.q.GetYAxis(), b.q.GetXAxis(), b.q.GetYAxis()};
+    for (const b2Vec2& u : axes) {
+        float ra = a.half.x * std::fabs(b2Dot(axes[0], u)) + a.half.y * std::fabs(b2Dot(axes[1], u));
+        float rb = b.half.x * std::fabs(b2Dot(axes[2], u)) + b.half.y * std::fabs(b2Dot(axes[3], u));
+        if (std::fabs(b2Dot(d, u)) > ra + rb + touch_epsilon) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+float angle_of(Quat q) {
+    if (q.x == 0 && q.y == 0) return 2 * std::atan2(q.z, q.w);
+    Vec3 r = q.rotate({1, 0, 0});
+    return std::atan2(r.y, r.x);
+}
+
+bool Geometry::near(const Geometry& o) const {
+    auto close = [](float a, float b) { return std::fabs(a - b) <= geometry_epsilon * (1 + std::fabs(a)); };
+    return close(centre.x, o.centre.x) && close(centre.y, o.centre.y) && close(angle, o.angle) &&
+           close(half.x, o.half.x) && close(half.y, o.half.y) && close(radius, o.radius);
+}
+
+void size_of(const Collider& c, bool box, Vec3 s, Geometry& g) {
+    float sx = std::fabs(s.x), sy = std::fabs(s.y);
+    if (box) {
+        Vec2 size = static_cast<const BoxCollider&>(c).size;
+        g.half.Set(std::max(min_half_extent, std::fabs(size.x) * sx * 0.5f),
+                   std::max(min_half_extent, std::fabs(size.y) * sy * 0.5f));
+    } else {
+        g.radius = std::max(0.0f, static_cast<const CircleCollider&>(c).radius * std::max(sx, sy));
+    }
+}
+
+Geometry world_geometry(const Collider& c, bool box) {
+    const Object& o = c.object();
+    Vec3 s = o.lossy_scale();
+    Quat q = o.rotation();
+    Vec3 p = o.position();
+    Vec2 off = c.offset;
+    Vec3 d = q.rotate({off.x * s.x, off.y * s.y, 0});
+    Geometry g;
+    g.centre.Set(p.x + d.x, p.y + d.y);
+    g.angle = angle_of(q);
+    size_of(c, box, s, g);
+    return g;
+}
+
+b2AABB Placed::aabb() const {
+    b2Vec2 e = box ? b2Vec2(std::fabs(q.c) * half.x + std::fabs(q.s) * half.y,
+                            std::fabs(q.s) * half.x + std::fabs(q.c) * half.y)
+                   : b2Vec2(radius, radius);
+    b2AABB a;
+    a.lowerBound = c - e;
+    a.upperBound = c + e;
+    return a;
+}
+
+bool overlap(const Placed& a, const Placed& b) {
+    if (a.box && b.box) return box_box(a, b);
+    if (a.box) return box_circle(a, b);
+    if (b.box) return box_circle(b, a);
+    float r = a.radius + b.radius + touch_epsilon;
+    return (a.c - b.c).LengthSquared() <= r * r;
+}
+
+}  // namespace saga

@@ -1,0 +1,49 @@
+#pragma once
+
+// Private to the physics world: collider shapes in the world and the exact overlap tests the
+// trigger contacts and the queries share.
+
+#include <box2d/box2d.h>
+
+#include "platform/math.h"
+
+namespace saga {
+
+class Collider;
+
+inline constexpr float pi = 3.14159265358979f;
+
+// The 2D angle of a rotation: where it turns the object's x axis. A half turn about the vertical
+// axis (a mirrored sprite) reads as a half turn in the plane, which maps a box onto itself.
+float angle_of(Quat q);
+
+// A collider's shape: its centre, how it is turned and how big it is, after the object's scale.
+struct Geometry {
+    b2Vec2 centre{0, 0};
+    float angle = 0;
+    b2Vec2 half{0, 0};  // box
+    float radius = 0;   // circle
+
+    bool near(const Geometry& o) const;
+};
+
+// The collider's size under the scale `s`, into `g`'s half extents (a box) or radius (a circle).
+void size_of(const Collider& c, bool box, Vec3 s, Geometry& g);
+// The collider's shape in the world, from its object's transform.
+Geometry world_geometry(const Collider& c, bool box);
+
+// A box or a circle placed in the world, for the overlap tests of triggers and queries. The sizes
+// are the colliders' own: Box2D's skin around polygons plays no part.
+struct Placed {
+    b2Vec2 c{0, 0};
+    b2Rot q{0};
+    b2Vec2 half{0, 0};
+    float radius = 0;
+    bool box = true;
+
+    b2AABB aabb() const;
+};
+
+bool overlap(const Placed& a, const Placed& b);
+
+}  // namespace saga

@@ -1,0 +1,111 @@
+#pragma once
+
+// Private to the physics world: its state, shared by the world itself (physics.cpp) and the
+// queries (physics_queries.cpp).
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics.h"
+#include "platform/physics_records.h"
+#include "platform/trigger_contacts.h"
+
+namespace saga {
+
+// How the world is kept:
+// - Every RigidBody is a b2Body; the colliders of an object without one share a static b2Body of
+//   that object. Solid colliders are fixtures; triggers are not in Box2D at all.
+// - Before each step the bodies are synced from their objects (a moved object moves its body and
+//   wakes what it now touches), after it the moving bodies are written back.
+// - Trigger contacts are the engine's own (TriggerContacts), refreshed after the step.
+// - Nothing is made, moved or dropped inside Box2D's callbacks: they only queue events.
+struct Physics::Impl {
+    class Listener : public b2ContactListener {
+    public:
+        explicit Listener(Impl& impl) : impl_(impl) {}
+        void BeginContact(b2Contact* contact) override { queue(contact, ContactEvent::CollisionEnter); }
+        void EndContact(b2Contact* contact) override { queue(contact, ContactEvent::CollisionExit); }
+
+    private:
+        void queue(b2Contact* contact, ContactEvent::Kind kind);
+        Impl& impl_;
+    };
+
+    // Box2D's own filtering, then the scene's collision matrix between layers.
+    class Filter : public b2ContactFilter {
+    public:
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    };
+
+    Impl(Game& g, Vec2 gravity, std::uint32_t first_id);
+    // The world frees its bodies without calling the listener; nothing here touches a component
+    // (they may be gone already).
+    ~Impl() {
+        world.SetContactListener(nullptr);
+        world.SetContactFilter(nullptr);
+    }
+
+    Game& game;
+    b2World world;
+    Listener listener;
+    Filter filter;
+    TriggerContacts contacts;  // every active collider, for trigger contacts and queries
+    std::uint32_t next_id;
+
+    std::vector<std::unique_ptr<BodyRec>> bodies;  // in the order they were made
+    std::vector<std::unique_ptr<ColRec>> colliders;
+    std::unordered_map<std::uint32_t, BodyRec*> body_by_id;
+    std::unordered_map<std::uint32_t, ColRec*> col_by_id;
+    std::unordered_map<const Object*, BodyRec*> static_holder;
+    std::vector<RigidBody*> pending_bodies;
+    std::vector<Collider*> pending_colliders;
+    std::vector<ColRec*> detached;     // colliders whose body went away, to attach anew
+    std::vector<BodyRec*> made_bodies;  // given colliders since the last step: a query places them first
+    bool any_dead = false;
+
+    std::vector<ContactEvent> events;
+    bool warned_speed = false;
+
+    // ---- lookups ----
+    BodyRec* body_rec(const RigidBody& rb) const;
+    ColRec* col_rec(const Collider& c) const;
+
+    // ---- making and dropping ----
+    BodyRec* make_body(RigidBody& rb);
+    void create_b2_body(BodyRec& b, b2BodyType type);
+    BodyRec* holder_for(Object& o);
+    ColRec* make_collider(Collider& c);
+    void attach(ColRec& r);
+    void detach(ColRec& r);
+    void reattach_below(Object& o, BodyRec* b);
+    void drop_fixture(ColRec& r);
+    void drop_body(BodyRec& b);
+    void flush_pending();
+
+    // ---- sync before the step ----
+    void apply_settings(BodyRec& b);
+    void apply_mass(BodyRec& b);
+    bool sync_fixture(ColRec& r, BodyRec& b, Vec3 p, Quat q);
+    void wake_touching(BodyRec& b);
+    void check_speed(BodyRec& b, float dt);
+    void sync_body(BodyRec& b, float dt);
+    void check_attachment(ColRec& r);
+    void sync_all(float dt);
+
+    // ---- after the step ----
+    void write_back();
+    void refresh_proxies();
+    void compact();
+
+    // ---- removal ----
+    void remove_object(Object& o);
+
+    // ---- queries ----
+    std::vector<Collider*> query(const Placed& shape, LayerMask mask);
+};
+
+}  // namespace saga

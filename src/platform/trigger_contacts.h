@@ -1,0 +1,57 @@
+#pragma once
+
+// Private to the physics world: the trigger contacts, tracked by the engine itself.
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/physics_records.h"
+
+namespace saga {
+
+// One b2DynamicTree holds every active collider, solid or trigger, refreshed after the step
+// (triggers from their objects' transforms, solids from their bodies). As in Box2D's broad
+// phase, a collider that leaves its fat box looks for new candidates; each step every candidate
+// pair with a trigger in it is tested exactly, and the change of its touching state gives
+// begin / stay / end. The queries look in the same tree.
+class TriggerContacts {
+public:
+    // Puts the collider's proxy where the collider is now; one that leaves its fat box is noted
+    // for the candidate search.
+    void refresh_proxy(ColRec& r);
+    void drop_proxy(ColRec& r);
+    // New candidate pairs from the proxies that moved, then every candidate tested; the
+    // begin, stay and end events go to `events`.
+    void update(std::vector<ContactEvent>& events);
+    // A collider was removed: its trigger contacts end at the next `end_removed`.
+    void collider_removed() { removals_ = true; }
+    // The trigger contacts of removed colliders end now (queued), once: their candidates go.
+    void end_removed(std::vector<ContactEvent>& events);
+
+    const b2DynamicTree& tree() const { return tree_; }
+    int touching() const { return touching_; }
+
+private:
+    // Two colliders whose fat boxes overlap, at least one a trigger.
+    struct Candidate {
+        std::uint64_t key;  // the two ids, lower first: the order events come in
+        ColRec* a;
+        ColRec* b;
+        bool touching;
+    };
+    static Candidate candidate(ColRec* x, ColRec* y);
+    static bool related(const ColRec& a, const ColRec& b);
+    static void queue(std::vector<ContactEvent>& events, ContactEvent::Kind kind, const Candidate& c);
+    void find_candidates();
+    void update_contacts(std::vector<ContactEvent>& events);
+
+    b2DynamicTree tree_;
+    std::vector<ColRec*> moved_;  // proxies (re)inserted since candidates were last looked for
+    std::vector<Candidate> candidates_, found_;  // by key
+    int touching_ = 0;
+    bool removals_ = false;  // dead colliders may still stand in candidates
+};
+
+}  // namespace saga

@@ -1,0 +1,51 @@
+#include "scenery/motions.h"
+
+#include "platform/registry.h"
+
+namespace saga {
+
+void y_Rotation::update() { object().rotate({0, 360 * game().delta_time(), 0}); }
+
+void X_move::update() {
+    float dt = game().delta_time();
+    thisGM->set_position(thisGM->position() + Vec3{speedX * dt, speedY * dt, 0});
+}
+
+void ScaleAnim::fixed_update() {
+    Object& o = *thisObject;
+    Vec3 step{x, y, z};
+    if (timer < 0) timer = 0;
+    if (timer < 1) {
+        if (grown_ == 0) base_ = o.local_scale();
+        timer += game().delta_time();
+        o.set_local_scale(o.local_scale() + step);
+        ++grown_;
+    } else if (grown_ > 0) {
+        // A timer at exactly 1 shrinks too, so the pulse never stalls between its halves.
+        timer += game().delta_time();
+        o.set_local_scale(o.local_scale() - step);
+        if (--grown_ == 0) {
+            // Undone step for step; landing on the exact start keeps rounding from adding up.
+            o.set_local_scale(base_);
+            timer = 0;
+        }
+    } else {
+        timer = 0;  // set past the growth with nothing to undo: a fresh cycle begins
+    }
+}
+
+void Increasing::on_pointer_click() { object().set_local_scale(object().local_scale() + Vec3{1, 1, 1}); }
+
+void X_move::bind(ClassBuilder<X_move>& c) {
+    c.field("thisGM", &X_move::thisGM).field("speedX", &X_move::speedX).field("speedY", &X_move::speedY);
+}
+
+void ScaleAnim::bind(ClassBuilder<ScaleAnim>& c) {
+    c.field("timer", &ScaleAnim::timer)
+        .field("thisObject", &ScaleAnim::thisObject)
+        .field("x", &ScaleAnim::x)
+        .field("y", &ScaleAnim::y)
+        .field("z", &ScaleAnim::z);
+}
+
+}  // namespace saga

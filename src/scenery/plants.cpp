@@ -1,0 +1,28 @@
+#include "scenery/plants.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Tree_opcity::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) anim->set_bool(NameOfBool, true);
+}
+
+void Tree_opcity::on_trigger_exit(Collider& other) {
+    if (is_hero(other)) anim->set_bool(NameOfBool, false);
+}
+
+void Grass::start() { anim = object().get<Animator>(); }
+
+void Grass::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) anim->set_trigger("move");
+}
+
+void Tree_opcity::bind(ClassBuilder<Tree_opcity>& c) {
+    c.field("anim", &Tree_opcity::anim).field("NameOfBool", &Tree_opcity::NameOfBool);
+}
+
+void Grass::bind(ClassBuilder<Grass>& c) { c.field("anim", &Grass::anim); }
+
+}  // namespace saga

@@ -1,0 +1,63 @@
+#include "scripting/anim_triggers.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void SetBollActive::start() { anim->set_bool(BoolName, true); }
+
+void AnimEnterExit_reuse::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tagOfObject.c_str())) anim->set_trigger(triggerNameEnter);
+}
+
+void AnimEnterExit_reuse::on_trigger_exit(Collider& other) {
+    if (has_tag(other, tagOfObject.c_str())) anim->set_trigger(triggerNameExit);
+}
+
+void AnimTrigger::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) anim->set_bool(AnimTriggerName, true);
+}
+
+void AnimTriggerByAttack::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Sword)) anim->set_trigger(AnimTriggerName);
+}
+
+void NewAnimTrigger::on_trigger_enter(Collider& other) {
+    if (has_tag(other, TriggerTag.c_str())) stateMachine->set_trigger(TriggerName);
+}
+
+void TrigAnimForIvor::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) IvorAnim->set_trigger(NameOfAnimTrigger);
+}
+
+void SetBollActive::bind(ClassBuilder<SetBollActive>& c) {
+    c.field("anim", &SetBollActive::anim).field("BoolName", &SetBollActive::BoolName);
+}
+
+void AnimEnterExit_reuse::bind(ClassBuilder<AnimEnterExit_reuse>& c) {
+    c.field("anim", &AnimEnterExit_reuse::anim)
+        .field("tagOfObject", &AnimEnterExit_reuse::tagOfObject)
+        .field("triggerNameEnter", &AnimEnterExit_reuse::triggerNameEnter)
+        .field("triggerNameExit", &AnimEnterExit_reuse::triggerNameExit);
+}
+
+void AnimTrigger::bind(ClassBuilder<AnimTrigger>& c) {
+    c.field("anim", &AnimTrigger::anim).field("AnimTriggerName", &AnimTrigger::AnimTriggerName);
+}
+
+void AnimTriggerByAttack::bind(ClassBuilder<AnimTriggerByAttack>& c) {
+    c.field("anim", &AnimTriggerByAttack::anim).field("AnimTriggerName", &AnimTriggerByAttack::AnimTriggerName);
+}
+
+void NewAnimTrigger::bind(ClassBuilder<NewAnimTrigger>& c) {
+    c.field("stateMachine", &NewAnimTrigger::stateMachine)
+        .field("TriggerName", &NewAnimTrigger::TriggerName)
+        .field("TriggerTag", &NewAnimTrigger::TriggerTag);
+}
+
+void TrigAnimForIvor::bind(ClassBuilder<TrigAnimForIvor>& c) {
+    c.field("IvorAnim", &TrigAnimForIvor::IvorAnim).field("NameOfAnimTrigger", &TrigAnimForIvor::NameOfAnimTrigger);
+}
+
+}  // namespace saga

@@ -1,0 +1,66 @@
+#include "scripting/spawners.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void InstantiateTimer::on_enable() { Timer = 0; }
+
+void InstantiateTimer::start() {
+    if (!(TimeA > 0))
+        game().log().write("InstantiateTimer on " + object().path() +
+                               " spawns nothing: TimeA must be above 0 seconds, found ",
+                           static_cast<double>(TimeA));
+}
+
+void InstantiateTimer::update() {
+    if (!(TimeA > 0)) return;
+    Timer += game().delta_time();
+    if (Timer >= TimeA) {
+        game().spawn(CreateGO, PostionWhereCreated->position());
+        Timer = 0;
+    }
+}
+
+// Once it is going the engine gives it no more contacts: two touches in one frame spawn one copy.
+void instatiate_by_tag::on_trigger_enter(Collider& other) {
+    if (!has_tag(other, tagOfOtherObj.c_str())) return;
+    game().spawn(instantiateThis, InstantiateHere->position());
+    game().destroy(&object());
+}
+
+void InstantiateParticals::Appearing() { game().spawn(effect, ObjectPostion->position()); }
+
+void InstantiateTimer::bind(ClassBuilder<InstantiateTimer>& c) {
+    c.field("Timer", &InstantiateTimer::Timer)
+        .field("TimeA", &InstantiateTimer::TimeA)
+        .field("CreateGO", &InstantiateTimer::CreateGO)
+        .field("PostionWhereCreated", &InstantiateTimer::PostionWhereCreated);
+}
+
+void instatiate_by_tag::bind(ClassBuilder<instatiate_by_tag>& c) {
+    c.field("tagOfOtherObj", &instatiate_by_tag::tagOfOtherObj)
+        .field("instantiateThis", &instatiate_by_tag::instantiateThis)
+        .field("InstantiateHere", &instatiate_by_tag::InstantiateHere);
+}
+
+void InstantiateParticals::bind(ClassBuilder<InstantiateParticals>& c) {
+    c.field("effect", &InstantiateParticals::effect)
+        .field("ObjectPostion", &InstantiateParticals::ObjectPostion)
+        .op("Appearing", &InstantiateParticals::Appearing);
+}
+
+void InstantiateIT::CreateTheObject() {
+    game().spawn(thisJotun->isFacedRight ? CreatedGMR : CreatedGM, Point->position());
+}
+
+void InstantiateIT::bind(ClassBuilder<InstantiateIT>& c) {
+    c.field("CreatedGM", &InstantiateIT::CreatedGM)
+        .field("CreatedGMR", &InstantiateIT::CreatedGMR)
+        .field("Point", &InstantiateIT::Point)
+        .field("thisJotun", &InstantiateIT::thisJotun)
+        .op("CreateTheObject", &InstantiateIT::CreateTheObject);
+}
+
+}  // namespace saga

@@ -1,0 +1,7 @@
+#include "scripting/trials.h"
+
+namespace saga {
+
+void TriggerTeSSt::on_trigger_enter(Collider&) { game().log().write("Hi Trigger!"); }
+
+}  // namespace saga

@@ -1,0 +1,39 @@
+#include "story/hints.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void Monologs::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) ShowHint();
+}
+
+// Shown again if touched again before it goes; the earliest removal stands.
+void Monologs::ShowHint() {
+    Hint->set_active(true);
+    game().destroy(&*DestroyThis, TimeToDestroy);
+}
+
+void HintManager::start() { anim = object().get<Animator>(); }
+
+void HintManager::on_trigger_enter(Collider& other) {
+    if (!is_hero(other)) return;
+    anim->set_trigger(AnimatorTrigger);
+    game().destroy(&object(), timeToDestroy);
+}
+
+void Monologs::bind(ClassBuilder<Monologs>& c) {
+    c.field("Hint", &Monologs::Hint)
+        .field("DestroyThis", &Monologs::DestroyThis)
+        .field("TimeToDestroy", &Monologs::TimeToDestroy)
+        .op("ShowHint", &Monologs::ShowHint);
+}
+
+void HintManager::bind(ClassBuilder<HintManager>& c) {
+    c.field("anim", &HintManager::anim)
+        .field("AnimatorTrigger", &HintManager::AnimatorTrigger)
+        .field("timeToDestroy", &HintManager::timeToDestroy);
+}
+
+}  // namespace saga

@@ -1,0 +1,50 @@
+#include "world/doors.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+#include "world/moving_object.h"
+
+namespace saga {
+
+void Teleport::on_trigger_enter(Collider& other) {
+    moving_object(other).set_position(MovedTo->position());
+    if (is_hero(other)) Sound->play();
+}
+
+void DoorTeleport::OnMouseDown() {
+    anim->set_trigger("Redirect");
+    Sounds->set_active(true);
+    TeleportTrigger->set_active(true);
+}
+
+void DoorExit::on_trigger_enter(Collider& other) {
+    if (!is_hero(other)) return;
+    DT->Sounds->set_active(false);
+    DT->TeleportTrigger->set_active(false);
+}
+
+void DoorIconShow::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) DoorIcon->set_active(true);
+}
+
+void DoorIconShow::on_trigger_exit(Collider& other) {
+    if (is_hero(other)) DoorIcon->set_active(false);
+}
+
+void Teleport::bind(ClassBuilder<Teleport>& c) {
+    c.field("MovedTo", &Teleport::MovedTo)
+        .field("CharacterPosition", &Teleport::CharacterPosition)
+        .field("Sound", &Teleport::Sound);
+}
+
+void DoorTeleport::bind(ClassBuilder<DoorTeleport>& c) {
+    c.field("anim", &DoorTeleport::anim)
+        .field("Sounds", &DoorTeleport::Sounds)
+        .field("TeleportTrigger", &DoorTeleport::TeleportTrigger);
+}
+
+void DoorExit::bind(ClassBuilder<DoorExit>& c) { c.field("DT", &DoorExit::DT); }
+
+void DoorIconShow::bind(ClassBuilder<DoorIconShow>& c) { c.field("DoorIcon", &DoorIconShow::DoorIcon); }
+
+}  // namespace saga

@@ -1,0 +1,31 @@
+#include "world/falling_trap.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+// A part that an earlier reaction has already removed is left alone: the hero may touch the trap
+// after the ground under it has gone, and it may land after that.
+void FallingTrap::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Player)) {
+        game().destroy(GroundForTrap.get(), 0.3f);
+        Sound1->set_active(true);
+        game().destroy(ThisObj.get(), 3);
+    }
+    if (has_tag(other, tags::Ground)) {
+        game().destroy(GroundForTrap.get(), 0.3f);
+        Sound2->set_active(true);
+        game().destroy(trapColl.get(), 1);
+    }
+}
+
+void FallingTrap::bind(ClassBuilder<FallingTrap>& c) {
+    c.field("Sound1", &FallingTrap::Sound1)
+        .field("Sound2", &FallingTrap::Sound2)
+        .field("ThisObj", &FallingTrap::ThisObj)
+        .field("trapColl", &FallingTrap::trapColl)
+        .field("GroundForTrap", &FallingTrap::GroundForTrap);
+}
+
+}  // namespace saga

@@ -1,0 +1,50 @@
+#include "world/gates.h"
+
+#include "platform/registry.h"
+
+namespace saga {
+
+void Gates::start() {
+    anim = object().get<Animator>();
+    gm = find_hub(game());
+}
+
+void Gates::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) OpenDoor();
+}
+
+void Gates::OpenDoor() {
+    if (keyTaked || gm->KeyCave) {
+        anim->set_trigger("OpenGate");
+        Sounds->set_active(true);
+    } else {
+        Hint->set_active(true);
+        Sounds2->set_active(true);
+    }
+}
+
+void Gates::on_trigger_exit(Collider& other) {
+    if (!is_hero(other)) return;
+    HideHint();
+    Sounds2->set_active(false);
+}
+
+void Gates::HideHint() { Hint->set_active(false); }
+
+// Only the hero picks the key up: an enemy or a thrown spear crossing it must not open the way.
+void GatesKey::on_trigger_enter(Collider& other) {
+    if (is_hero(other)) gate->keyTaked = true;
+}
+
+void Gates::bind(ClassBuilder<Gates>& c) {
+    c.field("anim", &Gates::anim)
+        .field("keyTaked", &Gates::keyTaked)
+        .field("Hint", &Gates::Hint)
+        .field("gm", &Gates::gm)
+        .field("Sounds", &Gates::Sounds)
+        .field("Sounds2", &Gates::Sounds2);
+}
+
+void GatesKey::bind(ClassBuilder<GatesKey>& c) { c.field("gate", &GatesKey::gate); }
+
+}  // namespace saga

@@ -1,0 +1,61 @@
+#include "world/hurting_traps.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+#include "world/hero_contact.h"
+
+namespace saga {
+
+void Traps::on_trigger_enter(Collider& other) {
+    if (ivor* hero = hero_in(other)) hero->ReceiveDamage();
+}
+
+void TrapPush::on_trigger_enter(Collider& other) {
+    if (has_tag(other, tags::Player)) {
+        Ivor->Anim->set_trigger("Falling");
+        rb->add_force({PushPower, 0});
+    }
+    if (ivor* hero = hero_in(other)) hero->ReceiveDamage();
+}
+
+void HammerLeft::start() { pushed = false; }
+
+void HammerLeft::on_trigger_enter(Collider& other) {
+    if (!has_tag(other, tags::Player) || timer > 0) return;
+    pushed = true;
+    timer = time;
+    IvorAnim->set_trigger("Falling");
+    damageSound->play();
+    if (ivor* hero = hero_in(other)) hero->ReceiveDamage();
+}
+
+void HammerLeft::update() {
+    if (timer > 0) timer -= game().delta_time();
+}
+
+// A hit throws the hero once, in the next physics step. Left to the per-frame call, the throw
+// would be lost whenever no step ran between the contact and that call (every frame at 60 frames
+// a second), and with no cooldown it would never end.
+void HammerLeft::fixed_update() {
+    if (!pushed) return;
+    pushed = false;
+    rb->add_impulse({HitForce, 0});
+    rb->add_impulse({0, JumpForce});
+}
+
+void TrapPush::bind(ClassBuilder<TrapPush>& c) {
+    c.field("Ivor", &TrapPush::Ivor).field("rb", &TrapPush::rb).field("PushPower", &TrapPush::PushPower);
+}
+
+void HammerLeft::bind(ClassBuilder<HammerLeft>& c) {
+    c.field("HitForce", &HammerLeft::HitForce)
+        .field("JumpForce", &HammerLeft::JumpForce)
+        .field("rb", &HammerLeft::rb)
+        .field("IvorAnim", &HammerLeft::IvorAnim)
+        .field("damageSound", &HammerLeft::damageSound)
+        .field("timer", &HammerLeft::timer)
+        .field("time", &HammerLeft::time)
+        .field("pushed", &HammerLeft::pushed);
+}
+
+}  // namespace saga

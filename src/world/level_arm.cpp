@@ -1,0 +1,30 @@
+#include "world/level_arm.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+void LevelArm::on_trigger_enter(Collider& other) {
+    if (!has_tag(other, tags::Sword)) return;
+    bool p = PoseA;
+    if (isBool)
+        anim->set_bool(TriggerName1, p);
+    else
+        anim->set_trigger(p ? TriggerName1 : TriggerName2);
+    ActionSound->play();
+    PoseA = !p;
+    ThisAnim->set_trigger(p ? "TurnR" : "TurnL");
+}
+
+void LevelArm::bind(ClassBuilder<LevelArm>& c) {
+    c.field("PoseA", &LevelArm::PoseA)
+        .field("ThisAnim", &LevelArm::ThisAnim)
+        .field("anim", &LevelArm::anim)
+        .field("TriggerName1", &LevelArm::TriggerName1)
+        .field("TriggerName2", &LevelArm::TriggerName2)
+        .field("isBool", &LevelArm::isBool)
+        .field("ActionSound", &LevelArm::ActionSound);
+}
+
+}  // namespace saga

@@ -1,0 +1,77 @@
+#include "world/roots.h"
+
+#include "common/tags.h"
+#include "platform/registry.h"
+#include "world/hero_contact.h"
+
+namespace saga {
+
+namespace {
+constexpr float root_hit_interval = 2;  // seconds between two hits of the roots
+}  // namespace
+
+void RootTrap::start() { timer = game().delta_time(); }
+
+void RootTrap::update() {
+    if (timer <= 0 && InTrap) {
+        Ivor->ReceiveDamage();
+        timer = root_hit_interval;
+        DamageSound->play();
+    }
+    if (timer > 0) timer -= game().delta_time();
+}
+
+void RootTrap::on_trigger_enter(Collider& other) {
+    // The hero counts as inside whenever he enters: the cooldown only spaces the hits, so a hero
+    // who steps in while it runs is hit when it ends instead of standing in the roots unharmed.
+    if (hero_in(other)) InTrap = true;
+}
+
+void RootTrap::on_trigger_exit(Collider& other) {
+    if (hero_in(other)) InTrap = false;
+}
+
+void Root_Obstacle::start() {
+    rb = object().get<RigidBody>();
+    AudioS = object().get<SoundSource>();
+}
+
+void Root_Obstacle::on_trigger_enter(Collider& other) {
+    if (!has_tag(other, tags::Sword)) return;
+    if (Lives > 0) {
+        --Lives;
+        Blood();
+        AudioS->play();
+        return;
+    }
+    game().destroy(&object(), timeToDestroy);
+    Blood();
+    Death();
+    AudioS->play();
+}
+
+void Root_Obstacle::Blood() { game().spawn(Part, ThisBarrel->position()); }
+
+void Root_Obstacle::Death() { game().spawn(DeathEffect, ThisBarrel->position()); }
+
+void RootTrap::bind(ClassBuilder<RootTrap>& c) {
+    c.field("timer", &RootTrap::timer)
+        .field("defTimerValue", &RootTrap::defTimerValue)
+        .field("DamageSound", &RootTrap::DamageSound)
+        .field("InTrap", &RootTrap::InTrap)
+        .field("Ivor", &RootTrap::Ivor);
+}
+
+void Root_Obstacle::bind(ClassBuilder<Root_Obstacle>& c) {
+    c.field("Lives", &Root_Obstacle::Lives)
+        .field("ThisBarrel", &Root_Obstacle::ThisBarrel)
+        .field("timeToDestroy", &Root_Obstacle::timeToDestroy)
+        .field("rb", &Root_Obstacle::rb)
+        .field("Part", &Root_Obstacle::Part)
+        .field("DeathEffect", &Root_Obstacle::DeathEffect)
+        .field("AudioS", &Root_Obstacle::AudioS)
+        .op("Blood", &Root_Obstacle::Blood)
+        .op("Death", &Root_Obstacle::Death);
+}
+
+}  // namespace saga

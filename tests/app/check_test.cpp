@@ -1,0 +1,122 @@
+#include "app/check.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/register.h"
+#include "platform/registry.h"
+
+namespace saga {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Pointer : public Component {
+    SAGA_CLASS(Pointer, Component)
+public:
+    static void bind(ClassBuilder<Pointer>& c) { c.field("target", &Pointer::target); }
+    ObjectRef target;
+};
+
+struct CheckTest : ::testing::Test {
+    CheckTest() {
+        register_platform(registry);
+        registry.add<Pointer>();
+        folder = fs::path(::testing::TempDir()) / ("check_" + std::to_string(::getpid()) + "_" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~CheckTest() override { fs::remove_all(folder); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        fs::path p = folder / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+        return p.string();
+    }
+
+    // The lines `saga check PATH` prints, and its exit status.
+    std::pair<std::vector<std::string>, int> check(const std::string& path) {
+        std::ostringstream out;
+        int status = run_check(path, registry, out);
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return {lines, status};
+    }
+
+    Registry registry;
+    fs::path folder;
+};
+
+TEST_F(CheckTest, ACleanFolderPassesWithOneLine) {
+    std::string dir = (folder / "assets").string();
+    write("assets/scenes/index.json", R"(["One"])");
+    write("assets/scenes/One.json", R"({"objects": [{"template": "Box"}, {"name": "Door"}]})");
+    write("assets/templates/Box.json", R"({"components": [{"class": "Pointer", "target": "@Lid"}], "children": [{"name": "Lid"}]})");
+    write("assets/animations/Blink.json", R"({"states": [{"name": "Idle"}]})");
+    EXPECT_EQ(check_assets(dir, registry), std::vector<std::string>{});
+    EXPECT_EQ(check(dir + "/"), (std::pair{std::vector<std::string>{dir + "/: no errors"}, 0}));
+}
+
+TEST_F(CheckTest, ReportsEachFaultyFileOnce) {
+    std::string dir = (folder / "assets").string();
+    write("assets/scenes/index.json", R"(["One", "Two"])");
+    write("assets/scenes/One.json", R"({"objects": [{"template": "Box"}]})");
+    write("assets/templates/Box.json", R"({"components": [{"class": "Pointer", "target": "@Nothing"}]})");
+    write("assets/templates/Fine.json", R"({"components": [{"class": "Pointer", "target": "@."}]})");
+    write("assets/animations/Bad.json", R"({"states": 3})");
+    auto [got, status] = check(dir);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[0], dir + R"(/scenes/index.json: /1: no scene file "Two.json")");
+    EXPECT_EQ(got[1].substr(0, (dir + "/scenes/One.json: /objects/0/template: ").size()),
+              dir + "/scenes/One.json: /objects/0/template: ");
+    EXPECT_EQ(got[2], dir + R"(/templates/Box.json: /components/0/target: "@Nothing" names no object)");
+    EXPECT_EQ(got[3].substr(0, (dir + "/animations/Bad.json: ").size()), dir + "/animations/Bad.json: ");
+}
+
+TEST_F(CheckTest, AFolderWithoutScenesNeedsNoSceneList) {
+    std::string dir = (folder / "assets").string();
+    write("assets/templates/Fine.json", R"({"components": [{"class": "Pointer", "target": "@."}]})");
+    EXPECT_EQ(check_assets(dir, registry), std::vector<std::string>{});
+    write("assets/scenes/One.json", R"({"objects": []})");
+    EXPECT_EQ(check_assets(dir, registry), std::vector<std::string>{dir + "/scenes/index.json: no such file"});
+}
+
+TEST_F(CheckTest, ASceneListNameMustBeAFileInTheScenesFolder) {
+    std::string dir = (folder / "assets").string();
+    write("assets/scenes/index.json", R"(["../Outside"])");
+    write("assets/Outside.json", R"({"objects": []})");
+    EXPECT_EQ(check_assets(dir, registry),
+              std::vector<std::string>{dir + R"(/scenes/index.json: /0: no scene file "../Outside.json")"});
+}
+
+TEST_F(CheckTest, AFileChecksThatSceneAlone) {
+    std::string scene = write("Alone.json", R"({"objects": [{"components": [{"class": "Pointer", "target": "@Nothing"}]}]})");
+    EXPECT_EQ(check_assets(scene, registry),
+              std::vector<std::string>{scene + R"(: /objects/0/components/0/target: "@Nothing" names no object)"});
+}
+
+TEST_F(CheckTest, AFolderWithNothingToCheckIsAFault) {
+    std::string dir = (folder / "assets").string();
+    fs::create_directories(folder / "assets/scenes");
+    write("assets/notes.txt", "not an asset");
+    auto [got, status] = check(dir);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].rfind(dir + ": no scene, template or animation", 0), 0u) << got[0];
+}
+
+TEST_F(CheckTest, AMissingPathIsOneFault) {
+    std::string missing = (folder / "nowhere").string();
+    EXPECT_EQ(check(missing), (std::pair{std::vector<std::string>{missing + ": no such file or folder"}, 1}));
+}
+
+}  // namespace
+}  // namespace saga

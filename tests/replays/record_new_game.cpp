@@ -1,0 +1,65 @@
+// Writes tests/replays/new_game_to_the_cave.json: a new game whose hero runs right through the
+// Valley (standing still while the first stone has knocked him down), jumping the gap and whenever
+// he stops getting further, into the cave. Run it again (with the path
+// of the file) when the game's classes or scene files change on purpose.
+#include <cstdio>
+#include <optional>
+
+#include "app/game_setup.h"
+#include "app/new_game.h"
+#include "app/register_all.h"
+#include "app/replay.h"
+#include "common/tags.h"
+#include "platform/adverts.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: record_new_game FILE\n");
+        return 2;
+    }
+    using namespace saga;
+    Registry registry;
+    register_all(registry);
+    Log log;
+    FakeAdverts adverts;
+    FakeBrowser browser;
+    const std::string assets = SAGA_SOURCE_DIR "/assets";
+    GameSetup setup(registry, open_memory_store(log), log, adverts, browser, assets);
+    Game& game = setup.game;
+    ReplayStart start{true, "", std::nullopt};
+    if (auto why = start_recorded_run(game, start, setup.scenes)) {
+        std::fprintf(stderr, "%s\n", why->c_str());
+        return 1;
+    }
+    Recorder recorder(game, start, assets_hash(assets));
+    game.input().set_axis("Horizontal", 1);
+    const float gap_edge = -1675;  // the ground's gap begins at -1672
+    float furthest = -1e9f;
+    int stuck = 0, after = -1;
+    for (int frame = 0; frame < 3600 && after != 0; ++frame, after -= after > 0) {
+        Object* hero = game.find_with_tag(tags::Player);
+        if (game.active_scene() != "Valley" && after < 0) after = 60;  // a second inside the cave
+        // The first stone knocks him down: he lets go until he is up again.
+        if (frame == 130) game.input().set_axis("Horizontal", 0);
+        if (frame == 280) game.input().set_axis("Horizontal", 1);
+        if (hero && after < 0 && (frame < 130 || frame >= 280)) {
+            float x = hero->position().x;
+            stuck = x > furthest + 0.05f ? 0 : stuck + 1;
+            if (x > gap_edge && furthest <= gap_edge) stuck = 20;  // jump the gap
+            if (x > furthest) furthest = x;
+            if (stuck == 20) game.input().key_down("space");
+            if (stuck == 24) {
+                game.input().key_up("space");
+                stuck = 0;
+            }
+        }
+        recorder.frame(frame_time);
+    }
+    std::printf("scene %s after %lld frames\n", game.active_scene().c_str(), game.frame_count());
+    std::string error;
+    if (!recorder.write(argv[1], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return game.active_scene() == "Valley" ? 1 : 0;
+}
