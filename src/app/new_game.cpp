@@ -6,6 +6,7 @@
 #include "common/tags.h"
 #include "platform/game.h"
 #include "platform/scene_file.h"
+#include "platform/start_marker.h"
 
 namespace saga {
 
@@ -52,9 +53,13 @@ std::optional<std::string> start_game(Game& game, bool new_game, const std::stri
     } else if (!game.load_scene_now(scene)) {
         return "the scene " + scene + " did not load: " + scenes.last_error();
     }
-    if (!spawn) return std::nullopt;
+    if (new_game && !spawn) return std::nullopt;
     // After the scene's starts, which place the hero at the hub's restart point.
     game.frame(0);
+    // A level started by name begins at its start marker, whatever another level's save says.
+    if (!spawn)
+        if (auto* marker = game.find_component<StartMarker>()) spawn = marker->object().position().xy();
+    if (!spawn) return std::nullopt;
     Object* hero = game.find_with_tag(tags::Player);
     if (!hero) return "the scene " + game.active_scene() + " has no hero to place";
     hero->set_position({spawn->x, spawn->y, 0});

@@ -5,6 +5,7 @@
 #include "platform/lifetime.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
+#include "platform/start_marker.h"
 #include "platform/ui.h"
 
 namespace saga {
@@ -26,6 +27,7 @@ void register_platform(Registry& registry) {
     registry.add<SoundSource>();
     registry.add<Lifetime>();
     registry.add<AutoHide>();
+    registry.add<StartMarker>();
 }
 
 }  // namespace saga

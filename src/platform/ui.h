@@ -27,6 +27,9 @@ public:
 };
 
 // The camera the scene is drawn from: the object's position is the view's centre.
+// The virtual screen's width over its height (1280 x 720): what a camera shows sideways.
+inline constexpr float view_aspect = 16.0f / 9.0f;
+
 class Camera : public Component {
     SAGA_CLASS(Camera, Component)
 public:

@@ -2,13 +2,24 @@
 
 #include "platform/physics.h"
 #include "platform/registry.h"
+#include "platform/start_marker.h"
 #include "common/tags.h"
 
 namespace saga {
 
+namespace {
+// A hub that read no saved position and was given none since holds the origin; the hero then
+// starts at the scene's start marker rather than in the sky at (0, 0).
+void place_hero(Object& hero, Vec2 pose, bool saved) {
+    if (pose.x == 0 && pose.y == 0 && !saved)
+        if (auto* marker = hero.game().find_component<StartMarker>()) pose = marker->object().position().xy();
+    hero.set_position({pose.x, pose.y, 0});
+}
+}  // namespace
+
 void CharacterPose::start() {
     gm = find_hub(game());
-    object().set_position({gm->lastCheckPointPose.x, gm->lastCheckPointPose.y, 0});
+    place_hero(object(), gm->lastCheckPointPose, game().store().has_key("xPosition"));
 }
 
 // Takes effect at the next scene start, when the hero is placed again.
@@ -16,7 +27,7 @@ void CharacterPose::NewGameOn() { gm->lastCheckPointPose = NewGamePosition; }
 
 void ChararcterPoseDeep::start() {
     gm = find_deep_hub(game());
-    object().set_position({gm->lastCheckPointPose.x, gm->lastCheckPointPose.y, 0});
+    place_hero(object(), gm->lastCheckPointPose, false);
 }
 
 void ChararcterPoseDeep::NewGameOn() { gm->lastCheckPointPose = NewGamePosition; }

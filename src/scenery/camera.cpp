@@ -14,9 +14,30 @@ void approach(Object& camera, Vec3 goal, float factor) {
     Vec3 at = camera.position();
     camera.set_position(at + (goal - at) * std::clamp(factor, 0.0f, 1.0f));
 }
+
+// Where the view may centre on one axis: within [low + half, high - half], or the middle when the
+// level is narrower than the view.
+float keep_within(float at, float low, float high, float half) {
+    if (high - low < 2 * half) return (low + high) / 2;
+    return std::clamp(at, low + half, high - half);
+}
 }  // namespace
 
-void CamerFollow::update() { approach(object(), target->position() + offset, smoothSpeed * game().delta_time()); }
+void CamerFollow::start() {
+    level_ = solid_bounds(game());
+    view_ = object().get_in_children<Camera>();
+}
+
+void CamerFollow::update() {
+    approach(object(), target->position() + offset, smoothSpeed * game().delta_time());
+    if (!level_ || !view_) return;
+    float half_height = view_->view_height / 2;
+    float half_width = half_height * view_aspect;
+    Vec3 at = object().position();
+    at.x = keep_within(at.x, level_->left, level_->right, half_width);
+    at.y = std::max(at.y, level_->bottom + half_height);
+    object().set_position(at);
+}
 
 void CamerFollow::StartCamPosition() { StartCamPos = true; }
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
+
+#include "common/level_bounds.h"
 #include "platform/animation.h"
 #include "platform/game.h"
+#include "platform/ui.h"
 
 namespace saga {
 
 // Follows a target plus an offset, covering each frame the fraction `smoothSpeed` x frame time of
-// the way left; no dead zone, no bounds.
+// the way left; no dead zone. The view stays within the level's ground and walls sideways and
+// below (the sky above is open); a level narrower than the view is centred.
 class CamerFollow : public Behaviour {
     SAGA_CLASS(CamerFollow, Behaviour)
 public:
@@ -18,12 +23,17 @@ public:
     bool CamToLeft = true;
     bool StartCamPos = false;
 
+    void start() override;
     void update() override;
 
     // Look-ahead bookkeeping for the scenes' animation events; the follow itself ignores it.
     void StartCamPosition();
     void CameraLeft();
     void CameraRight();
+
+private:
+    std::optional<LevelBounds> level_;
+    Ref<Camera> view_;
 };
 
 // Follows the target's x and y at the level camera's fixed depth; with no target set, the hero.

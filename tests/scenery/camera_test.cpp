@@ -2,7 +2,9 @@
 
 #include "support/gameplay_fixture.h"
 #include "hero/ivor.h"
+#include "platform/physics.h"
 #include "platform/preferences.h"
+#include "platform/ui.h"
 
 namespace saga {
 namespace {
@@ -103,6 +105,43 @@ TEST_F(CameraTest, LooksDirectionSetsTheRigsLookAhead) {
     EXPECT_TRUE(a->get_bool("LooksLeft"));
     looks->CameraLooksRight();
     EXPECT_FALSE(a->get_bool("LooksLeft"));
+}
+
+// The view keeps within the level's solid ground sideways and below; a level narrower than the
+// view is centred. Triggers (a death strip far below) and moving bodies don't widen the level.
+TEST_F(CameraTest, FollowKeepsTheViewWithinTheLevel) {
+    struct Case {
+        float ground_width;
+        Vec3 target;
+        Vec3 expected;
+    } cases[] = {
+        {40, {-50, 0, 0}, {-20 + 6 * view_aspect, 6 - 1, 0}},  // left end, and no lower than the ground's bottom
+        {40, {50, 30, 0}, {20 - 6 * view_aspect, 30, 0}},      // right end; the sky stays open
+        {40, {3, 8, 0}, {3, 8, 0}},                            // inside: follows as before
+        {10, {4, 8, 0}, {0, 8, 0}},                            // narrower than the view: centred
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground_width);
+        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
+        Object* ground = object("Ground");
+        ground->set_position({0, -0.5f, 0});
+        add<BoxCollider>(ground)->size = {c.ground_width, 1};
+        Object* pit = object("DeathStrip");
+        pit->set_position({0, -100, 0});
+        auto* strip = add<BoxCollider>(pit);
+        strip->size = {500, 1};
+        strip->is_trigger = true;
+        Object* target = object("Target");
+        target->set_position(c.target);
+        Object* cam = object("Rig");
+        auto* follow = add<CamerFollow>(cam);
+        follow->target = target;
+        follow->smoothSpeed = 1000;  // lands on the goal in one frame
+        add<Camera>(object("View", "", cam))->view_height = 12;
+        game->frame(1 / 60.f);
+        EXPECT_NEAR(cam->position().x, c.expected.x, 1e-3);
+        EXPECT_NEAR(cam->position().y, c.expected.y, 1e-3);
+    }
 }
 
 }  // namespace
