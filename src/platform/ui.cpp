@@ -152,7 +152,8 @@ void SoundSource::on_activate() {
 void Sprite::bind(ClassBuilder<Sprite>& c) {
     c.field("look", &Sprite::look)
         .field("sorting_layer", &Sprite::sorting_layer)
-        .field("order", &Sprite::order);
+        .field("order", &Sprite::order)
+        .field("parallax", &Sprite::parallax);
 }
 
 void Camera::bind(ClassBuilder<Camera>& c) {

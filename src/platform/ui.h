@@ -24,12 +24,15 @@ public:
     SpriteLook look;
     std::string sorting_layer = "Objects";  // one of sorting_layers()
     int order = 0;                          // within the sorting layer; higher draws in front
+    // The share of the camera's movement the sprite follows (0: none, as the world; far scenery
+    // nearer 1). Seen at its own place when the camera looks straight at it.
+    float parallax = 0;
 };
 
-// The camera the scene is drawn from: the object's position is the view's centre.
 // The virtual screen's width over its height (1280 x 720): what a camera shows sideways.
 inline constexpr float view_aspect = 16.0f / 9.0f;
 
+// The camera the scene is drawn from: the object's position is the view's centre.
 class Camera : public Component {
     SAGA_CLASS(Camera, Component)
 public:

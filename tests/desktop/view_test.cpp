@@ -58,5 +58,25 @@ TEST(View, WorldAndScreenMeetAtTheCameraCentre) {
     EXPECT_FLOAT_EQ(w.y, 6);
 }
 
+// A far layer is seen at its own place when the camera looks at it, and then moves on screen by
+// the share of the camera's way it does not follow; a layer of 0 is the world, of 1 the screen.
+TEST(View, ParallaxLayersDriftByTheirShareOfTheCamerasWay) {
+    const Vec2 layer{100, 0};
+    struct Case {
+        float parallax;
+        float camera_x;
+        float screen_x;
+    } cases[] = {
+        {0.8f, 100, 640},       // looking straight at it
+        {0.8f, 110, 640 - 120},  // camera 10 on: the layer moves 2 units (120 px) back
+        {0, 110, 640 - 600},     // the world moves the camera's whole way
+        {1, 110, 640},           // fixed to the screen
+    };
+    for (const Case& c : cases) {
+        View v = parallax_view(View{{c.camera_x, 0}, 12}, layer, c.parallax);
+        EXPECT_NEAR(v.to_screen(layer).x, c.screen_x, 1e-3) << c.parallax << " at " << c.camera_x;
+    }
+}
+
 }  // namespace
 }  // namespace saga::desktop

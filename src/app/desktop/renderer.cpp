@@ -214,7 +214,8 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
     float ppu = camera.view.pixels_per_unit();
     Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
     for (const Entry& e : list) {
-        if (e.sprite) draw_sprite(*e.sprite, camera.view, game.time());
+        if (e.sprite) draw_sprite(*e.sprite, parallax_view(camera.view, e.sprite->object().position().xy(), e.sprite->parallax),
+                                    game.time());
         else draw_widgets(e.canvas->object(), {*e.canvas, origin, ppu});
     }
 }

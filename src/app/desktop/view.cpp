@@ -37,4 +37,9 @@ Vec2 View::to_world(Vec2 p) const {
     return {centre.x + (p.x - virtual_width / 2.0f) / ppu, centre.y + (p.y - virtual_height / 2.0f) / ppu};
 }
 
+View parallax_view(View view, Vec2 at, float parallax) {
+    view.centre = view.centre - (view.centre - at) * parallax;
+    return view;
+}
+
 }  // namespace saga::desktop

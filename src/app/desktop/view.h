@@ -34,4 +34,8 @@ struct View {
     Vec2 to_world(Vec2 virtual_point) const;
 };
 
+// The view a sprite at `at` is drawn through when it follows the share `parallax` of the camera's
+// movement: the camera moved back towards the sprite by that share.
+View parallax_view(View view, Vec2 at, float parallax);
+
 }  // namespace saga::desktop
