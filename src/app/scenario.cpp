@@ -627,7 +627,7 @@ Check expect_count(const Context&, const Args& a) {
     std::string name = plain(a[0]);
     return counted(a[1], a[2], [name](Session& s) {
         return std::count_if(s.game.objects().begin(), s.game.objects().end(), [&](const std::shared_ptr<Object>& o) {
-            return o->name == name && !o->dying();
+            return o->name == name && !o->dying() && !o->destroy_pending();
         });
     });
 }

@@ -238,7 +238,7 @@ TEST_F(SoundTest, PlayOnEnablePlaysEachTimeItsObjectBecomesActive) {
 
 TEST_F(UiTest, BuiltInsAreRegisteredWithTheirFieldsInOrder) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"Sprite", {"look", "sorting_layer", "order"}},
+        {"Sprite", {"look", "sorting_layer", "order", "parallax"}},
         {"Camera", {"view_height", "background"}},
         {"Canvas", {"enabled", "order", "world", "pixels_per_unit", "sorting_layer"}},
         {"Image", {"size", "color", "fill", "fill_direction", "shape"}},
