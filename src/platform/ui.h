@@ -25,7 +25,7 @@ public:
     std::string sorting_layer = "Objects";  // one of sorting_layers()
     int order = 0;                          // within the sorting layer; higher draws in front
     // The share of the camera's movement the sprite follows (0: none, as the world; far scenery
-    // nearer 1). Seen at its own place when the camera looks straight at it.
+    // nearer 1). Seen at its own place when the camera looks straight at its object tree's root.
     float parallax = 0;
 };
 

@@ -183,6 +183,16 @@ void Renderer::panel(SDL_FRect r, Color fill_colour, Color border) {
 
 // ---------------------------------------------------------------- world
 
+namespace {
+// A parallax layer drifts as one piece: every sprite of an object tree takes its root's place as
+// the point seen in place.
+Vec2 parallax_anchor(const Object& o) {
+    const Object* root = &o;
+    while (root->parent()) root = root->parent();
+    return root->position().xy();
+}
+}  // namespace
+
 void Renderer::draw_world(const Game& game, const CameraView& camera) {
     SDL_Color bg = sdl(camera.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -214,7 +224,7 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
     float ppu = camera.view.pixels_per_unit();
     Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
     for (const Entry& e : list) {
-        if (e.sprite) draw_sprite(*e.sprite, parallax_view(camera.view, e.sprite->object().position().xy(), e.sprite->parallax),
+        if (e.sprite) draw_sprite(*e.sprite, parallax_view(camera.view, parallax_anchor(e.sprite->object()), e.sprite->parallax),
                                     game.time());
         else draw_widgets(e.canvas->object(), {*e.canvas, origin, ppu});
     }
