@@ -1,6 +1,7 @@
 #include "scenery/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "hero/ivor.h"
 #include "platform/preferences.h"
@@ -29,7 +30,12 @@ void CamerFollow::start() {
 }
 
 void CamerFollow::update() {
-    approach(object(), target->position() + offset, smoothSpeed * game().delta_time());
+    Vec3 goal = target->position() + offset;
+    Vec3 gap = goal - object().position();
+    // A jump further than the view shows (a teleport, a start far from the rig) cuts to the
+    // target instead of sweeping across the level.
+    if (view_ && std::hypot(gap.x, gap.y) > view_->view_height) object().set_position(goal);
+    else approach(object(), goal, smoothSpeed * game().delta_time());
     if (!level_ || !view_) return;
     float half_height = view_->view_height / 2;
     float half_width = half_height * view_aspect;

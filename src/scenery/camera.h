@@ -10,7 +10,7 @@
 namespace saga {
 
 // Follows a target plus an offset, covering each frame the fraction `smoothSpeed` x frame time of
-// the way left; no dead zone. The view stays within the level's ground and walls sideways and
+// the way left; no dead zone; a target further away than the view is high is cut to. The view stays within the level's ground and walls sideways and
 // below (the sky above is open); a level narrower than the view is centred.
 class CamerFollow : public Behaviour {
     SAGA_CLASS(CamerFollow, Behaviour)

@@ -144,5 +144,20 @@ TEST_F(CameraTest, FollowKeepsTheViewWithinTheLevel) {
     }
 }
 
+// A teleport: a target further away than the view shows is cut to, a near one is followed.
+TEST_F(CameraTest, FollowCutsToATargetFurtherAwayThanTheView) {
+    Object* target = object("Target");
+    Object* cam = object("Rig");
+    auto* follow = add<CamerFollow>(cam);
+    follow->target = target;
+    add<Camera>(object("View", "", cam))->view_height = 12;
+    target->set_position({5, 0, 0});
+    game->frame(1 / 60.f);
+    EXPECT_LT(cam->position().x, 1);  // within the view: glides
+    target->set_position({0, -40, 0});
+    game->frame(1 / 60.f);
+    EXPECT_EQ(cam->position(), Vec3(0, -40, 0));
+}
+
 }  // namespace
 }  // namespace saga
