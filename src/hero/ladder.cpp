@@ -36,7 +36,10 @@ void Ladder::climb_step() {
     }
 }
 
-void Ladder::on_trigger_exit(Collider&) {
+void Ladder::on_trigger_exit(Collider& other) {
+    // Only the hero stepping off ends his climb: a bat or a spear passing the ladder must not
+    // drop him.
+    if (!is_hero(other)) return;
     nearLadder = false;
     rb->gravity_scale = 1;
     ClimbPnael->set_active(false);

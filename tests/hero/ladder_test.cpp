@@ -123,14 +123,17 @@ TEST_F(LadderTest, ButtonsSetTheFlagsAndTheClimbingLook) {
     }
 }
 
-TEST_F(LadderTest, AnythingLeavingTheAreaEndsClimbing) {
+TEST_F(LadderTest, OnlyTheHeroLeavingTheAreaEndsClimbing) {
     for (float before : {0.0f, 3.0f}) {
         ladder->TakeLadder();
         ladder->ON_DOWN_button();
         ladder->ClimbIcon->set_active(true);
         ladder->nearLadder = true;
         body->gravity_scale = before;
-        ladder->on_trigger_exit(*crate);  // not the hero
+        ladder->on_trigger_exit(*crate);  // not the hero: the climb goes on
+        EXPECT_TRUE(ladder->nearLadder);
+        EXPECT_TRUE(hero->ClimbDown);
+        ladder->on_trigger_exit(*hero_box);
         EXPECT_FALSE(ladder->nearLadder);
         EXPECT_FLOAT_EQ(body->gravity_scale, 1);
         EXPECT_FALSE(ladder->ClimbPnael->active_self());
