@@ -307,6 +307,7 @@ int DesktopApp::run() {
         } else if (!background) {
             run_frame(dt);
         }
+        sound_->set_scene(game().active_scene());
         if (game().quit_requested()) running_ = false;
         log_.flush();
         draw(static_cast<float>(fps));
