@@ -128,8 +128,8 @@ TEST_F(CheckTest, LoopsOfLinksAreNoFilesAndStopNothing) {
 }
 
 TEST_F(CheckTest, AMissingPathIsOneFault) {
-    std::string missing = (folder / "nowhere").string();
-    EXPECT_EQ(check(missing), (std::pair{std::vector<std::string>{missing + ": no such file or folder"}, 1}));
+    for (std::string missing : {(folder / "nowhere").string(), (folder / std::string(300, 'N')).string()})
+        EXPECT_EQ(check(missing), (std::pair{std::vector<std::string>{missing + ": no such file or folder"}, 1}));
 }
 
 }  // namespace

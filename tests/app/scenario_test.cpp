@@ -322,7 +322,7 @@ TEST_F(ScenarioRun, PlayedCountsTheStartsOfASoundSinceTheFileBeganOrTheLogWasCle
 TEST_F(ScenarioRun, AnUnreadableFileStopsTheRun) {
     EXPECT_EQ(run({(dir_ / "missing.scenario").string()}), 2);
     EXPECT_NE(err_.str().find("missing.scenario: cannot read the file"), std::string::npos);
-    for (std::string what : {dir_.string(), std::string("/dev/null")}) {
+    for (std::string what : {dir_.string(), std::string("/dev/null"), (dir_ / std::string(300, 'N')).string()}) {
         err_.str("");
         EXPECT_EQ(run({what}), 2) << what;
         EXPECT_EQ(err_.str(), what + ": cannot read the file\n");
