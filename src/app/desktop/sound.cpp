@@ -48,6 +48,7 @@ void Mixer::mix(float* out, int frames, float gain) {
 namespace {
 // Far above the numbers scene sound sources take, which count up from 0.
 constexpr unsigned ambience_voice = ~0u;
+constexpr unsigned click_voice = ~0u - 1;
 constexpr float ambience_volume = 0.6f;
 }  // namespace
 
@@ -95,6 +96,8 @@ void SdlSound::start(unsigned voice, const std::string& sound, float volume, boo
     mixer_.start(voice, &it->second, volume, loop);
     SDL_UnlockAudioDevice(device_);
 }
+
+void SdlSound::click() { start(click_voice, "click", 1, false); }
 
 void SdlSound::set_scene(const std::string& scene) {
     std::string loop = ambience_for(scene);

@@ -52,6 +52,8 @@ public:
 
     void start(unsigned voice, const std::string& sound, float volume, bool loop) override;
     void stop(unsigned voice) override;
+    // The press of an on-screen button, which no scene object sounds itself.
+    void click();
     // Plays the scene's loop, carrying on when the scene's loop is the one already playing.
     void set_scene(const std::string& scene);
     void set_volume(float v) { volume_ = v; }
