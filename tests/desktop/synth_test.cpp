@@ -84,7 +84,7 @@ TEST(Synth, TheEnvelopeRisesOverTheAttackThenFallsToSilence) {
     EXPECT_NEAR(envelope(seconds, attack, seconds), 0, 1e-6);
     // The same shape in the samples of a plain tone: loudest just after the attack, then quieter
     // window by window.
-    std::vector<float> s = synthesise(Tone{440, 1, seconds, attack, 0, 0});
+    std::vector<float> s = synthesise(Layers{Tone{440, 1, seconds, attack, 0, 0}});
     const std::size_t window = sample_rate / 100;  // a third of the attack
     std::vector<float> loudness;
     for (std::size_t at = 0; at + window <= s.size(); at += window)
@@ -109,7 +109,7 @@ float correlation(const std::vector<float>& s, std::size_t lag, std::size_t span
 TEST(Synth, NoiseNeverRepeatsItself) {
     for (float brightness : {1.0f, 0.05f}) {
         SCOPED_TRACE(brightness);
-        std::vector<float> s = synthesise(Tone{0, 1, 1, 0.001f, 3, 1, 0, 1, brightness});
+        std::vector<float> s = synthesise(Layers{Tone{0, 1, 1, 0.001f, 3, 1, 0, 1, brightness}});
         // Dulled noise is smooth over a few samples, so it is compared further apart and over more.
         bool dull = brightness < 1;
         std::size_t span = dull ? 32768 : 8192;
@@ -117,7 +117,7 @@ TEST(Synth, NoiseNeverRepeatsItself) {
             EXPECT_LT(std::fabs(correlation(s, lag, span)), dull ? 0.2f : 0.1f) << lag;
     }
     // A tone, by contrast, matches itself a period later.
-    EXPECT_GT(correlation(synthesise(Tone{441, 1, 1, 0.001f, 0, 0}), 100, 8192), 0.9f);
+    EXPECT_GT(correlation(synthesise(Layers{Tone{441, 1, 1, 0.001f, 0, 0}}), 100, 8192), 0.9f);
 }
 
 TEST(Synth, EveryLevelHasAQuietLoopThatJoinsWithoutAClick) {
@@ -143,7 +143,7 @@ TEST(Synth, EveryWaveStaysWithinThePeak) {
     for (int wave = 0; wave < 4; ++wave) {
         SCOPED_TRACE(wave);
         Tone t{880, 1.5f, 0.2f, 0.001f, wave, wave == 3 ? 1.0f : 0.25f};
-        EXPECT_LE(peak(synthesise(t)), tone_peak);
+        EXPECT_LE(peak(synthesise(Layers{t})), tone_peak);
         EXPECT_LE(peak(synthesise(Layers{t, t, t})), tone_peak) << "layers together too";
     }
 }

@@ -35,15 +35,20 @@ struct Draw {
 
 // White noise through a one-pole low-pass, scaled back to about the loudness it had: `brightness`
 // 1 leaves a hiss, lower values dull it towards a thud or the wind.
-struct Hiss {
-    Draw draw;
-    float brightness;
-    float gain = std::sqrt((2 - std::clamp(brightness, 0.005f, 1.0f)) / std::clamp(brightness, 0.005f, 1.0f));
-    float held = 0;
+class Hiss {
+public:
+    Hiss(std::uint32_t seed, float brightness)
+        : draw_{seed | 1u}, pass_(std::clamp(brightness, 0.005f, 1.0f)), gain_(std::sqrt((2 - pass_) / pass_)) {}
     float next() {
-        held += std::clamp(brightness, 0.005f, 1.0f) * (draw.range(-1, 1) - held);
-        return std::clamp(held * gain, -1.0f, 1.0f);
+        held_ += pass_ * (draw_.range(-1, 1) - held_);
+        return std::clamp(held_ * gain_, -1.0f, 1.0f);
     }
+
+private:
+    Draw draw_;
+    float pass_;
+    float gain_;
+    float held_ = 0;
 };
 
 // Each of the game's sounds as the event it stands for: hits and thuds are dull noise over a
@@ -111,11 +116,18 @@ Tone drawn_tone(const std::string& name) {
     return t;
 }
 
+// The layers of a sound by its name: the game's own sounds have theirs, any other name gets one
+// tone of its own drawn from the name.
+Layers layers_for(const std::string& name) {
+    auto it = recipes().find(name);
+    return it != recipes().end() ? it->second : Layers{drawn_tone(name)};
+}
+
 // Adds one layer into `out` (long enough for it), unscaled.
 void add_layer(const Tone& tone, std::uint32_t seed, std::vector<float>& out) {
     int start = static_cast<int>(tone.delay * sample_rate);
     int n = std::max(1, static_cast<int>(tone.seconds * sample_rate));
-    Hiss noise{{seed | 1u}, tone.brightness};
+    Hiss noise(seed, tone.brightness);
     double phase = 0;
     float attack = std::max(tone.attack, 1.0f / sample_rate);
     for (int i = 0; i < n; ++i) {
@@ -176,26 +188,12 @@ float envelope(float t, float attack, float seconds) {
 
 bool has_recipe(const std::string& name) { return recipes().count(name) || ambiences().count(name); }
 
-Layers layers_for(const std::string& name) {
-    auto it = recipes().find(name);
-    return it != recipes().end() ? it->second : Layers{drawn_tone(name)};
-}
-
 std::vector<float> synthesise(const Layers& layers) {
     float seconds = 0;
     for (const Tone& t : layers) seconds = std::max(seconds, t.delay + t.seconds);
     std::vector<float> out(static_cast<std::size_t>(std::max(1, static_cast<int>(seconds * sample_rate) + 1)));
     for (std::size_t i = 0; i < layers.size(); ++i)
         add_layer(layers[i], static_cast<std::uint32_t>(layers[i].frequency * 1000) + static_cast<std::uint32_t>(i) * 7919u, out);
-    limit(out, tone_peak);
-    return out;
-}
-
-std::vector<float> synthesise(const Tone& tone) {
-    Tone alone = tone;
-    alone.delay = 0;
-    std::vector<float> out(static_cast<std::size_t>(std::max(1, static_cast<int>(tone.seconds * sample_rate))));
-    add_layer(alone, static_cast<std::uint32_t>(tone.frequency * 1000), out);
     limit(out, tone_peak);
     return out;
 }
@@ -213,7 +211,7 @@ std::vector<float> ambient(const std::string& name) {
     // The wind runs on past the loop's end; that extra half second fades into its start, so the
     // last sample leads into the first. The gusts and the drones repeat exactly once per pass.
     std::vector<float> wide(length + fade);
-    Hiss wind{{fnv1a(name) | 1u}, a.wind};
+    Hiss wind(fnv1a(name), a.wind);
     for (int i = 0; i < length + fade; ++i) {
         float pass = static_cast<float>(i) / length;
         float s = wind.next() * a.wind_volume * (0.6f + 0.4f * std::sin(two_pi * a.gusts * pass));

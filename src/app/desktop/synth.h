@@ -24,15 +24,13 @@ using Layers = std::vector<Tone>;
 inline constexpr float tone_peak = 0.5f;     // leaves headroom for several sounds at once
 inline constexpr float ambient_peak = 0.12f;  // a level's loop stays under what happens in it
 
-// The layers of a sound by its name: the game's own sounds have theirs, any other name gets one
-// tone of its own drawn from the name.
-Layers layers_for(const std::string& name);
+// Whether the name is one of the game's own sounds or level loops; any other name still sounds, as
+// a tone of its own drawn from the name.
 bool has_recipe(const std::string& name);
 // The loudness of a layer at `t` seconds: a quick rise over `attack`, then a fall that reaches
 // silence at `seconds`.
 float envelope(float t, float attack, float seconds);
 // Mono samples at `sample_rate`, within -tone_peak .. tone_peak, silent at both ends.
-std::vector<float> synthesise(const Tone& tone);
 std::vector<float> synthesise(const Layers& layers);
 // A sound by name; an "ambient_" name is a level's loop (see `ambient`).
 std::vector<float> synthesise(const std::string& name);
