@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <random>
@@ -14,7 +15,9 @@
 #include "common/keys.h"
 #include "common/tags.h"
 #include "platform/adverts.h"
+#include "platform/canvas_space.h"
 #include "platform/picking.h"
+#include "platform/ui.h"
 
 namespace saga {
 
@@ -27,6 +30,22 @@ long long resident_bytes() {
 }
 
 std::string megabytes(long long bytes) { return format_number(static_cast<double>(bytes) / (1 << 20)) + " MB"; }
+
+// Half the world a window shows around the hero it follows (12 units high at 16:9).
+constexpr Vec2 half_screen{10.7f, 6};
+
+// Whether a player could see the object to touch it: a widget of a shown screen canvas, or a
+// world object (or world canvas widget) within a screen of the hero.
+bool on_screen(const Object& o, Vec2 centre) {
+    if (const Canvas* canvas = canvas_of(o); canvas && !canvas->world) return canvas->enabled;
+    Vec2 at = o.position().xy();
+    return std::fabs(at.x - centre.x) <= half_screen.x && std::fabs(at.y - centre.y) <= half_screen.y;
+}
+
+Vec2 hero_position(Game& game) {
+    Object* hero = game.find_with_tag(tags::Player);
+    return hero ? hero->position().xy() : Vec2{};
+}
 
 // One frame's worth of a restless player: most frames change nothing, as with a person.
 class RandomPlayer {
@@ -55,20 +74,20 @@ private:
     // A press and release on one of the shown objects that answer the pointer: buttons, levers,
     // doors and whatever else the scene lets the player touch.
     void click(Game& game) {
+        Vec2 centre = hero_position(game);
         std::vector<Object*> shown;
         for (const auto& o : game.objects())
-            if (o->active() && handles_pointer(*o)) shown.push_back(o.get());
+            if (o->active() && handles_pointer(*o) && on_screen(*o, centre)) shown.push_back(o.get());
         if (shown.empty()) return;
         Object* o = shown[below(shown.size())];
         game.pointer_down(o);
         game.pointer_up(o);
     }
 
-    // A tap somewhere within a screen's width of the hero, landing on whatever is drawn there.
+    // A tap somewhere on the screen around the hero, landing on whatever is drawn there.
     void tap(Game& game) {
-        Object* hero = game.find_with_tag(tags::Player);
-        Vec2 centre = hero ? hero->position().xy() : Vec2{};
-        Vec2 at{centre.x + between(-11, 11), centre.y + between(-6, 6)};
+        Vec2 centre = hero_position(game);
+        Vec2 at{centre.x + between(-half_screen.x, half_screen.x), centre.y + between(-half_screen.y, half_screen.y)};
         Object* o = pick(game, at);
         if (!o) return;
         game.pointer_down(o, tap_pointer);

@@ -20,8 +20,9 @@ struct SoakOptions {
 inline constexpr long long soak_memory_bound = 64LL << 20;
 
 // Plays every shipped scene in turn, headless on an in-memory store, with random input: keys
-// pressed and released, the keyboard and on-screen axes moved, clicks on the objects that take
-// the pointer and taps at points around the hero. A scene that quits or leaves is loaded again.
+// pressed and released, the keyboard and on-screen axes moved, clicks on the shown objects that
+// take the pointer and taps at points around the hero. A quit starts the scene again; a way into
+// another scene is followed until the next scene's turn.
 // After the first pass the process's resident memory is measured at the end of each pass; a gain
 // beyond `soak_memory_bound` fails the run. Prints one summary line, with the state hash at the end
 // (the same for the same seed and passes); returns 0, or 1 when a scene does not load or the
