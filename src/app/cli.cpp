@@ -13,9 +13,14 @@ namespace saga {
 
 namespace {
 
-bool parse_frames(const std::string& text, int& frames) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    return ec == std::errc() && end == text.data() + text.size() && frames >= 0;
+bool parse_count(const std::string& text, int& count) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return ec == std::errc() && end == text.data() + text.size() && count >= 0;
+}
+
+bool parse_seed(const std::string& text, std::uint32_t& seed) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 Invocation usage() { return {Invocation::Mode::Usage}; }
@@ -41,7 +46,7 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
         for (std::size_t i = 1; i < args.size(); i += 2) {
             if (i + 1 >= args.size()) return usage();
             if (args[i] == "--frames") {
-                if (!parse_frames(args[i + 1], inv.headless.frames)) return usage();
+                if (!parse_count(args[i + 1], inv.headless.frames)) return usage();
             } else if (args[i] == "--scene" && !args[i + 1].empty()) {
                 inv.headless.scene = args[i + 1];
             } else if (args[i] == "--spawn") {
@@ -69,6 +74,18 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
         if (args.size() == 2) inv.check_path = args[1];
         return inv;
     }
+    if (mode == "soak") {
+        inv.mode = Invocation::Mode::Soak;
+        for (std::size_t i = 1; i < args.size(); i += 2) {
+            if (i + 1 >= args.size()) return usage();
+            bool read = args[i] == "--rounds" ? parse_count(args[i + 1], inv.soak.rounds)
+                        : args[i] == "--frames" ? parse_count(args[i + 1], inv.soak.frames)
+                        : args[i] == "--minutes" ? parse_count(args[i + 1], inv.soak.minutes)
+                        : args[i] == "--seed" && parse_seed(args[i + 1], inv.soak.seed);
+            if (!read) return usage();
+        }
+        return inv;
+    }
     return usage();
 }
 
@@ -81,6 +98,7 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
         case Invocation::Mode::Replay: return run_replay(inv.files[0], registry, assets_folder(), out, err);
         case Invocation::Mode::Check:
             return run_check(inv.check_path.empty() ? assets_folder() : inv.check_path, registry, out);
+        case Invocation::Mode::Soak: return run_soak(inv.soak, registry, assets_folder(), out);
         case Invocation::Mode::Usage: break;
     }
     err << usage_line << '\n';

@@ -113,9 +113,23 @@ TEST_F(CheckTest, AFolderWithNothingToCheckIsAFault) {
     EXPECT_EQ(got[0].rfind(dir + ": no scene, template or animation", 0), 0u) << got[0];
 }
 
+TEST_F(CheckTest, LoopsOfLinksAreNoFilesAndStopNothing) {
+    std::string dir = (folder / "assets").string();
+    write("assets/scenes/index.json", R"(["One"])");
+    write("assets/scenes/One.json", R"({"objects": [{"template": "Loop"}]})");
+    fs::create_directories(folder / "assets/templates");
+    fs::create_directories(folder / "assets/animations");
+    fs::create_symlink("Loop.json", folder / "assets/templates/Loop.json");  // names itself
+    fs::create_directory_symlink("..", folder / "assets/animations/Up");
+    auto [got, status] = check(dir);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(got, (std::vector<std::string>{dir + "/templates/Loop.json: cannot be read (Too many levels of symbolic links)",
+                                             dir + R"(/scenes/One.json: /objects/0/template: no template named "Loop")"}));
+}
+
 TEST_F(CheckTest, AMissingPathIsOneFault) {
-    std::string missing = (folder / "nowhere").string();
-    EXPECT_EQ(check(missing), (std::pair{std::vector<std::string>{missing + ": no such file or folder"}, 1}));
+    for (std::string missing : {(folder / "nowhere").string(), (folder / std::string(300, 'N')).string()})
+        EXPECT_EQ(check(missing), (std::pair{std::vector<std::string>{missing + ": no such file or folder"}, 1}));
 }
 
 }  // namespace

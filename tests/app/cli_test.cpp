@@ -47,6 +47,13 @@ TEST(CommandLine, Modes) {
         {{"check", "a", "b"}, Mode::Usage},
         {{"--frames", "5"}, Mode::Usage},
         {{"play"}, Mode::Usage},
+        {{"soak"}, Mode::Soak},
+        {{"soak", "--rounds", "2", "--frames", "30", "--seed", "7"}, Mode::Soak},
+        {{"soak", "--rounds"}, Mode::Usage},
+        {{"soak", "--frames", "-3"}, Mode::Usage},
+        {{"soak", "--seed", "x"}, Mode::Usage},
+        {{"soak", "--minutes", "60"}, Mode::Soak},
+        {{"soak", "--hours", "1"}, Mode::Usage},
     };
     for (const Line& c : cases) {
         std::string text;
@@ -63,6 +70,11 @@ TEST(CommandLine, Modes) {
     EXPECT_EQ(parse_arguments({"--replay", "run.json"}).files, (std::vector<std::string>{"run.json"}));
     EXPECT_EQ(parse_arguments({"--headless", "--record", "run.json"}).headless.record, "run.json");
     EXPECT_EQ(parse_arguments({"--new-game", "--record", "run.json"}).headless.record, "run.json");
+    SoakOptions soak = parse_arguments({"soak", "--rounds", "2", "--frames", "30", "--seed", "7"}).soak;
+    EXPECT_EQ(soak.rounds, 2);
+    EXPECT_EQ(soak.frames, 30);
+    EXPECT_EQ(soak.seed, 7u);
+    EXPECT_EQ(parse_arguments({"soak", "--minutes", "60"}).soak.minutes, 60);
     auto spawn = parse_arguments({"--headless", "--spawn", "-1650.5,-180"}).headless.spawn;
     ASSERT_TRUE(spawn);
     EXPECT_EQ(*spawn, Vec2(-1650.5f, -180));

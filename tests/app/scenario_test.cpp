@@ -94,7 +94,13 @@ struct BadLine {
 };
 
 TEST_F(ScenarioRun, BadLinesStopTheRunWithFileAndLine) {
+    const std::string long_scene = "scene " + std::string(300, 'N');
     const BadLine cases[] = {
+        {long_scene.c_str(), 1, "unknown scene NNN"},
+        {"frame 1e30", 1, "bad frame time 1e30"},
+        {"frame nan", 1, "bad frame time nan"},
+        {"store int K \"\xff\"", 1, "bad int"},
+        {"expect played \"horn\" == \"\xfe\"", 1, "bad count"},
         {"wobble 3", 1, "unknown command wobble"},
         {"step 1\nexpect timescale =< 1", 2, "bad comparison =<"},
         {"move Box (1, )", 1, "bad vector (1, )"},
@@ -316,11 +322,21 @@ TEST_F(ScenarioRun, PlayedCountsTheStartsOfASoundSinceTheFileBeganOrTheLogWasCle
 TEST_F(ScenarioRun, AnUnreadableFileStopsTheRun) {
     EXPECT_EQ(run({(dir_ / "missing.scenario").string()}), 2);
     EXPECT_NE(err_.str().find("missing.scenario: cannot read the file"), std::string::npos);
-    for (std::string what : {dir_.string(), std::string("/dev/null")}) {
+    for (std::string what : {dir_.string(), std::string("/dev/null"), (dir_ / std::string(300, 'N')).string()}) {
         err_.str("");
         EXPECT_EQ(run({what}), 2) << what;
         EXPECT_EQ(err_.str(), what + ": cannot read the file\n");
     }
+}
+
+TEST_F(ScenarioRun, BytesThatAreNotUtf8ArePrintedAndQuotedAsText) {
+    EXPECT_EQ(run_text("scene lamp.json\nset Lamp:Probe.shown \"\xff\"\nprint Lamp:Probe.shown\n"
+                       "expect Lamp:Probe.shown == \"\xfe\"\n"),
+              1);
+    std::string replaced = "\xEF\xBF\xBD";  // what stands for a byte that is not UTF-8
+    EXPECT_NE(out_.str().find("Lamp:Probe.shown = \"" + replaced + "\"\n"), std::string::npos) << out_.str();
+    EXPECT_NE(out_.str().find("failed: actual \"" + replaced + "\""), std::string::npos) << out_.str();
+    EXPECT_EQ(err_.str(), "");
 }
 
 TEST_F(ScenarioRun, AFrameLimitStopsTheRunAtTheLineThatPassesIt) {

@@ -99,7 +99,28 @@ struct BadScene {
     const char* problem;
 };
 
+// Names longer than a file name may be, objects nested past any sane depth, a byte that is not UTF-8.
+const std::string long_name(300, 'N');
+const std::string long_template = R"({"objects": [{"template": ")" + long_name + R"("}]})";
+const std::string long_drop = R"({"objects": [{"components": [{"class": "Walker", "drop": "#)" + long_name + R"("}]}]})";
+const std::string long_controller =
+    R"({"objects": [{"components": [{"class": "Animator", "controller": ")" + long_name + R"("}]}]})";
+std::string nested_children(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+const std::string deep_objects = nested_children(100000);
+
 const BadScene bad_scenes[] = {
+    {"template name too long for a file", long_template.c_str(), "/objects/0/template", "no template named"},
+    {"template reference too long for a file", long_drop.c_str(), "/objects/0/components/0/drop", "no template named"},
+    {"animation name too long for a file", long_controller.c_str(), "/objects/0/components/0/controller",
+     "names no animation"},
+    {"objects nested 100,000 deep", deep_objects.c_str(), "", "nested deeper than 200 levels"},
+    {"a byte that is not UTF-8", "{\"objects\": [{\"name\": \"\xff\"}]}", "", "ill-formed UTF-8"},
     {"unknown class", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"class": "Flyer"}]}]})",
      "/objects/1/components/0/class", R"(no component class "Flyer")"},
     {"unknown field", R"({"objects": [{"name": "A", "components": [{"class": "Walker", "sped": 2}]}]})",
@@ -186,6 +207,14 @@ TEST_F(SceneFileTest, TemplatesThatNameEachOtherSpawnEachOtherAndAreFreed) {
     EXPECT_EQ(pong->get<Walker>()->drop.data, ping.lock());
     ASSERT_TRUE(game->load_scene_now(write("Empty.json", "{}")));
     EXPECT_TRUE(ping.expired());
+}
+
+TEST_F(SceneFileTest, ASceneNameTooLongForAFileIsNoSuchScene) {
+    EXPECT_FALSE(files->load(*game, long_name));
+    for (const std::string& line : {files->last_error(), files->check_scene(long_name).value_or("")}) {
+        EXPECT_NE(line.find("no such file"), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+    }
 }
 
 TEST_F(SceneFileTest, ValuesNestedBeyondTheLimitAreRefusedWithOneLine) {

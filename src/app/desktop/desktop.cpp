@@ -307,6 +307,7 @@ int DesktopApp::run() {
         } else if (!background) {
             run_frame(dt);
         }
+        sound_->set_scene(game().active_scene());
         if (game().quit_requested()) running_ = false;
         log_.flush();
         draw(static_cast<float>(fps));
@@ -322,6 +323,7 @@ int DesktopApp::run() {
 void DesktopApp::run_frame(float dt) { recorder_ ? recorder_->frame(dt) : game().frame(dt); }
 
 void DesktopApp::press(Object* o, int pointer) {
+    if (const Button* button = o ? o->get<Button>() : nullptr; button && button->interactable) sound_->click();
     recorder_ ? recorder_->pointer_down(o, pointer) : game().pointer_down(o, pointer);
 }
 

@@ -15,8 +15,12 @@ void Mixer::start(unsigned voice, const std::vector<float>* samples, float volum
             playing = v;
             return;
         }
-    // A burst of sounds in one frame must not pile up without bound.
-    if (voices_.size() >= 32) voices_.erase(voices_.begin());
+    // A burst of sounds in one frame must not pile up without bound; it cuts the oldest short
+    // sound, not a loop that carries on under them.
+    if (voices_.size() >= 32) {
+        auto oldest = std::find_if(voices_.begin(), voices_.end(), [](const Voice& p) { return !p.loop; });
+        voices_.erase(oldest != voices_.end() ? oldest : voices_.begin());
+    }
     voices_.push_back(v);
 }
 
@@ -39,6 +43,23 @@ void Mixer::mix(float* out, int frames, float gain) {
     }
     std::erase_if(voices_, [](const Voice& v) { return v.at >= v.samples->size(); });
     for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+namespace {
+// Far above the numbers scene sound sources take, which count up from 0.
+constexpr unsigned ambience_voice = ~0u;
+constexpr unsigned click_voice = ~0u - 1;
+constexpr float ambience_volume = 0.6f;
+}  // namespace
+
+std::string ambience_for(const std::string& scene) {
+    static const std::map<std::string, std::string> loops = {
+        {"Valley", "ambient_valley"},         {"VolvaCave", "ambient_cave"},      {"VolvaCave2", "ambient_cave"},
+        {"Mirkwood", "ambient_mirkwood"},     {"ElvenCity", "ambient_elven_city"}, {"JotunHall", "ambient_jotun_hall"},
+        {"DeepLevel", "ambient_deep"},
+    };
+    auto it = loops.find(scene);
+    return it == loops.end() ? std::string() : it->second;
 }
 
 SdlSound::SdlSound(Log& log) {
@@ -74,6 +95,15 @@ void SdlSound::start(unsigned voice, const std::string& sound, float volume, boo
     SDL_LockAudioDevice(device_);
     mixer_.start(voice, &it->second, volume, loop);
     SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSound::click() { start(click_voice, "click", 1, false); }
+
+void SdlSound::set_scene(const std::string& scene) {
+    std::string loop = ambience_for(scene);
+    if (loop == ambience_) return;
+    ambience_ = loop;
+    start(ambience_voice, loop, ambience_volume, true);  // "" stops it
 }
 
 void SdlSound::stop(unsigned voice) {

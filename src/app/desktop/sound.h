@@ -38,6 +38,10 @@ private:
     std::vector<Voice> voices_;
 };
 
+// The quiet loop a scene plays under its sounds ("ambient_..."), or "" for none (the menus and the
+// loading screen).
+std::string ambience_for(const std::string& scene);
+
 // The sound output on the desktop's audio device.
 class SdlSound : public SoundOutput {
 public:
@@ -48,6 +52,10 @@ public:
 
     void start(unsigned voice, const std::string& sound, float volume, bool loop) override;
     void stop(unsigned voice) override;
+    // The press of an on-screen button, which no scene object sounds itself.
+    void click();
+    // Plays the scene's loop, carrying on when the scene's loop is the one already playing.
+    void set_scene(const std::string& scene);
     void set_volume(float v) { volume_ = v; }
     void set_muted(bool m) { muted_ = m; }  // the player's mute
     void set_quiet(bool q) { quiet_ = q; }  // silence while the window is in the background
@@ -57,6 +65,7 @@ private:
     static void callback(void* self, Uint8* stream, int len);
     SDL_AudioDeviceID device_ = 0;
     std::map<std::string, std::vector<float>> cache_;  // only grows: voices point into it
+    std::string ambience_;                             // the loop playing
     Mixer mixer_;
     std::atomic<float> volume_{1};
     std::atomic<bool> muted_{false};
