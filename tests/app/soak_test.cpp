@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "app/register_all.h"
@@ -27,7 +28,11 @@ struct Soak : ::testing::Test {
 TEST_F(Soak, TheSameSeedPlaysTheSameGame) {
     auto [status, first] = soak({2, 0, 40, 5});
     EXPECT_EQ(status, 0) << first;
-    EXPECT_EQ(first.rfind("soak: 720 frames over 9 scenes, seed 5, state ", 0), 0u) << first;
+    // Two passes of 40 frames over every listed scene.
+    int frames = 0, scenes = 0;
+    ASSERT_EQ(std::sscanf(first.c_str(), "soak: %d frames over %d scenes, seed 5, state ", &frames, &scenes), 2) << first;
+    EXPECT_GE(scenes, 9);
+    EXPECT_EQ(frames, 2 * 40 * scenes);
     EXPECT_NE(first.find("after the first pass"), std::string::npos) << first;
     EXPECT_EQ(played(soak({2, 0, 40, 5}).second), played(first));
     EXPECT_NE(played(soak({2, 0, 40, 6}).second), played(first)) << "another seed, another game";
