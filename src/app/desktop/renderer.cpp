@@ -108,7 +108,6 @@ const std::map<std::type_index, ColliderOutline>& collider_outlines() {
     return outlines;
 }
 
-
 // The points of a closed outline with repeated points (and a repeated first point) left out.
 std::vector<SDL_FPoint> without_repeats(const std::vector<SDL_FPoint>& pts) {
     std::vector<SDL_FPoint> out;
