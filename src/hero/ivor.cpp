@@ -47,6 +47,7 @@ void ivor::update() {
     StopIvor();
     if (SkillFlags::skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, Health::health, 1, dt);
     isGrounded = game().physics().overlap_circle(feetPos->position().xy(), checkRadius, whatIsGround) != nullptr;
+    Anim->set_bool("Grounded", isGrounded);  // the figure's fall and landing poses follow it
     if (Health::health < 1) DeathModal->set_active(true);
     // Both mana steps run on the one countdown, so with both it runs down twice a frame.
     if ((SkillFlags::skill_1 && !SkillFlags::skill_2) || gm->skill_Id_1 == 1)
@@ -58,6 +59,7 @@ void ivor::update() {
 void ivor::fixed_update() {
     Input& input = game().input();
     if (input.held(keys::Block)) SpeedX = 0;
+    Anim->set_bool("Block", input.held(keys::Block));  // he stands behind his shield
     if (!isGrounded) {
         spawnDust = true;
     } else if (spawnDust) {
@@ -85,7 +87,7 @@ void ivor::on_trigger_enter(Collider& other) {
         ArmorBar::armor -= 5;
     } else if (ArmorBar::armor < 1) {
         Health::health -= 15;
-        damageEffect->set_active(true);
+        show_hurt();
     }
 }
 
@@ -94,9 +96,14 @@ void ivor::ReceiveDamage() {
         ArmorBar::armor -= 5;
     } else if (ArmorBar::armor < 1) {
         Health::health -= 10;
-        damageEffect->set_active(true);
+        show_hurt();
         if (Health::health < 1) Anim->set_bool("death", true);
     }
+}
+
+void ivor::show_hurt() {
+    damageEffect->set_active(true);
+    Anim->set_trigger("Hurt");
 }
 
 void ivor::FlipLeft() {

@@ -94,6 +94,7 @@ public:
 
 private:
     void knock_down(float sideways);
+    void show_hurt();  // a hit that reached health: the damage effect and the flinch
     void move_by(float dx);
 };
 

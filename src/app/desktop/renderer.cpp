@@ -51,8 +51,8 @@ Shape rounded_shape(float x0, float y0, float x1, float y1, float r) {
     Shape s;
     const Vec2 corners[4] = {{x1 - r, y0 + r}, {x1 - r, y1 - r}, {x0 + r, y1 - r}, {x0 + r, y0 + r}};
     for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= 4; ++i) {
-            float a = (static_cast<float>(k) - 1 + static_cast<float>(i) / 4) * pi / 2;  // -90 deg first
+        for (int i = 0; i <= 6; ++i) {
+            float a = (static_cast<float>(k) - 1 + static_cast<float>(i) / 6) * pi / 2;  // -90 deg first
             s.push_back({corners[k].x + r * std::cos(a), corners[k].y + r * std::sin(a)});
         }
     return s;
@@ -108,6 +108,50 @@ const std::map<std::type_index, ColliderOutline>& collider_outlines() {
     return outlines;
 }
 
+// The points of a closed outline with repeated points (and a repeated first point) left out.
+std::vector<SDL_FPoint> without_repeats(const std::vector<SDL_FPoint>& pts) {
+    std::vector<SDL_FPoint> out;
+    auto same = [](SDL_FPoint a, SDL_FPoint b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 0.01f; };
+    for (SDL_FPoint q : pts)
+        if (out.empty() || !same(out.back(), q)) out.push_back(q);
+    while (out.size() > 1 && same(out.front(), out.back())) out.pop_back();
+    return out;
+}
+
+// Triangles joining two rings of n vertices each (starting at indices a and b) all the way round.
+void ring(std::vector<int>& idx, int a, int b, int n) {
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        idx.insert(idx.end(), {a + i, a + j, b + j, a + i, b + j, b + i});
+    }
+}
+
+// For each corner of a closed outline, the outward push that moves both its edges one pixel out.
+std::vector<SDL_FPoint> miters(const std::vector<SDL_FPoint>& p) {
+    const std::size_t n = p.size();
+    float area = 0;
+    for (std::size_t i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+    float side = area >= 0 ? 1.0f : -1.0f;
+    auto normal = [&](SDL_FPoint a, SDL_FPoint b) {
+        float ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+        return len > 0 ? SDL_FPoint{side * ey / len, -side * ex / len} : SDL_FPoint{0, 0};
+    };
+    std::vector<SDL_FPoint> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        SDL_FPoint a = normal(p[(i + n - 1) % n], p[i]), b = normal(p[i], p[(i + 1) % n]);
+        float mx = a.x + b.x, my = a.y + b.y, len = std::hypot(mx, my);
+        if (len < 1e-3f) {  // the outline turns right back: push along the one edge
+            out[i] = a;
+            continue;
+        }
+        mx /= len;
+        my /= len;
+        // A sharp point would push far out; past twice the width it is cut short.
+        float k = 1 / std::max(mx * a.x + my * a.y, 0.5f);
+        out[i] = {mx * k, my * k};
+    }
+    return out;
+}
 }  // namespace
 
 std::string find_font() {
@@ -156,23 +200,33 @@ Renderer::~Renderer() {
 }
 
 void Renderer::fill(const Polygon& pts, Color color) {
-    if (pts.size() < 3 || color.a <= 0) return;
-    SDL_Color c = sdl(color);
-    std::vector<SDL_Vertex> v;
-    v.reserve(pts.size());
-    for (SDL_FPoint p : pts) v.push_back({p, c, {0, 0}});
-    std::vector<int> idx;
-    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    // The shape shrunk by half a pixel is solid; a ring fading out to half a pixel beyond the edge
+    // smooths the steps away.
+    bands(pts, color, {{-0.5f, true}, {0.5f, false}}, true);
 }
 
 void Renderer::outline(const Polygon& pts, Color color) {
-    if (pts.size() < 2 || color.a <= 0) return;
-    SDL_Color c = sdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    Polygon loop = pts;
-    loop.push_back(pts.front());
-    SDL_RenderDrawLinesF(renderer_, loop.data(), static_cast<int>(loop.size()));
+    // A stroke a pixel and a half wide with feathered sides, mitred at the corners.
+    bands(pts, color, {{-1.25f, false}, {-0.75f, true}, {0.75f, true}, {1.25f, false}}, false);
+}
+
+void Renderer::bands(const Polygon& pts, Color color, std::initializer_list<Band> rings, bool solid_inside) {
+    Polygon p = without_repeats(pts);
+    if (p.size() < 3 || color.a <= 0) return;
+    std::vector<SDL_FPoint> push = miters(p);
+    const int n = static_cast<int>(p.size());
+    SDL_Color solid = sdl(color), clear = solid;
+    clear.a = 0;
+    std::vector<SDL_Vertex> v;
+    v.reserve(rings.size() * p.size());
+    for (const Band& r : rings)
+        for (int i = 0; i < n; ++i)
+            v.push_back({{p[i].x + push[i].x * r.out, p[i].y + push[i].y * r.out}, r.opaque ? solid : clear, {0, 0}});
+    std::vector<int> idx;
+    if (solid_inside)
+        for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, i, i + 1});
+    for (int r = 0; r + 1 < static_cast<int>(rings.size()); ++r) ring(idx, r * n, (r + 1) * n, n);
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void Renderer::panel(SDL_FRect r, Color fill_colour, Color border) {
@@ -256,7 +310,9 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
     Color col = look.color;
     std::vector<Shape> rim;  // what the outline follows
     if (look.shape == SpriteShape::Round) {
-        Shape s = rounded_shape(x0, y0, x1, y1, std::min(w, h) * 0.25f);
+        // A long piece (a limb, a blade) has fully round ends, so joints read as joints.
+        float r = std::min(w, h) * (std::max(w, h) >= 2 * std::min(w, h) ? 0.5f : 0.25f);
+        Shape s = rounded_shape(x0, y0, x1, y1, r);
         fill(place(s), col);
         rim.push_back(s);
     } else if (look.shape == SpriteShape::Circle) {

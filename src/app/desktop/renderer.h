@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -65,6 +66,13 @@ private:
 
     void fill(const Polygon& points, Color color);
     void outline(const Polygon& points, Color color);
+    // Rings of a closed outline pushed `out` pixels outward (inward when negative), each solid or
+    // clear, joined in order; `solid_inside` fills the first ring's inside too.
+    struct Band {
+        float out;
+        bool opaque;
+    };
+    void bands(const Polygon& points, Color color, std::initializer_list<Band> rings, bool solid_inside);
     void draw_sprite(const Sprite& sprite, const View& view, double clock);
     // How a canvas's space maps to virtual pixels (y up): origin + point * zoom.
     struct CanvasPlace {
