@@ -1,0 +1,101 @@
+#include "app/desktop/controls_menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/desktop/scene_query.h"
+#include "common/tags.h"
+#include "platform/canvas_space.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+#include "platform/picking.h"
+#include "platform/ui.h"
+#include "progress/loader.h"
+
+namespace saga::desktop {
+
+namespace {
+
+bool answers_pointer(const Object& o) {
+    for (auto& c : o.components())
+        if (dynamic_cast<const Button*>(c.get()) ||
+            (c->class_info() && (c->class_info()->hooks & HookPointerDown)))
+            return true;
+    return false;
+}
+
+bool has_collider(const Object& o) {
+    for (auto& c : o.components())
+        if (dynamic_cast<const Collider*>(c.get())) return true;
+    return false;
+}
+
+// What a press at `v` would reach, as the desktop's pointer handling picks it.
+Object* reached(Game& game, const View& view, Vec2 v) {
+    if (Object* o = ui_hit(game, v)) return o;
+    return pick(game, view.to_world(v));
+}
+
+}  // namespace
+
+std::vector<MenuChoice> menu_choices(Game& game, const View& view) {
+    std::vector<MenuChoice> out;
+    for (auto& o : game.objects()) {
+        if (o->dying() || !o->active() || !answers_pointer(*o)) continue;
+        MenuChoice c{o.get(), {}, {}};
+        if (Canvas* canvas = canvas_of(*o)) {
+            auto* b = o->get<Button>();
+            if (canvas->world || !canvas->enabled || !b || !b->interactable) continue;
+            WidgetBox box = widget_box(*canvas, *o, b->size);
+            c.centre = box.centre;
+            c.size = box.size;
+        } else {
+            if (!has_collider(*o)) continue;
+            if (auto* b = o->get<Button>(); b && !b->interactable) continue;
+            Vec2 s = view.to_screen(o->position().xy());
+            c.centre = {s.x, virtual_height - s.y};
+            Vec2 world_size = o->get<Sprite>() ? o->get<Sprite>()->look.size : Vec2{1, 1};
+            Vec3 scale = o->lossy_scale();
+            c.size = {std::fabs(world_size.x * scale.x) * view.pixels_per_unit(),
+                      std::fabs(world_size.y * scale.y) * view.pixels_per_unit()};
+        }
+        if (c.centre.x < 0 || c.centre.y < 0 || c.centre.x > virtual_width || c.centre.y > virtual_height) continue;
+        if (reached(game, view, c.centre) != o.get()) continue;
+        out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const MenuChoice& a, const MenuChoice& b) {
+        if (std::fabs(a.centre.y - b.centre.y) > 1) return a.centre.y > b.centre.y;
+        return a.centre.x < b.centre.x;
+    });
+    return out;
+}
+
+std::size_t next_choice(const std::vector<MenuChoice>& choices, std::size_t from, int dx, int dy) {
+    if (from >= choices.size()) return from;
+    Vec2 dir{static_cast<float>(dx), static_cast<float>(dy)};
+    Vec2 here = choices[from].centre;
+    std::size_t best = from;
+    float best_cost = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        Vec2 d = choices[i].centre - here;
+        float ahead = d.x * dir.x + d.y * dir.y;
+        if (i == from || ahead <= 1) continue;
+        float aside = std::fabs(d.x * dir.y - d.y * dir.x);
+        float cost = ahead + 2 * aside;
+        if (cost < best_cost) best_cost = cost, best = i;
+    }
+    return best;
+}
+
+bool in_menu(const Game& game) { return game.time_scale() <= 0 || game.find_with_tag(tags::Player) == nullptr; }
+
+Object* back_choice(const std::vector<MenuChoice>& choices) {
+    for (const MenuChoice& c : choices)
+        if (c.object->name == "Back" || c.object->name == "No") return c.object;
+    return nullptr;
+}
+
+bool loading(const Game& game) { return game.find_component<Loader>() != nullptr; }
+
+}  // namespace saga::desktop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/desktop/view.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace saga {
+class Game;
+}
+
+namespace saga::desktop {
+
+// Menus by keyboard and pad: the arrows (or the stick and the d-pad) move a highlight between
+// the buttons a pointer could press, Enter (or A) clicks the highlighted one, Escape (or B) goes
+// back.
+
+// A button a player can choose: where it stands on the screen and how large it is, in virtual
+// pixels (origin bottom left, y up).
+struct MenuChoice {
+    Object* object = nullptr;
+    Vec2 centre;
+    Vec2 size;
+};
+
+// The buttons of the screen canvases and of the world (buttons, and objects answering the
+// pointer, under a collider) that a press at their centre would reach: a button behind a panel
+// or a question is not a choice. In screen order, top to bottom then left to right.
+std::vector<MenuChoice> menu_choices(Game& game, const View& view);
+
+// The choice the highlight moves to from `from` in the direction (dx, dy) (one of them 0, the
+// other 1 or -1; y up): the nearest one ahead, a choice off to the side counting as further
+// away. `from` itself when there is none ahead.
+std::size_t next_choice(const std::vector<MenuChoice>& choices, std::size_t from, int dx, int dy);
+
+// Whether the game shows a menu rather than play: no hero, or time stopped (paused).
+bool in_menu(const Game& game);
+
+// Escape's button among the choices: one named "Back" or "No"; nullptr when there is none.
+Object* back_choice(const std::vector<MenuChoice>& choices);
+
+// Whether the loading screen is up (the pad and the pause button stay hidden on it).
+bool loading(const Game& game);
+
+}  // namespace saga::desktop
