@@ -102,6 +102,19 @@ TEST_F(MenuKeys, WorldButtonsAreChosenWhereTheCameraShowsThem) {
     EXPECT_NEAR(choices[0].centre.y, 360 + 2 * View{}.pixels_per_unit(), 0.5f);
 }
 
+// Paused in a level, the keys stay in the pause menu: the action buttons and the HUD below it
+// are no choice.
+TEST_F(MenuKeys, InALevelOnlyTheTopmostCanvasIsChosenFrom) {
+    game->create_object("Hero")->tag = "Player";
+    Object* jump = button("Jump", {1100, 60});
+    Object* pause = game->create_object("Pause");
+    add<Canvas>(pause)->order = 9;
+    Object* resume = button("Resume", {640, 400}, pause);
+    EXPECT_EQ(chosen(), (std::vector<Object*>{resume}));
+    pause->set_active(false);
+    EXPECT_EQ(chosen(), (std::vector<Object*>{jump}));
+}
+
 TEST_F(MenuKeys, TheMenuIsUpWithoutAHeroOrWhilePaused) {
     EXPECT_TRUE(in_menu(*game));
     game->create_object("Hero")->tag = "Player";

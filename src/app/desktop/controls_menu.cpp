@@ -43,13 +43,14 @@ std::vector<MenuChoice> menu_choices(Game& game, const View& view) {
     std::vector<MenuChoice> out;
     for (auto& o : game.objects()) {
         if (o->dying() || !o->active() || !answers_pointer(*o)) continue;
-        MenuChoice c{o.get(), {}, {}};
+        MenuChoice c{o.get(), {}, {}, nullptr};
         if (Canvas* canvas = canvas_of(*o)) {
             auto* b = o->get<Button>();
             if (canvas->world || !canvas->enabled || !b || !b->interactable) continue;
             WidgetBox box = widget_box(*canvas, *o, b->size);
             c.centre = box.centre;
             c.size = box.size;
+            c.canvas = canvas;
         } else {
             if (!has_collider(*o)) continue;
             if (auto* b = o->get<Button>(); b && !b->interactable) continue;
@@ -63,6 +64,12 @@ std::vector<MenuChoice> menu_choices(Game& game, const View& view) {
         if (c.centre.x < 0 || c.centre.y < 0 || c.centre.x > virtual_width || c.centre.y > virtual_height) continue;
         if (reached(game, view, c.centre) != o.get()) continue;
         out.push_back(c);
+    }
+    if (game.find_with_tag(tags::Player)) {
+        const Canvas* top = nullptr;
+        for (const MenuChoice& c : out)
+            if (c.canvas && (!top || c.canvas->order > top->order)) top = c.canvas;
+        std::erase_if(out, [&](const MenuChoice& c) { return !top || !c.canvas || c.canvas->order != top->order; });
     }
     std::stable_sort(out.begin(), out.end(), [](const MenuChoice& a, const MenuChoice& b) {
         if (std::fabs(a.centre.y - b.centre.y) > 1) return a.centre.y > b.centre.y;

@@ -8,6 +8,7 @@
 #include "platform/object.h"
 
 namespace saga {
+class Canvas;
 class Game;
 }
 
@@ -23,11 +24,14 @@ struct MenuChoice {
     Object* object = nullptr;
     Vec2 centre;
     Vec2 size;
+    const Canvas* canvas = nullptr;  // nullptr: a button in the world
 };
 
 // The buttons of the screen canvases and of the world (buttons, and objects answering the
 // pointer, under a collider) that a press at their centre would reach: a button behind a panel
-// or a question is not a choice. In screen order, top to bottom then left to right.
+// or a question is not a choice. In a level only the topmost canvas's buttons are: the pause
+// menu's, not the action buttons and the HUD beside it. In screen order, top to bottom then
+// left to right.
 std::vector<MenuChoice> menu_choices(Game& game, const View& view);
 
 // The choice the highlight moves to from `from` in the direction (dx, dy) (one of them 0, the

@@ -201,6 +201,7 @@ private:
     std::map<SDL_JoystickID, Pad> pads_;
     CameraView camera_;
     std::map<long long, int> game_pointers_;  // pointers pressing a game object: the game's number for each
+    std::map<int, ObjectRef> held_;            // by the game's pointer number: what it presses
     int next_pointer_ = 0;
     bool focused_ = true;
     bool debug_ = false;
@@ -340,10 +341,12 @@ int DesktopApp::run() {
 void DesktopApp::run_frame(float dt) { recorder_ ? recorder_->frame(dt) : game().frame(dt); }
 
 void DesktopApp::press(Object* o, int pointer) {
+    held_[pointer] = ObjectRef(o);
     recorder_ ? recorder_->pointer_down(o, pointer) : game().pointer_down(o, pointer);
 }
 
 void DesktopApp::release(Object* o, int pointer) {
+    held_.erase(pointer);
     recorder_ ? recorder_->pointer_up(o, pointer) : game().pointer_up(o, pointer);
 }
 
@@ -376,7 +379,15 @@ void DesktopApp::draw(float fps) {
     controls_.set_pause_shown(!loading_screen);
     renderer_->draw_world(game(), camera_);
     if (debug_) renderer_->draw_debug(game(), camera_.view, fps);
+    // The half-transparent buttons light up while touched; the game keeps its own colours.
+    std::vector<std::pair<Image*, Color>> lit;
+    for (auto& [pointer, o] : held_)
+        if (Image* img = o ? o->get<Image>() : nullptr) {
+            lit.emplace_back(img, img->color);
+            img->color.a = std::min(1.0f, img->color.a + 0.45f);
+        }
     renderer_->draw_ui(game());
+    for (auto it = lit.rbegin(); it != lit.rend(); ++it) it->first->color = it->second;  // a button held twice: the first saved colour last
     draw_focus();
     renderer_->draw_controls(controls_);
     renderer_->draw_advert(adverts_);
