@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/register_all.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/register.h"
 #include "platform/ui.h"
+#include "progress/loader.h"
 #include "support/game_fixture.h"
 
 namespace saga::desktop {
@@ -121,6 +123,16 @@ TEST_F(MenuKeys, TheMenuIsUpWithoutAHeroOrWhilePaused) {
     EXPECT_FALSE(in_menu(*game));
     game->set_time_scale(0);
     EXPECT_TRUE(in_menu(*game));
+}
+
+TEST(LoadingScreen, IsUpWhileALoaderIsActive) {
+    GameFixture run(register_all);
+    EXPECT_FALSE(loading(*run.game));
+    Object* screen = run.game->create_object("LoadingScreen");
+    run.add<Loader>(screen);
+    EXPECT_TRUE(loading(*run.game));
+    screen->set_active(false);
+    EXPECT_FALSE(loading(*run.game));
 }
 
 }  // namespace
