@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/desktop/scene_query.h"
+#include "app/game_setup.h"
 #include "app/register_all.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/register.h"
 #include "platform/ui.h"
 #include "progress/loader.h"
+#include "progress/player_settings.h"
 #include "support/game_fixture.h"
 
 namespace saga::desktop {
@@ -36,7 +39,7 @@ TEST_F(MenuKeys, ArrowsStepToTheNearestButtonOnThatSide) {
     Object* middle = button("Middle", {640, 400});
     Object* bottom = button("Bottom", {640, 300});
     Object* right = button("Right", {900, 410});
-    Object* far_right = button("FarRight", {1100, 300});
+    Object* far_right = button("FarRight", {1000, 300});
     auto choices = menu_choices(*game, View{});
     ASSERT_EQ(chosen(), (std::vector<Object*>{top, right, middle, bottom, far_right})) << "top to bottom, then left to right";
     auto index = [&](Object* o) {
@@ -123,6 +126,63 @@ TEST_F(MenuKeys, TheMenuIsUpWithoutAHeroOrWhilePaused) {
     EXPECT_FALSE(in_menu(*game));
     game->set_time_scale(0);
     EXPECT_TRUE(in_menu(*game));
+}
+
+// The shipped menus by keys alone: down the main menu to Settings, change a setting and go back
+// with Escape's button; down to Levels and into the level menu.
+TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
+    Registry registry;
+    register_all(registry);
+    registry.reset_class_values();
+    Log log;
+    FakeAdverts adverts;
+    FakeBrowser browser;
+    GameSetup setup(registry, open_memory_store(log), log, adverts, browser, SAGA_SOURCE_DIR "/assets");
+    Game& game = setup.game;
+    ASSERT_TRUE(game.load_scene_now("MainMenu"));
+    game.frame(1 / 60.f);
+    MenuFocus focus;
+    auto enter = [&] {
+        Object* chosen = nullptr;
+        EXPECT_TRUE(focus.choose(game, camera_view(game).view, chosen));
+        if (!chosen) return std::string();
+        game.pointer_down(chosen, 1);
+        game.pointer_up(chosen, 1);
+        game.frame(1 / 60.f);
+        return chosen->name;
+    };
+    auto down = [&](int n) {
+        for (int i = 0; i < n; ++i) EXPECT_TRUE(focus.move(game, camera_view(game).view, 0, -1));
+    };
+    EXPECT_EQ(enter(), "") << "the first Enter only shows the highlight";
+    ASSERT_NE(focus.shown(game, camera_view(game).view), nullptr);
+    EXPECT_EQ(focus.shown(game, camera_view(game).view)->object->name, "NewGame");
+    down(2);
+    EXPECT_EQ(enter(), "Settings");
+    ASSERT_TRUE(game.find_path("SettingsScreen/Panel")->active());
+    EXPECT_EQ(focus.shown(game, camera_view(game).view), nullptr) << "the menu's button is no choice under the screen";
+    down(1);
+    EXPECT_EQ(enter(), "VolumeDown") << "the screen's first button, top left";
+    EXPECT_NEAR(player_settings().volume, 0.7f, 0.001f);
+    down(1);
+    EXPECT_EQ(enter(), "Sound") << "the wide button under the narrow one is straight below it";
+    EXPECT_TRUE(player_settings().mute);
+    set_settings_keeper(nullptr);
+    Object* back = back_choice(menu_choices(game, camera_view(game).view));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->name, "Back");
+    game.pointer_down(back, 2);
+    game.pointer_up(back, 2);
+    game.frame(1 / 60.f);
+    EXPECT_FALSE(game.find_path("SettingsScreen/Panel")->active());
+
+    focus.move(game, camera_view(game).view, 0, 1);
+    EXPECT_EQ(focus.shown(game, camera_view(game).view)->object->name, "NewGame");
+    down(1);
+    EXPECT_EQ(enter(), "Levels");
+    game.frame(1 / 60.f);
+    EXPECT_EQ(game.active_scene(), "LevelScena");
+    registry.reset_class_values();
 }
 
 TEST(LoadingScreen, IsUpWhileALoaderIsActive) {

@@ -88,11 +88,44 @@ std::size_t next_choice(const std::vector<MenuChoice>& choices, std::size_t from
         Vec2 d = choices[i].centre - here;
         float ahead = d.x * dir.x + d.y * dir.y;
         if (i == from || ahead <= 1) continue;
-        float aside = std::fabs(d.x * dir.y - d.y * dir.x);
+        // Off to the side counts only beyond the two buttons' overlap, so a wide button under a
+        // narrow one is straight below it.
+        float half_widths = std::fabs(dir.y) * (choices[i].size.x + choices[from].size.x) / 2 +
+                            std::fabs(dir.x) * (choices[i].size.y + choices[from].size.y) / 2;
+        float aside = std::max(0.0f, std::fabs(d.x * dir.y - d.y * dir.x) - half_widths);
         float cost = ahead + 2 * aside;
         if (cost < best_cost) best_cost = cost, best = i;
     }
     return best;
+}
+
+bool MenuFocus::move(Game& game, const View& view, int dx, int dy) {
+    if (!in_menu(game)) return false;
+    auto choices = menu_choices(game, view);
+    if (choices.empty()) return true;
+    std::size_t at = choices.size();
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].object == focus_.get()) at = i;
+    focus_ = ObjectRef(choices[at == choices.size() ? 0 : next_choice(choices, at, dx, dy)].object);
+    return true;
+}
+
+bool MenuFocus::choose(Game& game, const View& view, Object*& chosen) {
+    chosen = nullptr;
+    if (!in_menu(game)) return false;
+    if (const MenuChoice* c = shown(game, view)) chosen = c->object;
+    else move(game, view, 0, 0);
+    return true;
+}
+
+const MenuChoice* MenuFocus::shown(Game& game, const View& view) {
+    if (!focus_ || !in_menu(game)) return nullptr;
+    for (const MenuChoice& c : menu_choices(game, view))
+        if (c.object == focus_.get()) {
+            shown_ = c;
+            return &shown_;
+        }
+    return nullptr;
 }
 
 bool in_menu(const Game& game) { return game.time_scale() <= 0 || game.find_with_tag(tags::Player) == nullptr; }

@@ -35,9 +35,26 @@ struct MenuChoice {
 std::vector<MenuChoice> menu_choices(Game& game, const View& view);
 
 // The choice the highlight moves to from `from` in the direction (dx, dy) (one of them 0, the
-// other 1 or -1; y up): the nearest one ahead, a choice off to the side counting as further
-// away. `from` itself when there is none ahead.
+// other 1 or -1; y up): the nearest one ahead, a choice off to the side (beyond the overlap of
+// the two) counting as further away. `from` itself when there is none ahead.
 std::size_t next_choice(const std::vector<MenuChoice>& choices, std::size_t from, int dx, int dy);
+
+// The keyboard's and the pad's highlight in the menus.
+class MenuFocus {
+public:
+    // Moves the highlight by an arrow; the first press shows it on the first button. False when
+    // no menu is up (the arrows are then the hero's).
+    bool move(Game& game, const View& view, int dx, int dy);
+    // The button Enter clicks: the highlighted one, or none when there is no highlight yet (the
+    // press then shows it). False when no menu is up.
+    bool choose(Game& game, const View& view, Object*& chosen);
+    // The highlighted button while a menu is up and it is still a choice.
+    const MenuChoice* shown(Game& game, const View& view);
+
+private:
+    ObjectRef focus_;
+    MenuChoice shown_;
+};
 
 // Whether the game shows a menu rather than play: no hero, or time stopped (paused).
 bool in_menu(const Game& game);

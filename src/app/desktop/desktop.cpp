@@ -165,6 +165,7 @@ private:
     // Menus by keyboard and pad; each returns true when it took the press.
     bool menu_move(int dx, int dy);
     bool menu_choose();
+    void click(Object* o);  // a press and its release at once, as a quick click
     void escape(bool down);
     void stick_menu(float x, float y);
     void draw_focus();
@@ -195,7 +196,7 @@ private:
     Settings settings_;
     OnScreenControls controls_;
     bool pause_button_down_ = false;
-    ObjectRef focus_;  // the menu button the keyboard or pad highlights
+    MenuFocus focus_;  // the menu button the keyboard or pad highlights
     int stick_dx_ = 0, stick_dy_ = 0;  // the stick's menu direction, to move once per push
     float stick_y_ = 0;
     std::map<SDL_JoystickID, Pad> pads_;
@@ -625,29 +626,19 @@ void DesktopApp::key(const SDL_KeyboardEvent& k, bool down) {
     }
 }
 
-bool DesktopApp::menu_move(int dx, int dy) {
-    if (!in_menu(game())) return false;
-    auto choices = menu_choices(game(), camera_.view);
-    if (choices.empty()) return true;
-    std::size_t at = choices.size();
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        if (choices[i].object == focus_.get()) at = i;
-    // The first press shows the highlight on the first button; later ones move it.
-    focus_ = ObjectRef(choices[at == choices.size() ? 0 : next_choice(choices, at, dx, dy)].object);
+bool DesktopApp::menu_move(int dx, int dy) { return focus_.move(game(), camera_.view, dx, dy); }
+
+bool DesktopApp::menu_choose() {
+    Object* chosen = nullptr;
+    if (!focus_.choose(game(), camera_.view, chosen)) return false;
+    if (chosen) click(chosen);
     return true;
 }
 
-bool DesktopApp::menu_choose() {
-    if (!in_menu(game())) return false;
-    auto choices = menu_choices(game(), camera_.view);
-    Object* chosen = nullptr;
-    for (const MenuChoice& c : choices)
-        if (c.object == focus_.get()) chosen = c.object;
-    if (!chosen) return menu_move(0, 0);
+void DesktopApp::click(Object* o) {
     int pointer = next_pointer_++;
-    press(chosen, pointer);
-    release(chosen, pointer);
-    return true;
+    press(o, pointer);
+    release(o, pointer);
 }
 
 // Escape goes back: the shown "Back" or "No" button when there is one; otherwise it stands for
@@ -655,12 +646,7 @@ bool DesktopApp::menu_choose() {
 // main menu.
 void DesktopApp::escape(bool down) {
     if (down && in_menu(game())) {
-        if (Object* back = back_choice(menu_choices(game(), camera_.view))) {
-            int pointer = next_pointer_++;
-            press(back, pointer);
-            release(back, pointer);
-            return;
-        }
+        if (Object* back = back_choice(menu_choices(game(), camera_.view))) return click(back);
     }
     if (down) keys_->hold("escape", keys::Pause);
     else keys_->release("escape", keys::Pause);
@@ -676,15 +662,13 @@ void DesktopApp::stick_menu(float x, float y) {
 }
 
 void DesktopApp::draw_focus() {
-    if (!in_menu(game()) || !focus_) return;
-    for (const MenuChoice& c : menu_choices(game(), camera_.view)) {
-        if (c.object != focus_.get()) continue;
-        SDL_SetRenderDrawColor(sdl_renderer_, 250, 210, 60, 255);
-        for (float grow = 6; grow < 10; grow += 1) {
-            SDL_FRect r{c.centre.x - c.size.x / 2 - grow, virtual_height - c.centre.y - c.size.y / 2 - grow,
-                        c.size.x + 2 * grow, c.size.y + 2 * grow};
-            SDL_RenderDrawRectF(sdl_renderer_, &r);
-        }
+    const MenuChoice* c = focus_.shown(game(), camera_.view);
+    if (!c) return;
+    SDL_SetRenderDrawColor(sdl_renderer_, 250, 210, 60, 255);
+    for (float grow = 6; grow < 10; grow += 1) {
+        SDL_FRect r{c->centre.x - c->size.x / 2 - grow, virtual_height - c->centre.y - c->size.y / 2 - grow,
+                    c->size.x + 2 * grow, c->size.y + 2 * grow};
+        SDL_RenderDrawRectF(sdl_renderer_, &r);
     }
 }
 
