@@ -71,8 +71,10 @@ std::vector<MenuChoice> menu_choices(Game& game, const View& view) {
             if (c.canvas && (!top || c.canvas->order > top->order)) top = c.canvas;
         std::erase_if(out, [&](const MenuChoice& c) { return !top || !c.canvas || c.canvas->order != top->order; });
     }
+    // By whole pixels, so buttons a fraction apart still share a row.
     std::stable_sort(out.begin(), out.end(), [](const MenuChoice& a, const MenuChoice& b) {
-        if (std::fabs(a.centre.y - b.centre.y) > 1) return a.centre.y > b.centre.y;
+        long ay = std::lround(a.centre.y), by = std::lround(b.centre.y);
+        if (ay != by) return ay > by;
         return a.centre.x < b.centre.x;
     });
     return out;
