@@ -12,6 +12,7 @@
 #include "progress/main_menu.h"
 #include "progress/menu_helpers.h"
 #include "progress/pause_menu.h"
+#include "progress/settings_menu.h"
 #include "progress/start_handler.h"
 
 namespace saga {
@@ -50,6 +51,9 @@ void register_progress(Registry& registry) {
     registry.add<Of_UI_DeadPanel>();
     registry.add<Pause_Menu>();
     registry.add<Start_handler>();
+    registry.add<SettingsMenu>();
+    registry.add<OnScreenButtons>();
+    registry.add<MenuColumn>();
 }
 
 }  // namespace saga

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace saga::desktop {
 namespace {
 
@@ -74,7 +76,25 @@ TEST(OnScreenControls, SizeScalesTheControlsAndAHiddenPadTakesNothing) {
     c.release_all();
     c.set_pad_shown(false);
     EXPECT_FALSE(c.pointer_down(1, pad));
-    EXPECT_TRUE(c.pointer_down(1, c.pause_centre())) << "pause is always there";
+    EXPECT_TRUE(c.pointer_down(1, c.pause_centre())) << "pause stays where there is no pad";
+    c.release_all();
+    c.frame_read();
+    c.set_pause_shown(false);
+    EXPECT_FALSE(c.pointer_down(1, c.pause_centre())) << "a hidden pause button (the loading screen) takes nothing";
+    EXPECT_EQ(c.pause(), 0);
+}
+
+// The pad stays low in its corner at every size: on the screen, and up to the standard size
+// under the levels' ground line (about the lowest fifth of the screen).
+TEST(OnScreenControls, ThePadKeepsToItsCornerAtEverySize) {
+    for (float size : {0.5f, 1.0f, 2.0f}) {
+        OnScreenControls c;
+        c.set_size(size);
+        Vec2 pad = c.pad_centre();
+        EXPECT_GE(pad.x - c.pad_radius(), 0) << size;
+        EXPECT_GE(pad.y - c.pad_radius() * 0.55f, 0) << size;
+        EXPECT_LE(pad.y + c.pad_radius() * 0.55f, 150 * std::max(size, 1.0f)) << size;
+    }
 }
 
 }  // namespace

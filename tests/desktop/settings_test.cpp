@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/register_all.h"
 #include "platform/log.h"
+#include "platform/ui.h"
+#include "progress/settings_menu.h"
+#include "support/game_fixture.h"
 
 namespace saga::desktop {
 namespace {
@@ -93,6 +98,46 @@ TEST_F(SettingsFile, TheFileLivesInTheUsersConfigurationFolder) {
     if (old_config.empty()) ::unsetenv("XDG_CONFIG_HOME");
     else ::setenv("XDG_CONFIG_HOME", old_config.c_str(), 1);
     ::setenv("HOME", old_home.c_str(), 1);
+}
+
+// The settings screen's buttons in one run; the next run of the game reads the file afresh and
+// its screen shows what the player chose.
+TEST_F(SettingsFile, ChangesOnTheSettingsScreenAreSavedAndSurviveARestart) {
+    GameFixture run(register_all);
+    Object* screen = run.game->create_object("Settings");
+    auto* menu = run.add<SettingsMenu>(screen);
+    std::vector<Settings> applied;
+    {
+        SettingsSaver saver(path, log, [&](const Settings&, const Settings& now) { applied.push_back(now); });
+        set_settings_keeper(&saver, saver.settings());
+        for (const char* op : {"VolumeDown", "VolumeDown", "ToggleSound", "ToggleFullscreen", "ControlsLarger",
+                               "ToggleCameraShake", "TogglePauseInBackground"})
+            ASSERT_TRUE(run.game->invoke(screen, "SettingsMenu", op, nullptr)) << op;
+        EXPECT_EQ(applied.size(), 7u);
+    }
+    set_settings_keeper(nullptr);
+
+    Settings chosen{0.6f, true, true, false, 1.1f, false};
+    auto near = [](const Settings& a, const Settings& b) {
+        return std::fabs(a.volume - b.volume) < 0.001f && a.mute == b.mute && a.fullscreen == b.fullscreen &&
+               a.pause_on_focus_loss == b.pause_on_focus_loss && std::fabs(a.control_size - b.control_size) < 0.001f &&
+               a.camera_shake == b.camera_shake;
+    };
+    EXPECT_TRUE(near(applied.back(), chosen));
+
+    SettingsSaver next_run(path, log, nullptr);
+    EXPECT_TRUE(near(next_run.settings(), chosen));
+    set_settings_keeper(&next_run, next_run.settings());
+    Object* panel = run.game->create_object("Panel", screen);
+    menu->Panel = ObjectRef(panel);
+    Object* size_label = run.game->create_object("ControlSize", panel);
+    menu->ControlSize = Ref<Text>(run.add<Text>(size_label));
+    Object* sound_label = run.game->create_object("Sound", panel);
+    menu->Sound = Ref<Text>(run.add<Text>(sound_label));
+    run.game->frame(1 / 60.f);
+    EXPECT_EQ(menu->ControlSize->text, "110%");
+    EXPECT_EQ(menu->Sound->text, "Off");
+    set_settings_keeper(nullptr);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Vec2 OnScreenControls::pause_centre() const {
 
 bool OnScreenControls::pointer_down(long long id, Vec2 p) {
     Vec2 pc = pause_centre();
-    if (std::fabs(p.x - pc.x) <= pause_half() && std::fabs(p.y - pc.y) <= pause_half()) {
+    if (pause_shown_ && std::fabs(p.x - pc.x) <= pause_half() && std::fabs(p.y - pc.y) <= pause_half()) {
         owners_[id] = {Part::Pause, p};
         pause_clicked_ = true;
         return true;

@@ -23,8 +23,11 @@ public:
     void set_size(float size) { size_ = size; }  // 1 = the standard size
     void set_pad_shown(bool shown) { pad_shown_ = shown; }
     bool pad_shown() const { return pad_shown_; }
+    void set_pause_shown(bool shown) { pause_shown_ = shown; }
+    bool pause_shown() const { return pause_shown_; }
 
-    Vec2 pad_centre() const { return {60 + 120 * size_, 60 + 120 * size_}; }
+    // Low in the corner, under the ground line of the levels, so the pad covers no door or path.
+    Vec2 pad_centre() const { return {40 + 140 * size_, 20 + 60 * size_}; }
     float pad_radius() const { return 110 * size_; }
     Vec2 pause_centre() const;
     float pause_half() const { return 38 * size_; }
@@ -54,6 +57,7 @@ private:
     const Owner* pad_pointer() const;
     float size_ = 1;
     bool pad_shown_ = true;
+    bool pause_shown_ = true;
     bool pause_clicked_ = false;
     std::map<long long, Owner> owners_;
 };

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "app/desktop/controls.h"
+#include "app/desktop/controls_menu.h"
 #include "app/desktop/house_adverts.h"
 #include "app/desktop/system_browser.h"
 #include "app/desktop/input_map.h"
@@ -32,6 +33,7 @@
 #include "platform/preferences.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
+#include "progress/player_settings.h"
 
 namespace saga {
 
@@ -156,8 +158,17 @@ private:
     Object* hit(Vec2 v) const;
     void update_axes();
     void draw(float fps);
+    // The settings screen or a settings key changed the settings (already saved).
+    void settings_changed(const Settings& before);
     void apply_settings();
-    void change(const std::string& notice);
+    void change(const Settings& changed, const std::string& notice);
+    // Menus by keyboard and pad; each returns true when it took the press.
+    bool menu_move(int dx, int dy);
+    bool menu_choose();
+    void click(Object* o);  // a press and its release at once, as a quick click
+    void escape(bool down);
+    void stick_menu(float x, float y);
+    void draw_focus();
     bool take_screenshot();
     void wait_for_refresh(Uint64 frame_start);
     void open_pad(int index);
@@ -181,13 +192,17 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     SDL_Texture* screen_ = nullptr;
-    std::string settings_file_;
+    std::unique_ptr<SettingsSaver> saver_;
     Settings settings_;
     OnScreenControls controls_;
     bool pause_button_down_ = false;
+    MenuFocus focus_;  // the menu button the keyboard or pad highlights
+    int stick_dx_ = 0, stick_dy_ = 0;  // the stick's menu direction, to move once per push
+    float stick_y_ = 0;
     std::map<SDL_JoystickID, Pad> pads_;
     CameraView camera_;
     std::map<long long, int> game_pointers_;  // pointers pressing a game object: the game's number for each
+    std::map<int, ObjectRef> held_;            // by the game's pointer number: what it presses
     int next_pointer_ = 0;
     bool focused_ = true;
     bool debug_ = false;
@@ -198,6 +213,7 @@ private:
 };
 
 DesktopApp::~DesktopApp() {
+    set_settings_keeper(nullptr);
     set_sound_output(nullptr);
     recorder_.reset();
     setup_.reset();
@@ -254,8 +270,11 @@ int DesktopApp::run() {
     std::error_code ec;
     fs::create_directories(state, ec);
     log_.set_file(state + "/saga.log");
-    settings_file_ = settings_path();
-    settings_ = load_settings(settings_file_, log_);
+    saver_ = std::make_unique<SettingsSaver>(settings_path(), log_, [this](const Settings& before, const Settings& now) {
+        settings_ = now;
+        settings_changed(before);
+    });
+    settings_ = saver_->settings();
 
     if (!open_window()) {
         std::fprintf(stderr, "saga: cannot open a window: %s\n", SDL_GetError());
@@ -270,6 +289,7 @@ int DesktopApp::run() {
     keys_ = std::make_unique<KeyHolds>(game().input());
     renderer_ = std::make_unique<Renderer>(sdl_renderer_, log_);
     sound_ = std::make_unique<SdlSound>(log_);
+    set_settings_keeper(saver_.get(), settings_);
     apply_settings();
     set_sound_output(sound_.get());
 
@@ -324,10 +344,12 @@ void DesktopApp::run_frame(float dt) { recorder_ ? recorder_->frame(dt) : game()
 
 void DesktopApp::press(Object* o, int pointer) {
     if (const Button* button = o ? o->get<Button>() : nullptr; button && button->interactable) sound_->click();
+    held_[pointer] = ObjectRef(o);
     recorder_ ? recorder_->pointer_down(o, pointer) : game().pointer_down(o, pointer);
 }
 
 void DesktopApp::release(Object* o, int pointer) {
+    held_.erase(pointer);
     recorder_ ? recorder_->pointer_up(o, pointer) : game().pointer_up(o, pointer);
 }
 
@@ -355,10 +377,21 @@ void DesktopApp::wait_for_refresh(Uint64 frame_start) {
 void DesktopApp::draw(float fps) {
     SDL_SetRenderTarget(sdl_renderer_, screen_);
     camera_ = camera_view(game());
-    controls_.set_pad_shown(game().find_with_tag(tags::Player) != nullptr);
+    bool loading_screen = loading(game());
+    controls_.set_pad_shown(game().find_with_tag(tags::Player) != nullptr && !loading_screen);
+    controls_.set_pause_shown(!loading_screen);
     renderer_->draw_world(game(), camera_);
     if (debug_) renderer_->draw_debug(game(), camera_.view, fps);
+    // The half-transparent buttons light up while touched; the game keeps its own colours.
+    std::vector<std::pair<Image*, Color>> lit;
+    for (auto& [pointer, o] : held_)
+        if (Image* img = o ? o->get<Image>() : nullptr) {
+            lit.emplace_back(img, img->color);
+            img->color.a = std::min(1.0f, img->color.a + 0.45f);
+        }
     renderer_->draw_ui(game());
+    for (auto it = lit.rbegin(); it != lit.rend(); ++it) it->first->color = it->second;  // a button held twice: the first saved colour last
+    draw_focus();
     renderer_->draw_controls(controls_);
     renderer_->draw_advert(adverts_);
     if (now_ < notice_until_) renderer_->draw_notice(notice_);
@@ -408,9 +441,15 @@ void DesktopApp::apply_settings() {
     sound_->set_muted(settings_.mute);
 }
 
-void DesktopApp::change(const std::string& notice) {
-    save_settings(settings_file_, settings_, log_);
+void DesktopApp::settings_changed(const Settings& before) {
+    if (settings_.fullscreen != before.fullscreen)
+        SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (settings_.control_size != before.control_size) controls_.release_all();
     apply_settings();
+}
+
+void DesktopApp::change(const Settings& changed, const std::string& notice) {
+    change_player_settings(changed);
     notice_ = notice;
     notice_until_ = now_ + 2;
 }
@@ -472,9 +511,27 @@ void DesktopApp::handle(const SDL_Event& e) {
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) it->second.left = down;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) it->second.right = down;
             const char* k = pad_button_key(e.cbutton.button);
-            if (!k) break;
-            if (adverts_.showing() && down) {
+            if (k && adverts_.showing() && down) {
                 if (std::string(k) == "escape" || std::string(k) == keys::Block) adverts_.close();
+                break;
+            }
+            if (down && in_menu(game())) {
+                // A chooses and B goes back in a menu; neither reaches the paused hero.
+                int b = e.cbutton.button;
+                if (b == SDL_CONTROLLER_BUTTON_A && menu_choose()) break;
+                if (b == SDL_CONTROLLER_BUTTON_B || b == SDL_CONTROLLER_BUTTON_BACK) {
+                    escape(true);
+                    escape(false);
+                    break;
+                }
+                if (b == SDL_CONTROLLER_BUTTON_DPAD_UP && menu_move(0, 1)) break;
+                if (b == SDL_CONTROLLER_BUTTON_DPAD_DOWN && menu_move(0, -1)) break;
+                if (b == SDL_CONTROLLER_BUTTON_DPAD_LEFT && menu_move(-1, 0)) break;
+                if (b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT && menu_move(1, 0)) break;
+            }
+            if (!k) break;
+            if (std::string(k) == "escape") {
+                escape(down);
                 break;
             }
             std::string source = "pad" + std::to_string(e.cbutton.which) + ":b" + std::to_string(e.cbutton.button);
@@ -489,7 +546,10 @@ void DesktopApp::handle(const SDL_Event& e) {
             std::string source = "pad" + std::to_string(e.caxis.which) + ":stick";
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
                 it->second.stick_x = v;
+                if (in_menu(game())) stick_menu(v, stick_y_);
             } else if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                stick_y_ = v;
+                if (in_menu(game())) stick_menu(it->second.stick_x, v);
                 // Down is positive on a stick.
                 if (v < -stick_climb_threshold) keys_->hold(source, "w");
                 else keys_->release(source, "w");
@@ -518,36 +578,36 @@ void DesktopApp::key(const SDL_KeyboardEvent& k, bool down) {
     if (k.repeat) return;
     SDL_Keycode code = k.keysym.sym;
     if (down) {
+        Settings next = settings_;
+        auto percent = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; };
         switch (code) {
             case SDLK_F11:
-                settings_.fullscreen = !settings_.fullscreen;
-                SDL_SetWindowFullscreen(window_, settings_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                change(settings_.fullscreen ? "Fullscreen" : "Windowed");
+                next.fullscreen = !next.fullscreen;
+                change(next, next.fullscreen ? "Fullscreen" : "Windowed");
                 return;
             case SDLK_F3: debug_ = !debug_; return;
             case SDLK_F5:
             case SDLK_F6:
-                settings_.control_size = std::clamp(settings_.control_size + (code == SDLK_F6 ? 0.1f : -0.1f), 0.5f, 2.0f);
-                controls_.release_all();
-                change("Controls size " + std::to_string(static_cast<int>(std::lround(settings_.control_size * 100))) + "%");
+                next.control_size += code == SDLK_F6 ? settings_step : -settings_step;
+                change(next, "Controls size " + percent(in_range(next).control_size));
                 return;
             case SDLK_F7:
-                settings_.camera_shake = !settings_.camera_shake;
-                change(settings_.camera_shake ? "Camera shake on" : "Camera shake off");
+                next.camera_shake = !next.camera_shake;
+                change(next, next.camera_shake ? "Camera shake on" : "Camera shake off");
                 return;
             case SDLK_F8:
-                settings_.mute = !settings_.mute;
-                change(settings_.mute ? "Sound off" : "Sound on");
+                next.mute = !next.mute;
+                change(next, next.mute ? "Sound off" : "Sound on");
                 return;
             case SDLK_F9:
             case SDLK_F10:
-                settings_.volume = std::clamp(settings_.volume + (code == SDLK_F10 ? 0.1f : -0.1f), 0.0f, 1.0f);
-                settings_.mute = false;
-                change("Volume " + std::to_string(static_cast<int>(std::lround(settings_.volume * 100))) + "%");
+                next.volume += code == SDLK_F10 ? settings_step : -settings_step;
+                next.mute = false;
+                change(next, "Volume " + percent(in_range(next).volume));
                 return;
             case SDLK_F12:
-                settings_.pause_on_focus_loss = !settings_.pause_on_focus_loss;
-                change(settings_.pause_on_focus_loss ? "Pause in the background" : "Run in the background");
+                next.pause_on_focus_loss = !next.pause_on_focus_loss;
+                change(next, next.pause_on_focus_loss ? "Pause in the background" : "Run in the background");
                 return;
             default: break;
         }
@@ -555,9 +615,62 @@ void DesktopApp::key(const SDL_KeyboardEvent& k, bool down) {
             if (code == SDLK_ESCAPE) adverts_.close();
             return;  // the advert has the screen: the game gets no presses
         }
+        if (code == SDLK_ESCAPE) return escape(true);
+        if (code == SDLK_UP && menu_move(0, 1)) return;
+        if (code == SDLK_DOWN && menu_move(0, -1)) return;
+        if (code == SDLK_LEFT && menu_move(-1, 0)) return;
+        if (code == SDLK_RIGHT && menu_move(1, 0)) return;
+        if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && menu_choose()) return;
         keys_->hold("keyboard", key_name(code));
     } else {
+        if (code == SDLK_ESCAPE) return escape(false);
         keys_->release("keyboard", key_name(code));
+    }
+}
+
+bool DesktopApp::menu_move(int dx, int dy) { return focus_.move(game(), camera_.view, dx, dy); }
+
+bool DesktopApp::menu_choose() {
+    Object* chosen = nullptr;
+    if (!focus_.choose(game(), camera_.view, chosen)) return false;
+    if (chosen) click(chosen);
+    return true;
+}
+
+void DesktopApp::click(Object* o) {
+    int pointer = next_pointer_++;
+    press(o, pointer);
+    release(o, pointer);
+}
+
+// Escape goes back: the shown "Back" or "No" button when there is one; otherwise it stands for
+// the pause key, which opens and closes the pause menu in a level and the quit question in the
+// main menu.
+void DesktopApp::escape(bool down) {
+    if (down && in_menu(game())) {
+        if (Object* back = back_choice(menu_choices(game(), camera_.view))) return click(back);
+    }
+    if (down) keys_->hold("escape", keys::Pause);
+    else keys_->release("escape", keys::Pause);
+}
+
+// The stick moves the highlight once per push past the threshold, like a d-pad press.
+void DesktopApp::stick_menu(float x, float y) {
+    int dx = x > stick_climb_threshold ? 1 : x < -stick_climb_threshold ? -1 : 0;
+    int dy = y > stick_climb_threshold ? -1 : y < -stick_climb_threshold ? 1 : 0;  // down is positive on a stick
+    if ((dx || dy) && (dx != stick_dx_ || dy != stick_dy_)) menu_move(dx, dy);
+    stick_dx_ = dx;
+    stick_dy_ = dy;
+}
+
+void DesktopApp::draw_focus() {
+    const MenuChoice* c = focus_.shown(game(), camera_.view);
+    if (!c) return;
+    SDL_SetRenderDrawColor(sdl_renderer_, 250, 210, 60, 255);
+    for (float grow = 6; grow < 10; grow += 1) {
+        SDL_FRect r{c->centre.x - c->size.x / 2 - grow, virtual_height - c->centre.y - c->size.y / 2 - grow,
+                    c->size.x + 2 * grow, c->size.y + 2 * grow};
+        SDL_RenderDrawRectF(sdl_renderer_, &r);
     }
 }
 

@@ -365,7 +365,9 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
     }
     if (look.outline.a > 0)
         for (const Shape& s : rim) outline(place(s), look.outline);
-    if (!look.label.empty()) text(look.label, TextSize::Small, text_colour, {centre.x, centre.y}, TextAlign::Center);
+    // A sprite on the UI layer is a menu's button: its label has the menus' button text size.
+    TextSize label_size = sprite.sorting_layer == "UI" ? TextSize::Body : TextSize::Small;
+    if (!look.label.empty()) text(look.label, label_size, text_colour, {centre.x, centre.y}, TextAlign::Center);
 }
 
 // ---------------------------------------------------------------- UI
@@ -525,13 +527,15 @@ void Renderer::end_frame() {
 void Renderer::draw_controls(const OnScreenControls& controls) {
     Color idle{1, 1, 1, 0.22f};
     Color lit{1, 1, 1, 0.45f};
-    Vec2 pc = controls.pause_centre();
-    float ph = controls.pause_half();
-    Color pause_tint = controls.pause() > 0 ? lit : idle;
-    fill(on_screen(rounded_shape(pc.x - ph, pc.y - ph, pc.x + ph, pc.y + ph, ph * 0.3f)), with_alpha(pause_tint, 0.7f));
-    for (float dx : {-ph * 0.3f, ph * 0.3f})
-        fill(on_screen(rect_shape(pc.x + dx - ph * 0.12f, pc.y - ph * 0.45f, pc.x + dx + ph * 0.12f, pc.y + ph * 0.45f)),
-             {1, 1, 1, 0.8f});
+    if (controls.pause_shown()) {
+        Vec2 pc = controls.pause_centre();
+        float ph = controls.pause_half();
+        Color pause_tint = controls.pause() > 0 ? lit : idle;
+        fill(on_screen(rounded_shape(pc.x - ph, pc.y - ph, pc.x + ph, pc.y + ph, ph * 0.3f)), with_alpha(pause_tint, 0.7f));
+        for (float dx : {-ph * 0.3f, ph * 0.3f})
+            fill(on_screen(rect_shape(pc.x + dx - ph * 0.12f, pc.y - ph * 0.45f, pc.x + dx + ph * 0.12f, pc.y + ph * 0.45f)),
+                 {1, 1, 1, 0.8f});
+    }
 
     if (!controls.pad_shown()) return;
     Vec2 c = controls.pad_centre();

@@ -66,9 +66,7 @@ Settings load_settings(const std::string& path, Log& log) {
         log.write("Settings file " + path + " is damaged (" + err + "); using the default settings");
         return {};
     }
-    s.volume = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : Settings{}.volume;
-    s.control_size = std::isfinite(s.control_size) ? std::clamp(s.control_size, 0.5f, 2.0f) : 1.0f;
-    return s;
+    return in_range(s);
 }
 
 bool save_settings(const std::string& path, const Settings& s, Log& log) {
@@ -123,6 +121,16 @@ bool save_settings(const std::string& path, const Settings& s, Log& log) {
         ::close(dir);
     }
     return true;
+}
+
+SettingsSaver::SettingsSaver(std::string path, Log& log, Apply apply)
+    : path_(std::move(path)), log_(log), apply_(std::move(apply)), settings_(load_settings(path_, log_)) {}
+
+void SettingsSaver::keep(const PlayerSettings& settings) {
+    Settings before = settings_;
+    settings_ = settings;
+    save_settings(path_, settings_, log_);
+    if (apply_) apply_(before, settings_);
 }
 
 }  // namespace saga::desktop

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "progress/player_settings.h"
 
 namespace saga {
 class Log;
@@ -8,16 +11,8 @@ class Log;
 
 namespace saga::desktop {
 
-// The player's own settings, kept apart from the game's save store.
-struct Settings {
-    float volume = 0.8f;  // master volume, 0 .. 1
-    bool mute = false;
-    bool fullscreen = false;
-    bool pause_on_focus_loss = true;
-    float control_size = 1.0f;  // size of the on-screen controls, 0.5 .. 2
-    bool camera_shake = true;
-    friend bool operator==(const Settings&, const Settings&) = default;
-};
+// The file holds the player's settings, which the game's settings screen changes too.
+using Settings = PlayerSettings;
 
 // XDG_CONFIG_HOME/saga/settings.json, or ~/.config/saga/settings.json.
 std::string settings_path();
@@ -30,5 +25,21 @@ Settings load_settings(const std::string& path, Log& log);
 // leaves the old file or the new one, never a torn one. Creates the folder. False on failure,
 // with one line in `log`.
 bool save_settings(const std::string& path, const Settings& settings, Log& log);
+
+// Keeps the settings in their file for the game's settings screen and the settings keys: each
+// change is saved at once, then handed to `apply` with the settings it replaces.
+class SettingsSaver : public SettingsKeeper {
+public:
+    using Apply = std::function<void(const Settings& before, const Settings& now)>;
+    SettingsSaver(std::string path, Log& log, Apply apply);
+    const Settings& settings() const { return settings_; }
+    void keep(const PlayerSettings& settings) override;
+
+private:
+    std::string path_;
+    Log& log_;
+    Apply apply_;
+    Settings settings_;
+};
 
 }  // namespace saga::desktop

@@ -1,0 +1,143 @@
+#include "app/desktop/controls_menu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/desktop/scene_query.h"
+#include "common/tags.h"
+#include "platform/canvas_space.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+#include "platform/picking.h"
+#include "platform/ui.h"
+#include "progress/loader.h"
+
+namespace saga::desktop {
+
+namespace {
+
+bool answers_pointer(const Object& o) {
+    for (auto& c : o.components())
+        if (dynamic_cast<const Button*>(c.get()) ||
+            (c->class_info() && (c->class_info()->hooks & HookPointerDown)))
+            return true;
+    return false;
+}
+
+bool has_collider(const Object& o) {
+    for (auto& c : o.components())
+        if (dynamic_cast<const Collider*>(c.get())) return true;
+    return false;
+}
+
+// What a press at `v` would reach, as the desktop's pointer handling picks it.
+Object* reached(Game& game, const View& view, Vec2 v) {
+    if (Object* o = ui_hit(game, v)) return o;
+    return pick(game, view.to_world(v));
+}
+
+}  // namespace
+
+std::vector<MenuChoice> menu_choices(Game& game, const View& view) {
+    std::vector<MenuChoice> out;
+    for (auto& o : game.objects()) {
+        if (o->dying() || !o->active() || !answers_pointer(*o)) continue;
+        MenuChoice c{o.get(), {}, {}, nullptr};
+        if (Canvas* canvas = canvas_of(*o)) {
+            auto* b = o->get<Button>();
+            if (canvas->world || !canvas->enabled || !b || !b->interactable) continue;
+            WidgetBox box = widget_box(*canvas, *o, b->size);
+            c.centre = box.centre;
+            c.size = box.size;
+            c.canvas = canvas;
+        } else {
+            if (!has_collider(*o)) continue;
+            if (auto* b = o->get<Button>(); b && !b->interactable) continue;
+            Vec2 s = view.to_screen(o->position().xy());
+            c.centre = {s.x, virtual_height - s.y};
+            Vec2 world_size = o->get<Sprite>() ? o->get<Sprite>()->look.size : Vec2{1, 1};
+            Vec3 scale = o->lossy_scale();
+            c.size = {std::fabs(world_size.x * scale.x) * view.pixels_per_unit(),
+                      std::fabs(world_size.y * scale.y) * view.pixels_per_unit()};
+        }
+        if (c.centre.x < 0 || c.centre.y < 0 || c.centre.x > virtual_width || c.centre.y > virtual_height) continue;
+        if (reached(game, view, c.centre) != o.get()) continue;
+        out.push_back(c);
+    }
+    if (game.find_with_tag(tags::Player)) {
+        const Canvas* top = nullptr;
+        for (const MenuChoice& c : out)
+            if (c.canvas && (!top || c.canvas->order > top->order)) top = c.canvas;
+        std::erase_if(out, [&](const MenuChoice& c) { return !top || !c.canvas || c.canvas->order != top->order; });
+    }
+    // By whole pixels, so buttons a fraction apart still share a row.
+    std::stable_sort(out.begin(), out.end(), [](const MenuChoice& a, const MenuChoice& b) {
+        long ay = std::lround(a.centre.y), by = std::lround(b.centre.y);
+        if (ay != by) return ay > by;
+        return a.centre.x < b.centre.x;
+    });
+    return out;
+}
+
+std::size_t next_choice(const std::vector<MenuChoice>& choices, std::size_t from, int dx, int dy) {
+    if (from >= choices.size()) return from;
+    Vec2 dir{static_cast<float>(dx), static_cast<float>(dy)};
+    Vec2 here = choices[from].centre;
+    std::size_t best = from;
+    float best_cost = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        Vec2 d = choices[i].centre - here;
+        float ahead = d.x * dir.x + d.y * dir.y;
+        if (i == from || ahead <= 1) continue;
+        // Off to the side counts only beyond the two buttons' overlap, so a wide button under a
+        // narrow one is straight below it.
+        float half_widths = std::fabs(dir.y) * (choices[i].size.x + choices[from].size.x) / 2 +
+                            std::fabs(dir.x) * (choices[i].size.y + choices[from].size.y) / 2;
+        float aside = std::max(0.0f, std::fabs(d.x * dir.y - d.y * dir.x) - half_widths);
+        float cost = ahead + 2 * aside;
+        if (cost < best_cost) best_cost = cost, best = i;
+    }
+    return best;
+}
+
+bool MenuFocus::move(Game& game, const View& view, int dx, int dy) {
+    if (!in_menu(game)) return false;
+    auto choices = menu_choices(game, view);
+    if (choices.empty()) return true;
+    std::size_t at = choices.size();
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        if (choices[i].object == focus_.get()) at = i;
+    focus_ = ObjectRef(choices[at == choices.size() ? 0 : next_choice(choices, at, dx, dy)].object);
+    return true;
+}
+
+bool MenuFocus::choose(Game& game, const View& view, Object*& chosen) {
+    chosen = nullptr;
+    if (!in_menu(game)) return false;
+    if (const MenuChoice* c = shown(game, view)) chosen = c->object;
+    else move(game, view, 0, 0);
+    return true;
+}
+
+const MenuChoice* MenuFocus::shown(Game& game, const View& view) {
+    if (!focus_ || !in_menu(game)) return nullptr;
+    for (const MenuChoice& c : menu_choices(game, view))
+        if (c.object == focus_.get()) {
+            shown_ = c;
+            return &shown_;
+        }
+    return nullptr;
+}
+
+bool in_menu(const Game& game) { return game.time_scale() <= 0 || game.find_with_tag(tags::Player) == nullptr; }
+
+Object* back_choice(const std::vector<MenuChoice>& choices) {
+    for (const MenuChoice& c : choices)
+        if (c.object->name == "Back" || c.object->name == "No") return c.object;
+    return nullptr;
+}
+
+bool loading(const Game& game) { return game.find_component<Loader>() != nullptr; }
+
+}  // namespace saga::desktop

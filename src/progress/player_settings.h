@@ -1,0 +1,37 @@
+#pragma once
+
+namespace saga {
+
+// The player's own settings, kept apart from the game's save store.
+struct PlayerSettings {
+    float volume = 0.8f;  // master volume, 0 .. 1
+    bool mute = false;
+    bool fullscreen = false;
+    bool pause_on_focus_loss = true;
+    float control_size = 1.0f;  // size of the on-screen controls, min_control_size .. max_control_size
+    bool camera_shake = true;
+    friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
+};
+inline constexpr float min_control_size = 0.5f;
+inline constexpr float max_control_size = 2.0f;
+// One press of a volume or a control-size key or button changes it by this much.
+inline constexpr float settings_step = 0.1f;
+
+// Brings volume and control size into their ranges (a value that is not a number: the default).
+PlayerSettings in_range(PlayerSettings s);
+
+// Where changed settings go: the desktop saves them to its file and applies them to the window
+// and the sound. Without a keeper (headless and scenario runs) they are only remembered.
+class SettingsKeeper {
+public:
+    virtual ~SettingsKeeper() = default;
+    virtual void keep(const PlayerSettings& settings) = 0;
+};
+
+const PlayerSettings& player_settings();
+// Makes `settings` (brought into range) the current ones and hands them to the keeper.
+void change_player_settings(const PlayerSettings& settings);
+// The keeper and the settings it starts from; nullptr: none, back to the defaults.
+void set_settings_keeper(SettingsKeeper* keeper, const PlayerSettings& current = {});
+
+}  // namespace saga

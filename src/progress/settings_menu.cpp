@@ -1,0 +1,131 @@
+#include "progress/settings_menu.h"
+
+#include <cmath>
+
+#include "common/tags.h"
+#include "platform/registry.h"
+
+namespace saga {
+
+namespace {
+
+std::string on_off(bool on) { return on ? "On" : "Off"; }
+std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; }
+
+void show(const Ref<Text>& label, const std::string& value) {
+    if (label) label->text = value;
+}
+
+}  // namespace
+
+void SettingsMenu::update() {
+    if (!Panel || !Panel->active()) return;
+    const PlayerSettings& s = player_settings();
+    show(Volume, percent(s.volume));
+    show(Sound, on_off(!s.mute));
+    show(Fullscreen, on_off(s.fullscreen));
+    show(ControlSize, percent(s.control_size));
+    show(CameraShake, on_off(s.camera_shake));
+    show(PauseInBackground, on_off(s.pause_on_focus_loss));
+}
+
+void SettingsMenu::step_volume(float by) {
+    PlayerSettings s = player_settings();
+    s.volume += by;
+    s.mute = false;  // turning the volume is meant to be heard
+    change_player_settings(s);
+}
+
+void SettingsMenu::step_control_size(float by) {
+    PlayerSettings s = player_settings();
+    s.control_size += by;
+    change_player_settings(s);
+}
+
+void SettingsMenu::toggle(bool PlayerSettings::*flag) {
+    PlayerSettings s = player_settings();
+    s.*flag = !(s.*flag);
+    change_player_settings(s);
+}
+
+void SettingsMenu::bind(ClassBuilder<SettingsMenu>& c) {
+    c.field("Panel", &SettingsMenu::Panel)
+        .field("Volume", &SettingsMenu::Volume)
+        .field("Sound", &SettingsMenu::Sound)
+        .field("Fullscreen", &SettingsMenu::Fullscreen)
+        .field("ControlSize", &SettingsMenu::ControlSize)
+        .field("CameraShake", &SettingsMenu::CameraShake)
+        .field("PauseInBackground", &SettingsMenu::PauseInBackground)
+        .op("Open", &SettingsMenu::Open)
+        .op("Close", &SettingsMenu::Close)
+        .op("VolumeDown", &SettingsMenu::VolumeDown)
+        .op("VolumeUp", &SettingsMenu::VolumeUp)
+        .op("ToggleSound", &SettingsMenu::ToggleSound)
+        .op("ToggleFullscreen", &SettingsMenu::ToggleFullscreen)
+        .op("ControlsSmaller", &SettingsMenu::ControlsSmaller)
+        .op("ControlsLarger", &SettingsMenu::ControlsLarger)
+        .op("ToggleCameraShake", &SettingsMenu::ToggleCameraShake)
+        .op("TogglePauseInBackground", &SettingsMenu::TogglePauseInBackground);
+}
+
+void OnScreenButtons::start() {
+    sword();
+    update();
+}
+
+// The root's children are placed from the root: scaling it about the anchor moves and sizes
+// every button toward the corner alike.
+void OnScreenButtons::update() {
+    float size = player_settings().control_size;
+    object().set_local_scale({size, size, 1});
+    object().set_local_position({anchor.x * (1 - size), anchor.y * (1 - size), 0});
+}
+
+Sword* OnScreenButtons::sword() {
+    if (sword_) return sword_.get();
+    Object* hero = game().find_with_tag(tags::Player);
+    Sword* found = hero ? hero->get_in_children<Sword>() : nullptr;
+    if (!found) return nullptr;
+    sword_ = Ref<Sword>(found);
+    if (!found->AttackB2) found->AttackB2 = Attack2;
+    if (!found->AttackB3) found->AttackB3 = Attack3;
+    return found;
+}
+
+void OnScreenButtons::Swing() {
+    if (Sword* s = sword()) s->AttackByButton();
+}
+
+void OnScreenButtons::Swing2() {
+    if (Sword* s = sword()) s->AttackByButton2();
+}
+
+void OnScreenButtons::Swing3() {
+    if (Sword* s = sword()) s->AttackByButton3();
+}
+
+void OnScreenButtons::bind(ClassBuilder<OnScreenButtons>& c) {
+    c.field("anchor", &OnScreenButtons::anchor)
+        .field("Attack2", &OnScreenButtons::Attack2)
+        .field("Attack3", &OnScreenButtons::Attack3)
+        .op("Swing", &OnScreenButtons::Swing)
+        .op("Swing2", &OnScreenButtons::Swing2)
+        .op("Swing3", &OnScreenButtons::Swing3);
+}
+
+void MenuColumn::update() {
+    std::vector<Object*> shown;
+    for (const ObjectRef& b : buttons)
+        if (b && b->active()) shown.push_back(b.get());
+    float top = centre + spacing * static_cast<float>(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Vec3 p = shown[i]->local_position();
+        shown[i]->set_local_position({p.x, top - spacing * static_cast<float>(i), p.z});
+    }
+}
+
+void MenuColumn::bind(ClassBuilder<MenuColumn>& c) {
+    c.field("buttons", &MenuColumn::buttons).field("centre", &MenuColumn::centre).field("spacing", &MenuColumn::spacing);
+}
+
+}  // namespace saga
