@@ -70,7 +70,11 @@ void ivor::fixed_update() {
     Anim->set_bool("Run", directionX != 0);
     if (directionX < 0) FlipLeft();
     else if (directionX > 0) FlipRight();
-    if (input.went_down(keys::Jump)) Jump();
+    // The key jumps as the on-screen button does: the take-off pose and sound, then the push.
+    if (input.went_down(keys::Jump)) {
+        PlayJumpAnimation();
+        Jump();
+    }
 
     // The on-screen pad: right needs more than 0.1, left anything below 0.
     float touch = input.touch_axis("Horizontal");
