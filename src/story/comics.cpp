@@ -24,13 +24,15 @@ ObjectRef& ComicsBeh::cover(int page) {
 void ComicsBeh::start() {
     gm = game().find_tagged<GameMaster>(tags::GM);
     for (int page = 1; page <= pages; ++page)
-        if (game().store().get_int(page_key(page)) == 1) flag(page) = 1;
+        if (saved(game(), page)) flag(page) = 1;
     comicsHandler();
 }
 
 void ComicsBeh::comicsHandler() {
     for (int page = 1; page <= pages; ++page) cover(page)->set_active(flag(page) != 1);
 }
+
+bool ComicsBeh::saved(Game& game, int page) { return game.store().get_int(page_key(page)) == 1; }
 
 bool ComicsBeh::pageFound(int page) {
     if (page < 1 || page > pages) return false;
@@ -39,7 +41,10 @@ bool ComicsBeh::pageFound(int page) {
     return true;
 }
 
-void PickComics::start() { gm = game().find_tagged<GameMaster>(tags::GM); }
+void PickComics::start() {
+    gm = game().find_tagged<GameMaster>(tags::GM);
+    if (ComicsBeh::saved(game(), comicsNumber)) game().destroy(&object());
+}
 
 void PickComics::on_trigger_enter(Collider& other) {
     BookIcon->set_trigger("On");

@@ -34,6 +34,8 @@ public:
     void comicsHandler();
     // Records page 1 … 6 as found, here and in the save store; false for any other number.
     bool pageFound(int page);
+    // Whether page 1 … 6 was found in this or an earlier run.
+    static bool saved(Game& game, int page);
 
 private:
     int& flag(int page);  // page 1 … 6
@@ -51,6 +53,7 @@ public:
     TemplateRef Effect;
     Ref<Animator> BookIcon;
 
+    // A page found before is gone from the level, so it is not found again.
     void start() override;
     // The book icon reacts to anything; only the hero takes the page. A page with a wrong number
     // stays where it is, so the fault shows in play as well as in the log.

@@ -80,6 +80,16 @@ TEST_F(ComicsTest, FoundPagesStayFoundInABookMadeAnew) {
     EXPECT_EQ(again->blocker3, 1);
 }
 
+TEST_F(ComicsTest, APageFoundBeforeIsGoneFromTheLevelAndTheOthersStay) {
+    store->set_int("Comics_4", 1);
+    ComicsBeh* b = book();
+    ObjectRef four(&page(b, 4)->object()), three(&page(b, 3)->object());
+    game->frame(0.01f);
+    game->frame(0.01f);
+    EXPECT_FALSE(four);
+    EXPECT_TRUE(three);
+}
+
 TEST_F(ComicsTest, AnEnemyLightsTheIconButLeavesThePage) {
     ComicsBeh* b = book();
     PickComics* four = page(b, 4);
