@@ -131,6 +131,7 @@ Component* Object::add(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
     Component* added = components_.back().get();
+    if (added->class_info()) hooks_ |= added->class_info()->hooks;
     added->on_added();
     return added;
 }

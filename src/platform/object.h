@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -217,6 +218,8 @@ public:
     // finds, starts or updates it.
     bool dying() const;
     bool kept_alive() const { return keep_alive_; }
+    // The hooks its components' classes override, all together: what the engine has to tell it.
+    unsigned hooks() const { return hooks_; }
 
 private:
     friend class Game;
@@ -229,6 +232,8 @@ private:
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};
+    unsigned hooks_ = 0;
+    std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

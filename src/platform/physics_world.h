@@ -66,6 +66,7 @@ struct Physics::Impl {
     std::vector<ColRec*> detached;     // colliders whose body went away, to attach anew
     std::vector<BodyRec*> made_bodies;  // given colliders since the last step: a query places them first
     bool any_dead = false;
+    std::uint64_t steps = 0;  // physics steps begun
 
     std::vector<ContactEvent> events;
     bool warned_speed = false;

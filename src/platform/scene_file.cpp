@@ -548,7 +548,7 @@ struct SceneFiles::Impl {
         return pairs;
     }
 
-    // Builds the scene into `into`; throws the first error line.
+    // Builds the scene into `into`; throws the first error line, having freed what it made.
     void build_scene(const Scene& scene, Game& into, Game& layers, Game* outside);
 
     std::string scene_path(const std::string& name_or_path) const {
@@ -624,7 +624,7 @@ void SceneFiles::Impl::build_scene(const Scene& scene, Game& into, Game& layers,
     Scope& scope = b.scope(names, file);
     for (auto& o : scene.objects) b.build_root(o, nullptr, scope, false);
     if (auto err = b.finish()) {
-        for (Object* r : b.roots()) into.destroy(r);
+        into.discard(b.roots());
         throw Fault{*err};
     }
     into.set_ignored_collisions(ignored);
@@ -644,11 +644,8 @@ const std::string& SceneFiles::list_error() const { return impl_->list_error; }
 bool SceneFiles::load(Game& game, const std::string& name_or_path) {
     try {
         Impl::Scene scene = impl_->read_scene(impl_->scene_path(name_or_path));
-        {
-            // Every value is tried in a scratch game first, so a fault leaves `game` as it was.
-            Scratch scratch(impl_->registry);
-            impl_->build_scene(scene, scratch.game, game, &game);
-        }
+        // Nothing made is woken before every value has been written, so on a fault what was
+        // made can go again without a trace.
         impl_->build_scene(scene, game, game, &game);
         impl_->current = scene.names;
         game.awaken_new();

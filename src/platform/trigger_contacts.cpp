@@ -18,18 +18,29 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
         drop_proxy(r);
         return;
     }
-    if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
-    b2Vec2 old = r.placed.c;
-    if (r.trigger) {
-        Geometry g = world_geometry(*r.c, r.box);
-        r.placed.c = g.centre;
-        r.placed.q.Set(g.angle);
-        r.placed.half = g.half;
-        r.placed.radius = g.radius;
-        r.placed.box = r.box;
-    } else {
-        r.placed = r.solid_placed();
+    if (r.obj->layer != r.layer) {
+        r.layer = r.obj->layer;
+        r.placed_round = round_;
     }
+    if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
+    Placed now;
+    if (r.trigger) {
+        ShapeInputs in = ShapeInputs::of(*r.c, r.box);
+        if (r.proxy >= 0 && in == r.placed_from) return;  // where it was
+        r.placed_from = in;
+        Geometry g = world_geometry(in, r.box);
+        now.c = g.centre;
+        now.q.Set(g.angle);
+        now.half = g.half;
+        now.radius = g.radius;
+        now.box = r.box;
+    } else {
+        now = r.solid_placed();
+        if (r.proxy >= 0 && now == r.placed) return;
+    }
+    b2Vec2 old = r.placed.c;
+    r.placed = now;
+    r.placed_round = round_;
     b2AABB aabb = r.placed.aabb();
     if (r.proxy < 0) {
         r.proxy = tree_.CreateProxy(aabb, &r);
@@ -40,6 +51,7 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
 }
 
 void TriggerContacts::drop_proxy(ColRec& r) {
+    r.placed_round = round_;
     if (r.proxy < 0) return;
     tree_.DestroyProxy(r.proxy);
     r.proxy = -1;
@@ -103,24 +115,45 @@ void TriggerContacts::find_candidates() {
 }
 
 void TriggerContacts::queue(std::vector<ContactEvent>& events, ContactEvent::Kind kind, const Candidate& c) {
-    events.push_back({kind, c.a->ref, c.b->ref});
+    events.push_back({kind, &c.a->ref, &c.b->ref});
 }
 
-// Every candidate tested: begin, stay or end by the change of its touching state. Candidates
-// whose fat boxes part, or that lost a proxy, are dropped (ending if they touched).
+// Every candidate whose colliders moved, changed or went is tested: begin or end by the change
+// of its touching state; the others touch as they did. A stay is queued only where one of the
+// two objects has a behaviour that listens for it. Candidates whose fat boxes part, or that lost
+// a proxy, are dropped (ending if they touched).
 void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
     std::size_t kept = 0;
     for (Candidate& c : candidates_) {
+        if (!retest_all_ && c.a->placed_round != round_ && c.b->placed_round != round_ && unmoved_stays(c)) {
+            if (c.touching && ((c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay))
+                queue(events, ContactEvent::TriggerStay, c);
+            candidates_[kept++] = c;
+            continue;
+        }
         bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
                     b2TestOverlap(tree_.GetFatAABB(c.a->proxy), tree_.GetFatAABB(c.b->proxy)) && !related(*c.a, *c.b);
         bool now = live && overlap(c.a->placed, c.b->placed);
-        if (now) queue(events, c.touching ? ContactEvent::TriggerStay : ContactEvent::TriggerEnter, c);
-        else if (c.touching) queue(events, ContactEvent::TriggerExit, c);
+        if (now) {
+            if (!c.touching) queue(events, ContactEvent::TriggerEnter, c);
+            else if ((c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay) queue(events, ContactEvent::TriggerStay, c);
+        } else if (c.touching) {
+            queue(events, ContactEvent::TriggerExit, c);
+        }
         touching_ += int(now) - int(c.touching);
         c.touching = now;
         if (live) candidates_[kept++] = c;
     }
     candidates_.resize(kept);
+    retest_all_ = false;
+    ++round_;
+}
+
+// Whether a candidate whose colliders neither moved, changed nor went keeps its state: its test
+// can only come out as before when a rigid body holds one of them (two static colliders are also
+// kept apart when one's object comes under the other's, which moves neither).
+bool TriggerContacts::unmoved_stays(const Candidate& c) {
+    return c.a->holder && c.b->holder && (c.a->holder->rb || c.b->holder->rb);
 }
 
 void TriggerContacts::end_removed(std::vector<ContactEvent>& events) {

@@ -12,10 +12,11 @@
 namespace saga {
 
 // One b2DynamicTree holds every active collider, solid or trigger, refreshed after the step
-// (triggers from their objects' transforms, solids from their bodies). As in Box2D's broad
-// phase, a collider that leaves its fat box looks for new candidates; each step every candidate
-// pair with a trigger in it is tested exactly, and the change of its touching state gives
-// begin / stay / end. The queries look in the same tree.
+// (triggers from their objects' transforms, solids from their bodies); one that did not move is
+// left where it is. As in Box2D's broad phase, a collider that leaves its fat box looks for new
+// candidates; each step (a round) every candidate pair with a trigger in it and a collider that
+// moved is tested exactly, and the change of its touching state gives begin / stay / end. The
+// queries look in the same tree.
 class TriggerContacts {
 public:
     // Puts the collider's proxy where the collider is now; one that leaves its fat box is noted
@@ -27,6 +28,8 @@ public:
     void update(std::vector<ContactEvent>& events);
     // A collider was removed: its trigger contacts end at the next `end_removed`.
     void collider_removed() { removals_ = true; }
+    // The scene's collision matrix changed: the next update tests every candidate.
+    void retest_all() { retest_all_ = true; }
     // The trigger contacts of removed colliders end now (queued), once: their candidates go.
     void end_removed(std::vector<ContactEvent>& events);
 
@@ -43,6 +46,7 @@ private:
     };
     static Candidate candidate(ColRec* x, ColRec* y);
     static bool related(const ColRec& a, const ColRec& b);
+    static bool unmoved_stays(const Candidate& c);
     static void queue(std::vector<ContactEvent>& events, ContactEvent::Kind kind, const Candidate& c);
     void find_candidates();
     void update_contacts(std::vector<ContactEvent>& events);
@@ -52,6 +56,8 @@ private:
     std::vector<Candidate> candidates_, found_;  // by key
     int touching_ = 0;
     bool removals_ = false;  // dead colliders may still stand in candidates
+    bool retest_all_ = false;
+    std::uint64_t round_ = 1;  // counts the updates; a collider placed in this one has it as placed_round
 };
 
 }  // namespace saga
