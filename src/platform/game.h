@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -170,6 +171,10 @@ public:
     }
     void report_missing(Component& c, const char* hook, const MissingReference& e);
 
+    // Behaviours that listen for trigger stays added to objects so far: the physics world asks
+    // which pairs need stays anew when it grows.
+    std::uint64_t stay_listeners_added() const { return stay_listeners_added_; }
+
     // Animators register here when added to an object.
     void add_animator(Animator* a);
 
@@ -226,6 +231,7 @@ private:
     std::array<std::pair<unsigned, std::vector<HookedBehaviour>>, 2> hooked_{
         {{HookFixedUpdate, {}}, {HookUpdate, {}}}};
     std::uint64_t objects_made_ = 0;
+    std::uint64_t stay_listeners_added_ = 0;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;
     std::array<unsigned, 32> ignored_collisions_{};  // by layer: the bits of the layers it never touches

@@ -131,7 +131,10 @@ Component* Object::add(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
     Component* added = components_.back().get();
-    if (added->class_info()) hooks_ |= added->class_info()->hooks;
+    if (const ClassInfo* info = added->class_info()) {
+        hooks_ |= info->hooks;
+        if (info->hooks & HookTriggerStay) ++game_->stay_listeners_added_;
+    }
     added->on_added();
     return added;
 }

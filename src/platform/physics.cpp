@@ -464,7 +464,11 @@ void Physics::Impl::compact() {
     std::erase_if(bodies, [](auto& b) { return b->dead; });
     // A removed collider's record outlives the events that point to it: those its removal queued
     // and those of the step after it.
-    std::erase_if(colliders, [&](auto& c) { return c->dead && c->died_at + 1 < steps; });
+    std::erase_if(colliders, [&](auto& c) {
+        if (!c->dead || c->died_at + 1 >= steps) return false;
+        contacts.release(*c);
+        return true;
+    });
     any_dead = std::any_of(colliders.begin(), colliders.end(), [](auto& c) { return c->dead; });
 }
 
@@ -557,7 +561,7 @@ void Physics::step(float dt) {
     if (dt > 0) p.world.Step(dt, 8, 3);
     p.write_back();
     p.refresh_proxies();
-    p.contacts.update(p.events);
+    p.contacts.update(p.events, p.game.stay_listeners_added());
     p.compact();
 }
 

@@ -38,7 +38,7 @@ struct ColRec {
     Placed placed;
     ShapeInputs placed_from;
     int layer = 0;                  // its object's layer when last placed
-    std::uint64_t placed_round = 0;  // the trigger-contact round in which it last moved, changed or went
+    std::uint32_t slot = UINT32_MAX;  // in the trigger contacts' table of rounds, once it has one
 
     // A solid collider's shape in the world, where its body is now.
     Placed solid_placed() const {

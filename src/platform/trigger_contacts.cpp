@@ -8,7 +8,26 @@ namespace saga {
 
 TriggerContacts::Candidate TriggerContacts::candidate(ColRec* x, ColRec* y) {
     if (y->id < x->id) std::swap(x, y);
-    return {std::uint64_t(x->id) << 32 | y->id, x, y, false};
+    return {std::uint64_t(x->id) << 32 | y->id, x, y, x->slot, y->slot, false};
+}
+
+void TriggerContacts::mark(ColRec& r) {
+    if (r.slot == UINT32_MAX) {
+        if (free_slots_.empty()) {
+            r.slot = static_cast<std::uint32_t>(rounds_.size());
+            rounds_.push_back(0);
+        } else {
+            r.slot = free_slots_.back();
+            free_slots_.pop_back();
+        }
+    }
+    rounds_[r.slot] = round_;
+}
+
+void TriggerContacts::release(ColRec& r) {
+    if (r.slot == UINT32_MAX) return;
+    free_slots_.push_back(r.slot);
+    r.slot = UINT32_MAX;
 }
 
 void TriggerContacts::refresh_proxy(ColRec& r) {
@@ -20,7 +39,7 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
     }
     if (r.obj->layer != r.layer) {
         r.layer = r.obj->layer;
-        r.placed_round = round_;
+        mark(r);
     }
     if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
     Placed now;
@@ -40,7 +59,7 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
     }
     b2Vec2 old = r.placed.c;
     r.placed = now;
-    r.placed_round = round_;
+    mark(r);
     b2AABB aabb = r.placed.aabb();
     if (r.proxy < 0) {
         r.proxy = tree_.CreateProxy(aabb, &r);
@@ -51,7 +70,7 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
 }
 
 void TriggerContacts::drop_proxy(ColRec& r) {
-    r.placed_round = round_;
+    mark(r);
     if (r.proxy < 0) return;
     tree_.DestroyProxy(r.proxy);
     r.proxy = -1;
@@ -70,8 +89,12 @@ bool TriggerContacts::related(const ColRec& a, const ColRec& b) {
     return false;
 }
 
-void TriggerContacts::update(std::vector<ContactEvent>& events) {
+void TriggerContacts::update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners) {
     find_candidates();
+    if (stay_listeners != stay_listeners_) {
+        stay_listeners_ = stay_listeners;
+        for (Candidate& c : candidates_) c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+    }
     update_contacts(events);
 }
 
@@ -125,21 +148,19 @@ void TriggerContacts::queue(std::vector<ContactEvent>& events, ContactEvent::Kin
 void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
     std::size_t kept = 0;
     for (Candidate& c : candidates_) {
-        if (!retest_all_ && c.a->placed_round != round_ && c.b->placed_round != round_ && unmoved_stays(c)) {
-            if (c.touching && ((c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay))
-                queue(events, ContactEvent::TriggerStay, c);
+        if (!retest_all_ && unmoved(c)) {
+            if (c.touching && c.listens) queue(events, ContactEvent::TriggerStay, c);
             candidates_[kept++] = c;
             continue;
         }
         bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
                     b2TestOverlap(tree_.GetFatAABB(c.a->proxy), tree_.GetFatAABB(c.b->proxy)) && !related(*c.a, *c.b);
         bool now = live && overlap(c.a->placed, c.b->placed);
-        if (now) {
-            if (!c.touching) queue(events, ContactEvent::TriggerEnter, c);
-            else if ((c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay) queue(events, ContactEvent::TriggerStay, c);
-        } else if (c.touching) {
-            queue(events, ContactEvent::TriggerExit, c);
-        }
+        c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+        c.bodied = c.a->holder && c.b->holder && (c.a->holder->rb || c.b->holder->rb);
+        if (now && !c.touching) queue(events, ContactEvent::TriggerEnter, c);
+        else if (now && c.listens) queue(events, ContactEvent::TriggerStay, c);
+        else if (!now && c.touching) queue(events, ContactEvent::TriggerExit, c);
         touching_ += int(now) - int(c.touching);
         c.touching = now;
         if (live) candidates_[kept++] = c;
@@ -149,11 +170,11 @@ void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
     ++round_;
 }
 
-// Whether a candidate whose colliders neither moved, changed nor went keeps its state: its test
-// can only come out as before when a rigid body holds one of them (two static colliders are also
-// kept apart when one's object comes under the other's, which moves neither).
-bool TriggerContacts::unmoved_stays(const Candidate& c) {
-    return c.a->holder && c.b->holder && (c.a->holder->rb || c.b->holder->rb);
+// Whether the candidate's test can only come out as it did last time: neither collider moved,
+// changed or went since, and a rigid body holds one of them (two static colliders are also kept
+// apart when one's object comes under the other's, which moves neither).
+bool TriggerContacts::unmoved(const Candidate& c) const {
+    return c.bodied && rounds_[c.slot_a] != round_ && rounds_[c.slot_b] != round_;
 }
 
 void TriggerContacts::end_removed(std::vector<ContactEvent>& events) {

@@ -24,12 +24,15 @@ public:
     void refresh_proxy(ColRec& r);
     void drop_proxy(ColRec& r);
     // New candidate pairs from the proxies that moved, then every candidate tested; the
-    // begin, stay and end events go to `events`.
-    void update(std::vector<ContactEvent>& events);
+    // begin, stay and end events go to `events`. `stay_listeners` counts the behaviours that
+    // listen for stays added to objects so far.
+    void update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners);
     // A collider was removed: its trigger contacts end at the next `end_removed`.
     void collider_removed() { removals_ = true; }
     // The scene's collision matrix changed: the next update tests every candidate.
     void retest_all() { retest_all_ = true; }
+    // The collider's record is about to be freed: its slot is free again.
+    void release(ColRec& r);
     // The trigger contacts of removed colliders end now (queued), once: their candidates go.
     void end_removed(std::vector<ContactEvent>& events);
 
@@ -42,11 +45,17 @@ private:
         std::uint64_t key;  // the two ids, lower first: the order events come in
         ColRec* a;
         ColRec* b;
+        std::uint32_t slot_a, slot_b;
         bool touching;
+        // As of its last test: a rigid body holds one of the two; one of the objects listens for
+        // stays (objects only gain listeners).
+        bool bodied = false;
+        bool listens = false;
     };
     static Candidate candidate(ColRec* x, ColRec* y);
     static bool related(const ColRec& a, const ColRec& b);
-    static bool unmoved_stays(const Candidate& c);
+    void mark(ColRec& r);  // it moved, changed or went in this round
+    bool unmoved(const Candidate& c) const;
     static void queue(std::vector<ContactEvent>& events, ContactEvent::Kind kind, const Candidate& c);
     void find_candidates();
     void update_contacts(std::vector<ContactEvent>& events);
@@ -57,7 +66,10 @@ private:
     int touching_ = 0;
     bool removals_ = false;  // dead colliders may still stand in candidates
     bool retest_all_ = false;
-    std::uint64_t round_ = 1;  // counts the updates; a collider placed in this one has it as placed_round
+    std::uint64_t round_ = 1;                // counts the updates
+    std::vector<std::uint64_t> rounds_;      // by slot: the round its collider last moved, changed or went in
+    std::vector<std::uint32_t> free_slots_;
+    std::uint64_t stay_listeners_ = 0;       // as of the last update
 };
 
 }  // namespace saga
