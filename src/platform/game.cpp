@@ -207,6 +207,7 @@ std::shared_ptr<const AnimationData> Game::animation_named(const std::string& na
 void Game::destroy(Object* o, float delay) {
     if (!o || o->gone_) return;
     double at = clock_ + std::max(0.0f, delay);
+    if (o->destroy_at_ < 0) doomed_.push_back(o);
     if (o->destroy_at_ < 0 || at < o->destroy_at_) o->destroy_at_ = at;
 }
 
@@ -393,9 +394,11 @@ void Game::free_object(Object* o) {
 
 void Game::run_destruction() {
     std::vector<Object*> due;
-    for (auto& o : objects_)
-        if (!o->gone_ && o->destroy_at_ >= 0 && o->destroy_at_ <= clock_ + clock_epsilon) due.push_back(o.get());
-    if (!due.empty()) remove_trees(due);
+    for (Object* o : doomed_)
+        if (!o->gone_ && o->destroy_at_ <= clock_ + clock_epsilon) due.push_back(o);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [](Object* a, Object* b) { return a->order_ < b->order_; });  // as made
+    remove_trees(due);
 }
 
 void Game::remove_trees(const std::vector<Object*>& roots) {
@@ -423,6 +426,7 @@ void Game::remove_trees(const std::vector<Object*>& roots) {
 void Game::drop_gone() {
     // Forget every pointer into the freed objects before they are released.
     std::erase_if(to_start_, [](Behaviour* b) { return b->object().gone_; });
+    std::erase_if(doomed_, [](Object* o) { return o->gone_; });
     for (auto& [hook, list] : hooked_)
         std::erase_if(list, [](const HookedBehaviour& h) { return h.behaviour->object().gone_; });
     std::erase_if(unawakened_, [](Object* o) { return o->gone_; });
@@ -577,6 +581,7 @@ void Game::reset() {
     objects_.clear();
     unawakened_.clear();
     to_start_.clear();
+    doomed_.clear();
     for (auto& [hook, list] : hooked_) list.clear();
     animators_.clear();
     step_events_.clear();

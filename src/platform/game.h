@@ -231,6 +231,7 @@ private:
     std::array<std::pair<unsigned, std::vector<HookedBehaviour>>, 2> hooked_{
         {{HookFixedUpdate, {}}, {HookUpdate, {}}}};
     std::uint64_t objects_made_ = 0;
+    std::vector<Object*> doomed_;  // asked to be destroyed, now or later
     std::uint64_t stay_listeners_added_ = 0;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;

@@ -60,18 +60,6 @@ void size_from(Vec2 size, float radius, bool box, Vec3 s, Geometry& g) {
 
 }  // namespace
 
-ShapeInputs ShapeInputs::of(const Collider& c, bool box) {
-    const Object& o = c.object();
-    ShapeInputs in;
-    in.position = o.position();
-    in.rotation = o.rotation();
-    in.scale = o.lossy_scale();
-    in.offset = c.offset;
-    if (box) in.size = static_cast<const BoxCollider&>(c).size;
-    else in.radius = static_cast<const CircleCollider&>(c).radius;
-    return in;
-}
-
 void size_of(const Collider& c, bool box, Vec3 s, Geometry& g) {
     if (box) size_from(static_cast<const BoxCollider&>(c).size, 0, true, s, g);
     else size_from({}, static_cast<const CircleCollider&>(c).radius, false, s, g);

@@ -6,10 +6,9 @@
 #include <box2d/box2d.h>
 
 #include "platform/math.h"
+#include "platform/physics.h"
 
 namespace saga {
-
-class Collider;
 
 inline constexpr float pi = 3.14159265358979f;
 
@@ -38,7 +37,17 @@ struct ShapeInputs {
     Vec2 size;  // a box's
     float radius = 0;  // a circle's
 
-    static ShapeInputs of(const Collider& c, bool box);
+    static ShapeInputs of(const Collider& c, bool box) {
+        const Object& o = c.object();
+        ShapeInputs in;
+        in.position = o.position();
+        in.rotation = o.rotation();
+        in.scale = o.lossy_scale();
+        in.offset = c.offset;
+        if (box) in.size = static_cast<const BoxCollider&>(c).size;
+        else in.radius = static_cast<const CircleCollider&>(c).radius;
+        return in;
+    }
     bool operator==(const ShapeInputs& o) const {
         return position == o.position && rotation.w == o.rotation.w && rotation.x == o.rotation.x &&
                rotation.y == o.rotation.y && rotation.z == o.rotation.z && scale == o.scale && offset == o.offset &&

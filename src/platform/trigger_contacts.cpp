@@ -150,7 +150,8 @@ void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
     for (Candidate& c : candidates_) {
         if (!retest_all_ && unmoved(c)) {
             if (c.touching && c.listens) queue(events, ContactEvent::TriggerStay, c);
-            candidates_[kept++] = c;
+            if (&candidates_[kept] != &c) candidates_[kept] = c;
+            ++kept;
             continue;
         }
         bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
