@@ -174,6 +174,8 @@ public:
     // Behaviours that listen for trigger stays added to objects so far: the physics world asks
     // which pairs need stays anew when it grows.
     std::uint64_t stay_listeners_added() const { return stay_listeners_added_; }
+    // Objects given another parent so far: only then may a collider belong to another body.
+    std::uint64_t reparentings() const { return reparentings_; }
 
     // Animators register here when added to an object.
     void add_animator(Animator* a);
@@ -233,6 +235,7 @@ private:
     std::uint64_t objects_made_ = 0;
     std::vector<Object*> doomed_;  // asked to be destroyed, now or later
     std::uint64_t stay_listeners_added_ = 0;
+    std::uint64_t reparentings_ = 0;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;
     std::array<unsigned, 32> ignored_collisions_{};  // by layer: the bits of the layers it never touches

@@ -70,6 +70,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++game_->reparentings_;
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {
         set_position(world);

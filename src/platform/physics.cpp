@@ -418,6 +418,8 @@ void Physics::Impl::check_attachment(ColRec& r) {
 }
 
 void Physics::Impl::sync_all(float dt) {
+    bool reparented = game.reparentings() != reparentings_seen;
+    reparentings_seen = game.reparentings();
     for (auto& r : colliders) {
         if (r->dead) continue;
         if (r->c->is_trigger != r->trigger) {  // remade as the other kind
@@ -425,7 +427,7 @@ void Physics::Impl::sync_all(float dt) {
             contacts.drop_proxy(*r);
             r->trigger = r->c->is_trigger;
         }
-        if (r->obj->parent() || !r->holder) check_attachment(*r);
+        if ((reparented && r->obj->parent()) || !r->holder) check_attachment(*r);
     }
     for (auto& b : bodies)
         if (!b->dead) sync_body(*b, dt);
