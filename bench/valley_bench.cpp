@@ -1,7 +1,7 @@
 // The Valley, the game's largest level, as the game meets it:
 // - a cold load (fresh scene files, so every template and animation it names is read from disk)
 //   against parsing the JSON of the files that load reads, which is the floor of any load;
-// - the level running headless, as the player's start leaves it, against real time.
+// - the level running headless with the hero standing at a point of it, against real time.
 // Nothing here fails on a time.
 
 #include <benchmark/benchmark.h>
@@ -27,6 +27,9 @@ namespace fs = std::filesystem;
 const std::string assets = std::string(SAGA_SOURCE_DIR) + "/assets";
 constexpr const char* level = "Valley";
 constexpr int headless_frames = 600;  // ten seconds of play
+// On the ground near the level's start (where the recorded Valley run begins): without a saved
+// restart point the hub puts the hero where the level has no ground under it.
+constexpr Vec2 hero_at{-1660, -183};
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -97,7 +100,7 @@ void BM_ValleyColdLoad(benchmark::State& state) {
 void BM_ValleyHeadless(benchmark::State& state) {
     GameFixture s(register_all);
     GameSetup setup(s.registry, open_memory_store(s.log), s.log, s.adverts, s.browser, assets);
-    if (auto why = start_game(setup.game, false, level, setup.scenes)) {
+    if (auto why = start_game(setup.game, false, level, setup.scenes, hero_at)) {
         state.SkipWithError(why->c_str());
         return;
     }

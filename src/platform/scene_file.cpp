@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/animation.h"
 
@@ -32,6 +33,10 @@ json read_json(const std::string& file) {
     if (!fs::is_regular_file(file, ec)) fail(file, "", "no such file");
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file, "", "cannot read the file");
+    // Whole into memory first: the parser reads a string several times faster than a stream.
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::string text = std::move(whole).str();
     // Reading a file's values is recursive, so a nesting deeper than any scene needs is refused
     // before it can exhaust the stack.
     auto bounded = [&file](int depth, json::parse_event_t, json&) {
@@ -40,7 +45,7 @@ json read_json(const std::string& file) {
         return true;
     };
     try {
-        return json::parse(in, bounded);
+        return json::parse(text, bounded);
     } catch (const json::exception& e) {
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
