@@ -11,15 +11,14 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <memory>
 
-#include "platform/game.h"
+#include "bench_support.h"
 #include "platform/physics.h"
 #include "platform/register.h"
+#include "support/game_fixture.h"
 
 namespace saga {
 namespace {
@@ -54,25 +53,9 @@ Layout layout_for(int n) { return Layout{static_cast<int>(std::ceil(std::sqrt(st
 // Seconds per frame, by object count and side, for the closing lines.
 std::map<int, double> engine_seconds, bare_seconds, sensor_seconds;
 
-struct EngineScene {
-    Registry registry;
-    Log log;
-    FakeAdverts adverts;
-    FakeBrowser browser;
-    std::unique_ptr<SaveStore> store;
-    std::unique_ptr<Game> game;
-
-    template <class T>
-    T* add(Object* o) {
-        auto c = registry.find<T>()->make();
-        return static_cast<T*>(o->add(std::unique_ptr<Component>(static_cast<Component*>(c.release()))));
-    }
-
-    explicit EngineScene(int n) {
-        register_platform(registry);
+struct EngineScene : GameFixture {
+    explicit EngineScene(int n) : GameFixture(register_platform) {
         registry.add<Bouncer>();
-        store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
         Layout l = layout_for(n);
         auto wall = [&](Vec2 at, Vec2 size) {
             Object* o = game->create_object("wall");
@@ -97,13 +80,8 @@ struct EngineScene {
 };
 
 struct BareScene {
-    struct Counter : b2ContactListener {
-        long long begins = 0;
-        void BeginContact(b2Contact*) override { ++begins; }
-        void EndContact(b2Contact*) override { --begins; }
-    };
     b2World world{b2Vec2(0, -9.81f)};
-    Counter counter;
+    ContactCounter counter;
 
     BareScene(int n, bool sensors) {
         world.SetContactListener(&counter);
@@ -145,13 +123,6 @@ struct BareScene {
     void step() { world.Step(Game::physics_step, 8, 3); }
 };
 
-template <class F>
-double timed(F&& f) {
-    auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void BM_EngineFrame(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     EngineScene scene(n);
@@ -176,7 +147,7 @@ void BM_BareBox2D(benchmark::State& state) {
     out = total / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = out * 1e3;
     state.counters["bodies"] = scene.world.GetBodyCount();
-    state.counters["sensor_contacts"] = static_cast<double>(scene.counter.begins);
+    state.counters["sensor_contacts"] = static_cast<double>(scene.counter.touching);
 }
 
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(10000)->Iterations(measured_frames)->Unit(benchmark::kMillisecond);

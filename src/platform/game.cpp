@@ -43,6 +43,7 @@ Game::~Game() {
 Object* Game::create_object(const std::string& name, Object* parent) {
     auto o = std::make_shared<Object>(*this, name);
     Object* raw = o.get();
+    raw->order_ = ++objects_made_;
     objects_.push_back(std::move(o));
     if (parent) raw->set_parent(parent, false);
     unawakened_.push_back(raw);
@@ -132,6 +133,7 @@ void Game::run_starts() {
         for (Behaviour* b : batch) {
             if (b->object().gone_ || b->object().dying() || b->started_) continue;
             b->started_ = true;
+            list_hooks(*b);
             if (b->class_info() && (b->class_info()->hooks & HookStart)) guarded(*b, "start", [b] { b->start(); });
         }
         awaken_new();
@@ -139,21 +141,33 @@ void Game::run_starts() {
     }
 }
 
+void Game::list_hooks(Behaviour& b) {
+    const ClassInfo* info = b.class_info();
+    if (!info) return;
+    Object& o = b.object();
+    auto index = static_cast<std::uint32_t>(
+        std::find_if(o.components_.begin(), o.components_.end(), [&](auto& c) { return c.get() == &b; }) -
+        o.components_.begin());
+    HookedBehaviour entry{o.order_, index, &b};
+    for (auto& [hook, list] : hooked_) {
+        if (!(info->hooks & hook)) continue;
+        // Mostly at the end: a behaviour starts after those of the objects made before it.
+        auto at = std::upper_bound(list.begin(), list.end(), entry, [](const HookedBehaviour& x, const HookedBehaviour& y) {
+            return x.order != y.order ? x.order < y.order : x.index < y.index;
+        });
+        list.insert(at, entry);
+    }
+}
+
 template <class Fn>
 void Game::for_each_behaviour(unsigned hook, Fn&& fn) {
-    // By index: callbacks may spawn objects; those wait for their start.
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        Object* o = objects_[i].get();
-        if (o->dying() || !o->active()) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            const ClassInfo* info = c->class_info();
-            if (!info || !(info->hooks & hook)) continue;
-            auto* b = static_cast<Behaviour*>(c);
-            if (!b->started_) continue;
-            fn(*b);
-            if (o->dying() || !o->active()) break;
-        }
+    auto& list = std::find_if(hooked_.begin(), hooked_.end(), [&](auto& h) { return h.first == hook; })->second;
+    // By index: callbacks may spawn objects; their behaviours are listed once they start.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].behaviour;
+        Object& o = b->object();
+        if (o.dying() || !o.active()) continue;
+        fn(*b);
     }
 }
 
@@ -193,6 +207,7 @@ std::shared_ptr<const AnimationData> Game::animation_named(const std::string& na
 void Game::destroy(Object* o, float delay) {
     if (!o || o->gone_) return;
     double at = clock_ + std::max(0.0f, delay);
+    if (o->destroy_at_ < 0) doomed_.push_back(o);
     if (o->destroy_at_ < 0 || at < o->destroy_at_) o->destroy_at_ = at;
 }
 
@@ -256,6 +271,7 @@ void Game::set_ignored_collisions(const std::vector<std::pair<int, int>>& pairs)
         ignored_collisions_[static_cast<std::size_t>(a)] |= 1u << b;
         ignored_collisions_[static_cast<std::size_t>(b)] |= 1u << a;
     }
+    physics_->collisions_changed();
 }
 
 bool Game::layers_collide(int a, int b) const {
@@ -308,7 +324,8 @@ void Game::run_physics_step() {
     input_.begin_physics_step();
     for_each_behaviour(HookFixedUpdate, [this](Behaviour& b) { guarded(b, "physics step", [&b] { b.fixed_update(); }); });
     physics_->step(physics_step);
-    deliver(physics_->take_events());
+    physics_->take_events(step_events_);
+    deliver(step_events_);
     input_.end_physics_step();
     in_physics_ = false;
     ++steps_;
@@ -317,8 +334,8 @@ void Game::run_physics_step() {
 void Game::deliver(const std::vector<ContactEvent>& events) {
     for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
-            Collider* self = side == 0 ? e.a.get() : e.b.get();
-            Collider* other = side == 0 ? e.b.get() : e.a.get();
+            Collider* self = side == 0 ? e.a->get() : e.b->get();
+            Collider* other = side == 0 ? e.b->get() : e.a->get();
             if (!self || !other) continue;
             Object& o = self->object();
             bool exit = e.kind == ContactEvent::TriggerExit || e.kind == ContactEvent::CollisionExit;
@@ -346,7 +363,7 @@ void Game::deliver(const std::vector<ContactEvent>& events) {
                         case ContactEvent::CollisionExit: b->on_collision_exit(with); break;
                     }
                 });
-                if (!e.a.get() || !e.b.get()) break;
+                if (!e.a->get() || !e.b->get()) break;
             }
         }
     }
@@ -377,9 +394,11 @@ void Game::free_object(Object* o) {
 
 void Game::run_destruction() {
     std::vector<Object*> due;
-    for (auto& o : objects_)
-        if (!o->gone_ && o->destroy_at_ >= 0 && o->destroy_at_ <= clock_ + clock_epsilon) due.push_back(o.get());
-    if (!due.empty()) remove_trees(due);
+    for (Object* o : doomed_)
+        if (!o->gone_ && o->destroy_at_ <= clock_ + clock_epsilon) due.push_back(o);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [](Object* a, Object* b) { return a->order_ < b->order_; });  // as made
+    remove_trees(due);
 }
 
 void Game::remove_trees(const std::vector<Object*>& roots) {
@@ -394,7 +413,9 @@ void Game::remove_trees(const std::vector<Object*>& roots) {
     };
     for (Object* o : roots) collect(o);
     for (Object* o : trees) physics_->object_removed(*o);
-    deliver(physics_->take_events());
+    std::vector<ContactEvent> ending;
+    physics_->take_events(ending);
+    deliver(ending);
     for (Object* o : trees)
         if (!o->gone_) disable_components(*o);
     for (Object* o : roots)
@@ -405,6 +426,9 @@ void Game::remove_trees(const std::vector<Object*>& roots) {
 void Game::drop_gone() {
     // Forget every pointer into the freed objects before they are released.
     std::erase_if(to_start_, [](Behaviour* b) { return b->object().gone_; });
+    std::erase_if(doomed_, [](Object* o) { return o->gone_; });
+    for (auto& [hook, list] : hooked_)
+        std::erase_if(list, [](const HookedBehaviour& h) { return h.behaviour->object().gone_; });
     std::erase_if(unawakened_, [](Object* o) { return o->gone_; });
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->gone_; });
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
@@ -557,7 +581,10 @@ void Game::reset() {
     objects_.clear();
     unawakened_.clear();
     to_start_.clear();
+    doomed_.clear();
+    for (auto& [hook, list] : hooked_) list.clear();
     animators_.clear();
+    step_events_.clear();
     physics_->clear();
     ignored_collisions_.fill(0);
     input_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -114,6 +115,9 @@ public:
     // Gives every behaviour of the objects created since the last call its created call, in
     // creation order (a scene load creates all before any starts).
     void awaken_new();
+    // Frees at once trees created since the last awaken_new, as if they had never been made (a
+    // scene whose values do not all check out).
+    void discard(const std::vector<Object*>& roots) { remove_trees(roots); }
 
     // ---- layers ----
     int layer(const std::string& name) override;  // the layer's bit, added on first use; -1 when full
@@ -167,6 +171,12 @@ public:
     }
     void report_missing(Component& c, const char* hook, const MissingReference& e);
 
+    // Behaviours that listen for trigger stays added to objects so far: the physics world asks
+    // which pairs need stays anew when it grows.
+    std::uint64_t stay_listeners_added() const { return stay_listeners_added_; }
+    // Objects given another parent so far: only then may a collider belong to another body.
+    std::uint64_t reparentings() const { return reparentings_; }
+
     // Animators register here when added to an object.
     void add_animator(Animator* a);
 
@@ -181,6 +191,10 @@ private:
     void run_animation();
     void run_destruction();
     void deliver(const std::vector<struct ContactEvent>& events);
+    void list_hooks(Behaviour& b);  // a behaviour has started: into the lists of its hooks
+    // Calls `fn` on every started behaviour whose class overrides `hook` (one with a list), in the
+    // order of their objects and of their places on them, skipping objects that are dying or
+    // inactive by then.
     template <class Fn>
     void for_each_behaviour(unsigned hook, Fn&& fn);
     void queue_activation(Object* o);
@@ -202,12 +216,26 @@ private:
     Input input_;
     Random random_;
     std::unique_ptr<Physics> physics_;
+    std::vector<struct ContactEvent> step_events_;  // the last physics step's, kept for its room
     SceneSource* source_ = nullptr;
 
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Object*> unawakened_;
     std::vector<Ref<Animator>> animators_;
     std::vector<Behaviour*> to_start_;
+    // The started behaviours whose classes override the every-step and every-frame hooks, in
+    // the order of their objects and of their places on them.
+    struct HookedBehaviour {
+        std::uint64_t order;
+        std::uint32_t index;
+        Behaviour* behaviour;
+    };
+    std::array<std::pair<unsigned, std::vector<HookedBehaviour>>, 2> hooked_{
+        {{HookFixedUpdate, {}}, {HookUpdate, {}}}};
+    std::uint64_t objects_made_ = 0;
+    std::vector<Object*> doomed_;  // asked to be destroyed, now or later
+    std::uint64_t stay_listeners_added_ = 0;
+    std::uint64_t reparentings_ = 0;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;
     std::array<unsigned, 32> ignored_collisions_{};  // by layer: the bits of the layers it never touches

@@ -17,12 +17,6 @@ Object::Object(Game& game, std::string name_) : name(std::move(name_)), game_(&g
 
 Object::~Object() = default;
 
-bool Object::active() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 void Object::set_active(bool active) {
     if (active_ == active) return;
     bool was = this->active();
@@ -35,15 +29,11 @@ bool Object::dying() const {
     return unloading_ || gone_ || (destroy_at_ >= 0 && destroy_at_ <= game_->time() + 1e-6);
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }
-
 void Object::set_position(Vec3 world) {
     local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
 }
 
 void Object::set_local_position(Vec3 p) { local_position_ = p; }
-
-Quat Object::rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }
 
 void Object::set_rotation(Quat world) {
     local_rotation_ = parent_ ? parent_->rotation().inverse() * world : world;
@@ -54,12 +44,6 @@ void Object::set_local_rotation(Quat q) { local_rotation_ = q; }
 void Object::rotate(Vec3 degrees) { local_rotation_ = local_rotation_ * Quat::from_euler(degrees); }
 
 void Object::set_local_scale(Vec3 s) { local_scale_ = s; }
-
-Vec3 Object::lossy_scale() const {
-    if (!parent_) return local_scale_;
-    Vec3 p = parent_->lossy_scale();
-    return {p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
-}
 
 Vec3 Object::transform_point(Vec3 local) const {
     Vec3 s = lossy_scale();
@@ -86,6 +70,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++game_->reparentings_;
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {
         set_position(world);
@@ -131,6 +116,10 @@ Component* Object::add(std::unique_ptr<Component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
     Component* added = components_.back().get();
+    if (const ClassInfo* info = added->class_info()) {
+        hooks_ |= info->hooks;
+        if (info->hooks & HookTriggerStay) ++game_->stay_listeners_added_;
+    }
     added->on_added();
     return added;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -167,22 +168,30 @@ public:
 
     // Active flag of its own; the object is active in the scene only if all its parents are too.
     bool active_self() const { return active_; }
-    bool active() const;
+    bool active() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     void set_active(bool active);
 
     // Transform. Positions in world units, rotations in degrees.
-    Vec3 position() const;  // world
+    Vec3 position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }  // world
     void set_position(Vec3 world);
     Vec3 local_position() const { return local_position_; }
     void set_local_position(Vec3 p);
-    Quat rotation() const;  // world
+    Quat rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }  // world
     void set_rotation(Quat world);
     Quat local_rotation() const { return local_rotation_; }
     void set_local_rotation(Quat q);
     void rotate(Vec3 degrees);  // relative to the current orientation, about the object's own axes
     Vec3 local_scale() const { return local_scale_; }
     void set_local_scale(Vec3 s);
-    Vec3 lossy_scale() const;
+    Vec3 lossy_scale() const {
+        if (!parent_) return local_scale_;
+        Vec3 p = parent_->lossy_scale();
+        return {p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
+    }
     Vec3 right() const { return rotation().rotate({1, 0, 0}); }
     Vec3 transform_point(Vec3 local) const;
     Vec3 inverse_transform_point(Vec3 world) const;
@@ -217,6 +226,8 @@ public:
     // finds, starts or updates it.
     bool dying() const;
     bool kept_alive() const { return keep_alive_; }
+    // The hooks its components' classes override, all together: what the engine has to tell it.
+    unsigned hooks() const { return hooks_; }
 
 private:
     friend class Game;
@@ -229,6 +240,8 @@ private:
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};
+    unsigned hooks_ = 0;
+    std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;

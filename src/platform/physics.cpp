@@ -54,7 +54,7 @@ void set_shape(b2Shape* shape, const ColRec& r, const Geometry& g) {
 void Physics::Impl::Listener::queue(b2Contact* contact, ContactEvent::Kind kind) {
     auto* a = reinterpret_cast<ColRec*>(contact->GetFixtureA()->GetUserData().pointer);
     auto* b = reinterpret_cast<ColRec*>(contact->GetFixtureB()->GetUserData().pointer);
-    if (a && b) impl_.events.push_back({kind, a->ref, b->ref});
+    if (a && b) impl_.events.push_back({kind, &a->ref, &b->ref});
 }
 
 bool Physics::Impl::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -283,6 +283,11 @@ bool Physics::Impl::sync_fixture(ColRec& r, BodyRec& b, Vec3 p, Quat q) {
         drop_fixture(r);
         return false;
     }
+    ShapeInputs in = ShapeInputs::of(*r.c, r.box);
+    if (r.fixture && in == r.local_from && same(p, r.body_position) && same(q, r.body_rotation)) return false;
+    r.local_from = in;
+    r.body_position = p;
+    r.body_rotation = q;
     Geometry g = body_geometry(r, b, p, q);
     if (r.fixture) {
         if (g.near(r.local)) return false;
@@ -413,6 +418,8 @@ void Physics::Impl::check_attachment(ColRec& r) {
 }
 
 void Physics::Impl::sync_all(float dt) {
+    bool reparented = game.reparentings() != reparentings_seen;
+    reparentings_seen = game.reparentings();
     for (auto& r : colliders) {
         if (r->dead) continue;
         if (r->c->is_trigger != r->trigger) {  // remade as the other kind
@@ -420,7 +427,7 @@ void Physics::Impl::sync_all(float dt) {
             contacts.drop_proxy(*r);
             r->trigger = r->c->is_trigger;
         }
-        if (r->obj->parent() || !r->holder) check_attachment(*r);
+        if ((reparented && r->obj->parent()) || !r->holder) check_attachment(*r);
     }
     for (auto& b : bodies)
         if (!b->dead) sync_body(*b, dt);
@@ -456,9 +463,15 @@ void Physics::Impl::refresh_proxies() {
 
 void Physics::Impl::compact() {
     if (!any_dead) return;
-    any_dead = false;
     std::erase_if(bodies, [](auto& b) { return b->dead; });
-    std::erase_if(colliders, [](auto& c) { return c->dead; });
+    // A removed collider's record outlives the events that point to it: those its removal queued
+    // and those of the step after it.
+    std::erase_if(colliders, [&](auto& c) {
+        if (!c->dead || c->died_at + 1 >= steps) return false;
+        contacts.release(*c);
+        return true;
+    });
+    any_dead = std::any_of(colliders.begin(), colliders.end(), [](auto& c) { return c->dead; });
 }
 
 // ---- removal ----
@@ -476,6 +489,7 @@ void Physics::Impl::remove_object(Object& o) {
         col_by_id.erase(r->id);
         c->id_ = 0;
         r->dead = true;
+        r->died_at = steps;
         any_dead = true;
         contacts.collider_removed();
     }
@@ -540,6 +554,7 @@ Physics::~Physics() = default;
 
 void Physics::step(float dt) {
     Impl& p = *impl_;
+    ++p.steps;
     p.contacts.end_removed(p.events);
     p.flush_pending();
     p.world.SetGravity(b2Vec2(gravity.x, gravity.y));
@@ -548,15 +563,14 @@ void Physics::step(float dt) {
     if (dt > 0) p.world.Step(dt, 8, 3);
     p.write_back();
     p.refresh_proxies();
-    p.contacts.update(p.events);
+    p.contacts.update(p.events, p.game.stay_listeners_added());
     p.compact();
 }
 
-std::vector<ContactEvent> Physics::take_events() {
+void Physics::take_events(std::vector<ContactEvent>& into) {
     impl_->contacts.end_removed(impl_->events);
-    std::vector<ContactEvent> out;
-    out.swap(impl_->events);
-    return out;
+    into.clear();
+    into.swap(impl_->events);
 }
 
 void Physics::object_removed(Object& o) { impl_->remove_object(o); }
@@ -567,6 +581,8 @@ void Physics::clear() {
     impl_.reset();
     impl_ = std::make_unique<Impl>(game, gravity, next);
 }
+
+void Physics::collisions_changed() { impl_->contacts.retest_all(); }
 
 void Physics::add_body(RigidBody* rb) {
     if (rb) impl_->pending_bodies.push_back(rb);

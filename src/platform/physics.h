@@ -87,11 +87,13 @@ private:
 };
 
 // A contact event, queued during the step and delivered after it. The pair is unordered: the
-// engine tells each side's behaviours about the other collider.
+// engine tells each side's behaviours about the other collider. The sides point to references
+// the physics world keeps for its colliders (each reads as null once its collider is gone),
+// which last until the end of the step after the one the event was taken at.
 struct ContactEvent {
     enum Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit } kind;
-    Ref<Collider> a;
-    Ref<Collider> b;
+    const Ref<Collider>* a;
+    const Ref<Collider>* b;
 };
 
 // The physics world on Box2D. Trigger contacts are tracked by the engine itself, so they work
@@ -113,14 +115,17 @@ public:
     // position write moved), steps Box2D, writes body positions back, and queues trigger
     // begin/stay/end and collision begin/end events.
     void step(float dt);
-    // Everything queued since the last call, in order; the trigger ends of objects removed since
-    // are put in here.
-    std::vector<ContactEvent> take_events();
+    // Everything queued since the last call, in order, into `into` (emptied first; the world and
+    // the caller each keep their buffer's room); the trigger ends of objects removed since are put
+    // in here.
+    void take_events(std::vector<ContactEvent>& into);
     // Before `o` is freed (while it is still owned, so references to it still resolve): queues
     // end events for its contacts (delivered by the caller at once, while the collider still
     // exists) and drops its bodies and colliders. Its contacts end only once.
     void object_removed(Object& o);
     void clear();  // drop everything (a fresh game); touches no component
+    // The scene's collision matrix changed: every trigger pair is tested anew at the next step.
+    void collisions_changed();
 
     // Colliders, solid or trigger, that overlap the shape, on the layers of `mask`, leaving out
     // inactive objects and objects about to be destroyed; in the order the colliders were made.

@@ -17,19 +17,28 @@ struct BodyRec;
 struct ColRec {
     std::uint32_t id = 0;
     Collider* c = nullptr;
-    Ref<Collider> ref;  // what events carry; copying it never touches the component
+    Ref<Collider> ref;  // what events point to: it reads as null once the collider is gone
     Object* obj = nullptr;
     bool box = true;
     bool trigger = false;       // as made; a change of is_trigger remakes it
     BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
     bool dead = false;
-    // Solid: the fixture, while the collider is active, and its shape in the body's frame.
+    std::uint64_t died_at = 0;  // the physics step count when it was removed
+    // Solid: the fixture, while the collider is active, and its shape in the body's frame, with
+    // what that shape was worked out from (the collider's inputs and its body object's transform).
     b2Fixture* fixture = nullptr;
     Geometry local;
     b2Rot local_rot{0};
-    // The proxy in the contact tree, while active, and the shape in the world it stands for.
+    ShapeInputs local_from;
+    Vec3 body_position;
+    Quat body_rotation;
+    // The proxy in the contact tree, while active, and the shape in the world it stands for (a
+    // trigger's worked out from `placed_from`).
     int proxy = -1;
     Placed placed;
+    ShapeInputs placed_from;
+    int layer = 0;                  // its object's layer when last placed
+    std::uint32_t slot = UINT32_MAX;  // in the trigger contacts' table of rounds, once it has one
 
     // A solid collider's shape in the world, where its body is now.
     Placed solid_placed() const {

@@ -46,28 +46,34 @@ bool Geometry::near(const Geometry& o) const {
            close(half.x, o.half.x) && close(half.y, o.half.y) && close(radius, o.radius);
 }
 
-void size_of(const Collider& c, bool box, Vec3 s, Geometry& g) {
+namespace {
+
+void size_from(Vec2 size, float radius, bool box, Vec3 s, Geometry& g) {
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
     if (box) {
-        Vec2 size = static_cast<const BoxCollider&>(c).size;
         g.half.Set(std::max(min_half_extent, std::fabs(size.x) * sx * 0.5f),
                    std::max(min_half_extent, std::fabs(size.y) * sy * 0.5f));
     } else {
-        g.radius = std::max(0.0f, static_cast<const CircleCollider&>(c).radius * std::max(sx, sy));
+        g.radius = std::max(0.0f, radius * std::max(sx, sy));
     }
 }
 
-Geometry world_geometry(const Collider& c, bool box) {
-    const Object& o = c.object();
-    Vec3 s = o.lossy_scale();
-    Quat q = o.rotation();
-    Vec3 p = o.position();
-    Vec2 off = c.offset;
-    Vec3 d = q.rotate({off.x * s.x, off.y * s.y, 0});
+}  // namespace
+
+void size_of(const Collider& c, bool box, Vec3 s, Geometry& g) {
+    if (box) size_from(static_cast<const BoxCollider&>(c).size, 0, true, s, g);
+    else size_from({}, static_cast<const CircleCollider&>(c).radius, false, s, g);
+}
+
+Geometry world_geometry(const Collider& c, bool box) { return world_geometry(ShapeInputs::of(c, box), box); }
+
+Geometry world_geometry(const ShapeInputs& in, bool box) {
+    Vec3 s = in.scale;
+    Vec3 d = in.rotation.rotate({in.offset.x * s.x, in.offset.y * s.y, 0});
     Geometry g;
-    g.centre.Set(p.x + d.x, p.y + d.y);
-    g.angle = angle_of(q);
-    size_of(c, box, s, g);
+    g.centre.Set(in.position.x + d.x, in.position.y + d.y);
+    g.angle = angle_of(in.rotation);
+    size_from(in.size, in.radius, box, s, g);
     return g;
 }
 

@@ -6,10 +6,9 @@
 #include <box2d/box2d.h>
 
 #include "platform/math.h"
+#include "platform/physics.h"
 
 namespace saga {
-
-class Collider;
 
 inline constexpr float pi = 3.14159265358979f;
 
@@ -27,10 +26,40 @@ struct Geometry {
     bool near(const Geometry& o) const;
 };
 
+// What a collider's shape in the world is worked out from: its object's transform and its own
+// fields. The same inputs give the same shape, so a collider whose inputs are unchanged is not
+// worked out again.
+struct ShapeInputs {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    Vec2 offset;
+    Vec2 size;  // a box's
+    float radius = 0;  // a circle's
+
+    static ShapeInputs of(const Collider& c, bool box) {
+        const Object& o = c.object();
+        ShapeInputs in;
+        in.position = o.position();
+        in.rotation = o.rotation();
+        in.scale = o.lossy_scale();
+        in.offset = c.offset;
+        if (box) in.size = static_cast<const BoxCollider&>(c).size;
+        else in.radius = static_cast<const CircleCollider&>(c).radius;
+        return in;
+    }
+    bool operator==(const ShapeInputs& o) const {
+        return position == o.position && rotation.w == o.rotation.w && rotation.x == o.rotation.x &&
+               rotation.y == o.rotation.y && rotation.z == o.rotation.z && scale == o.scale && offset == o.offset &&
+               size == o.size && radius == o.radius;
+    }
+};
+
 // The collider's size under the scale `s`, into `g`'s half extents (a box) or radius (a circle).
 void size_of(const Collider& c, bool box, Vec3 s, Geometry& g);
 // The collider's shape in the world, from its object's transform.
 Geometry world_geometry(const Collider& c, bool box);
+Geometry world_geometry(const ShapeInputs& in, bool box);
 
 // A box or a circle placed in the world, for the overlap tests of triggers and queries. The sizes
 // are the colliders' own: Box2D's skin around polygons plays no part.
@@ -42,6 +71,9 @@ struct Placed {
     bool box = true;
 
     b2AABB aabb() const;
+    bool operator==(const Placed& o) const {
+        return c == o.c && q.s == o.q.s && q.c == o.q.c && half == o.half && radius == o.radius && box == o.box;
+    }
 };
 
 bool overlap(const Placed& a, const Placed& b);

@@ -66,6 +66,8 @@ struct Physics::Impl {
     std::vector<ColRec*> detached;     // colliders whose body went away, to attach anew
     std::vector<BodyRec*> made_bodies;  // given colliders since the last step: a query places them first
     bool any_dead = false;
+    std::uint64_t steps = 0;  // physics steps begun
+    std::uint64_t reparentings_seen = 0;  // the game's count of reparentings at the last sync
 
     std::vector<ContactEvent> events;
     bool warned_speed = false;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "platform/animation.h"
 
@@ -32,6 +33,10 @@ json read_json(const std::string& file) {
     if (!fs::is_regular_file(file, ec)) fail(file, "", "no such file");
     std::ifstream in(file, std::ios::binary);
     if (!in) fail(file, "", "cannot read the file");
+    // Whole into memory first: the parser reads a string several times faster than a stream.
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::string text = std::move(whole).str();
     // Reading a file's values is recursive, so a nesting deeper than any scene needs is refused
     // before it can exhaust the stack.
     auto bounded = [&file](int depth, json::parse_event_t, json&) {
@@ -40,7 +45,7 @@ json read_json(const std::string& file) {
         return true;
     };
     try {
-        return json::parse(in, bounded);
+        return json::parse(text, bounded);
     } catch (const json::exception& e) {
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
@@ -548,7 +553,7 @@ struct SceneFiles::Impl {
         return pairs;
     }
 
-    // Builds the scene into `into`; throws the first error line.
+    // Builds the scene into `into`; throws the first error line, having freed what it made.
     void build_scene(const Scene& scene, Game& into, Game& layers, Game* outside);
 
     std::string scene_path(const std::string& name_or_path) const {
@@ -624,7 +629,7 @@ void SceneFiles::Impl::build_scene(const Scene& scene, Game& into, Game& layers,
     Scope& scope = b.scope(names, file);
     for (auto& o : scene.objects) b.build_root(o, nullptr, scope, false);
     if (auto err = b.finish()) {
-        for (Object* r : b.roots()) into.destroy(r);
+        into.discard(b.roots());
         throw Fault{*err};
     }
     into.set_ignored_collisions(ignored);
@@ -644,11 +649,8 @@ const std::string& SceneFiles::list_error() const { return impl_->list_error; }
 bool SceneFiles::load(Game& game, const std::string& name_or_path) {
     try {
         Impl::Scene scene = impl_->read_scene(impl_->scene_path(name_or_path));
-        {
-            // Every value is tried in a scratch game first, so a fault leaves `game` as it was.
-            Scratch scratch(impl_->registry);
-            impl_->build_scene(scene, scratch.game, game, &game);
-        }
+        // Nothing made is woken before every value has been written, so on a fault what was
+        // made can go again without a trace.
         impl_->build_scene(scene, game, game, &game);
         impl_->current = scene.names;
         game.awaken_new();

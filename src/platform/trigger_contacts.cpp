@@ -8,7 +8,26 @@ namespace saga {
 
 TriggerContacts::Candidate TriggerContacts::candidate(ColRec* x, ColRec* y) {
     if (y->id < x->id) std::swap(x, y);
-    return {std::uint64_t(x->id) << 32 | y->id, x, y, false};
+    return {std::uint64_t(x->id) << 32 | y->id, x, y, x->slot, y->slot, false};
+}
+
+void TriggerContacts::mark(ColRec& r) {
+    if (r.slot == UINT32_MAX) {
+        if (free_slots_.empty()) {
+            r.slot = static_cast<std::uint32_t>(rounds_.size());
+            rounds_.push_back(0);
+        } else {
+            r.slot = free_slots_.back();
+            free_slots_.pop_back();
+        }
+    }
+    rounds_[r.slot] = round_;
+}
+
+void TriggerContacts::release(ColRec& r) {
+    if (r.slot == UINT32_MAX) return;
+    free_slots_.push_back(r.slot);
+    r.slot = UINT32_MAX;
 }
 
 void TriggerContacts::refresh_proxy(ColRec& r) {
@@ -18,18 +37,29 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
         drop_proxy(r);
         return;
     }
-    if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
-    b2Vec2 old = r.placed.c;
-    if (r.trigger) {
-        Geometry g = world_geometry(*r.c, r.box);
-        r.placed.c = g.centre;
-        r.placed.q.Set(g.angle);
-        r.placed.half = g.half;
-        r.placed.radius = g.radius;
-        r.placed.box = r.box;
-    } else {
-        r.placed = r.solid_placed();
+    if (r.obj->layer != r.layer) {
+        r.layer = r.obj->layer;
+        mark(r);
     }
+    if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
+    Placed now;
+    if (r.trigger) {
+        ShapeInputs in = ShapeInputs::of(*r.c, r.box);
+        if (r.proxy >= 0 && in == r.placed_from) return;  // where it was
+        r.placed_from = in;
+        Geometry g = world_geometry(in, r.box);
+        now.c = g.centre;
+        now.q.Set(g.angle);
+        now.half = g.half;
+        now.radius = g.radius;
+        now.box = r.box;
+    } else {
+        now = r.solid_placed();
+        if (r.proxy >= 0 && now == r.placed) return;
+    }
+    b2Vec2 old = r.placed.c;
+    r.placed = now;
+    mark(r);
     b2AABB aabb = r.placed.aabb();
     if (r.proxy < 0) {
         r.proxy = tree_.CreateProxy(aabb, &r);
@@ -40,6 +70,7 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
 }
 
 void TriggerContacts::drop_proxy(ColRec& r) {
+    mark(r);
     if (r.proxy < 0) return;
     tree_.DestroyProxy(r.proxy);
     r.proxy = -1;
@@ -58,8 +89,12 @@ bool TriggerContacts::related(const ColRec& a, const ColRec& b) {
     return false;
 }
 
-void TriggerContacts::update(std::vector<ContactEvent>& events) {
+void TriggerContacts::update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners) {
     find_candidates();
+    if (stay_listeners != stay_listeners_) {
+        stay_listeners_ = stay_listeners;
+        for (Candidate& c : candidates_) c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+    }
     update_contacts(events);
 }
 
@@ -103,24 +138,44 @@ void TriggerContacts::find_candidates() {
 }
 
 void TriggerContacts::queue(std::vector<ContactEvent>& events, ContactEvent::Kind kind, const Candidate& c) {
-    events.push_back({kind, c.a->ref, c.b->ref});
+    events.push_back({kind, &c.a->ref, &c.b->ref});
 }
 
-// Every candidate tested: begin, stay or end by the change of its touching state. Candidates
-// whose fat boxes part, or that lost a proxy, are dropped (ending if they touched).
+// Every candidate whose colliders moved, changed or went is tested: begin or end by the change
+// of its touching state; the others touch as they did. A stay is queued only where one of the
+// two objects has a behaviour that listens for it. Candidates whose fat boxes part, or that lost
+// a proxy, are dropped (ending if they touched).
 void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
     std::size_t kept = 0;
     for (Candidate& c : candidates_) {
+        if (!retest_all_ && unmoved(c)) {
+            if (c.touching && c.listens) queue(events, ContactEvent::TriggerStay, c);
+            if (&candidates_[kept] != &c) candidates_[kept] = c;
+            ++kept;
+            continue;
+        }
         bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
                     b2TestOverlap(tree_.GetFatAABB(c.a->proxy), tree_.GetFatAABB(c.b->proxy)) && !related(*c.a, *c.b);
         bool now = live && overlap(c.a->placed, c.b->placed);
-        if (now) queue(events, c.touching ? ContactEvent::TriggerStay : ContactEvent::TriggerEnter, c);
-        else if (c.touching) queue(events, ContactEvent::TriggerExit, c);
+        c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+        c.bodied = c.a->holder && c.b->holder && (c.a->holder->rb || c.b->holder->rb);
+        if (now && !c.touching) queue(events, ContactEvent::TriggerEnter, c);
+        else if (now && c.listens) queue(events, ContactEvent::TriggerStay, c);
+        else if (!now && c.touching) queue(events, ContactEvent::TriggerExit, c);
         touching_ += int(now) - int(c.touching);
         c.touching = now;
         if (live) candidates_[kept++] = c;
     }
     candidates_.resize(kept);
+    retest_all_ = false;
+    ++round_;
+}
+
+// Whether the candidate's test can only come out as it did last time: neither collider moved,
+// changed or went since, and a rigid body holds one of them (two static colliders are also kept
+// apart when one's object comes under the other's, which moves neither).
+bool TriggerContacts::unmoved(const Candidate& c) const {
+    return c.bodied && rounds_[c.slot_a] != round_ && rounds_[c.slot_b] != round_;
 }
 
 void TriggerContacts::end_removed(std::vector<ContactEvent>& events) {

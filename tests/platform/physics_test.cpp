@@ -128,6 +128,41 @@ TEST_F(PhysicsTest, ObjectsMovedOnlyByTheirPositionsTouchTriggers) {
     EXPECT_EQ(count("crate:hit:lift"), 0);  // two non-dynamic bodies never collide
 }
 
+// A pair standing still is not tested again, yet its stays go on and what changes without moving
+// anything still reaches it: a shrunk trigger lets go, a grown one takes hold again, and a layer
+// the scene keeps apart parts the pair.
+TEST_F(PhysicsTest, StillPairFollowsChangesThatMoveNothing) {
+    Object* area = object("area", {0, 0});
+    auto* zone = add<CircleCollider>(area);
+    zone->is_trigger = true;
+    zone->radius = 1;
+    Object* crate = game->create_object("crate");  // no listener of its own
+    crate->set_position({0.8f, 0});
+    box(crate, {0.5f, 0.5f});
+    body(crate);
+    steps(40);
+    ASSERT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
+    EXPECT_EQ(count("area:enter:crate"), 1);
+    EXPECT_EQ(count("area:stay:crate"), 39);
+
+    zone->radius = 0.2f;
+    steps(1);
+    EXPECT_EQ(count("area:exit:crate"), 1);
+    zone->radius = 1;
+    steps(1);
+    EXPECT_EQ(count("area:enter:crate"), 2);
+
+    int apart = game->layer("Apart");
+    game->set_ignored_collisions({{0, apart}});
+    steps(1);
+    EXPECT_EQ(count("area:exit:crate"), 1);  // both still on the default layer
+    EXPECT_EQ(count("area:stay:crate"), 40);
+    crate->layer = apart;
+    steps(1);
+    EXPECT_EQ(count("area:exit:crate"), 2);
+    EXPECT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
+}
+
 TEST_F(PhysicsTest, DestroyedObjectInsideATriggerExitsOnceWhileItStillExists) {
     Object* area = object("area", {0, 0});
     box(area, {2, 2}, true);

@@ -1,3 +1,4 @@
+#include "platform/physics.h"
 #include "platform/scene_file.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,7 @@ TEST_F(SceneFileTest, EveryFaultIsOneLineNamingFilePathAndProblemAndCreatesNothi
         std::string file = c.text ? write("bad.json", c.text) : (folder / "missing.json").string();
         game->create_object("Old");
         std::size_t objects = game->objects().size();
+        int bodies = game->physics().body_count();
 
         EXPECT_FALSE(files->load(*game, file));
 
@@ -242,6 +244,8 @@ TEST_F(SceneFileTest, EveryFaultIsOneLineNamingFilePathAndProblemAndCreatesNothi
         ASSERT_FALSE(log.lines().empty());
         EXPECT_EQ(log.lines().back(), line);
         EXPECT_EQ(game->objects().size(), objects);
+        game->frame(Game::physics_step);  // nor does a body or collider it began turn up later
+        EXPECT_EQ(game->physics().body_count(), bodies);
         EXPECT_TRUE(lines.empty());
         EXPECT_EQ(files->check_scene(file), line);  // the checker finds the same fault
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the benchmarks share besides the tests' game fixture: a stopwatch and a contact counter
+// for the bare Box2D worlds.
+
+#include <box2d/box2d.h>
+
+#include <ctime>
+
+namespace saga {
+
+// Seconds of this thread's processor time `f` takes: the machine may be shared, and time spent
+// waiting for it is no cost of the code measured.
+template <class F>
+double timed(F&& f) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    double t0 = now();
+    f();
+    return now() - t0;
+}
+
+// Box2D's contacts now touching, as a listener that only counts (the engine's side delivers its
+// contacts to behaviours).
+struct ContactCounter : b2ContactListener {
+    long long touching = 0;
+    void BeginContact(b2Contact*) override { ++touching; }
+    void EndContact(b2Contact*) override { --touching; }
+};
+
+}  // namespace saga

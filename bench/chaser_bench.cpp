@@ -1,0 +1,222 @@
+// The engine's frame against bare Box2D on a scene shaped like the game's: N chasers standing in a
+// row on a ground strip, each a character body (fixed rotation) with a solid box, a circle trigger
+// that overlaps its neighbours' and the ground, and a behaviour that walks toward the hero while
+// the hero is in sight. Two regimes:
+// - awake: the hero is in sight of every chaser, so every body walks at every step (Box2D's side
+//   carries the triggers as sensors, as the engine has to find those contacts too);
+// - sleeping: the hero is in sight of the few chasers at the end of the row, the others stand
+//   still and Box2D puts them to sleep, as in a level where the player is in one place (Box2D's
+//   side has the solids only: the floor a sleeping world could reach).
+// Box2D's side runs the same chasing rule on its bodies. Each run does the same frames from the
+// same start after a warm-up long enough for still bodies to fall asleep. The summary's counters
+// give the ratios engine / Box2D and each side's cost per chaser at 10,000 against 1,000. Nothing
+// here fails on a time.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "platform/physics.h"
+#include "platform/register.h"
+#include "support/game_fixture.h"
+
+namespace saga {
+namespace {
+
+constexpr int warm_up_frames = 60;  // Box2D puts a body to sleep after half a second still
+constexpr int measured_frames = 100;
+constexpr float spacing = 1.0f;  // between chasers in the row
+constexpr float half_box = 0.4f;
+constexpr float trigger_radius = 0.55f;  // reaches both neighbours' triggers and the ground
+constexpr float walk_speed = 2.0f;
+constexpr float hero_ahead = 20;  // the hero's distance beyond the last chaser of the row
+
+enum class Regime { Awake, Sleeping };
+constexpr const char* regime_name(Regime r) { return r == Regime::Awake ? "awake" : "sleeping"; }
+
+// How far a chaser sees: past the whole row, or only the hero's neighbourhood.
+float sight_for(Regime r, int n) { return r == Regime::Awake ? static_cast<float>(n) * spacing + 2 * hero_ahead : 24; }
+
+float chaser_x(int i) { return static_cast<float>(i) * spacing; }
+float hero_x(int n) { return chaser_x(n - 1) + hero_ahead; }
+float ground_half_width(int n) { return hero_x(n) / 2 + 10; }
+
+// The velocity the chasing rule gives a chaser at `x` now moving at `v`: toward the hero when in
+// sight, as it was otherwise.
+Vec2 chase(float x, Vec2 v, float hero, float sight) {
+    float dx = hero - x;
+    if (std::abs(dx) > sight) return v;
+    return {dx > 0 ? walk_speed : -walk_speed, v.y};
+}
+
+class Chaser : public Behaviour {
+    SAGA_CLASS(Chaser, Behaviour)
+public:
+    ObjectRef hero;
+    float sight = 0;
+    int neighbours = 0;  // triggers and colliders its own trigger touches
+
+    void start() override { body_ = object().get<RigidBody>(); }
+    void fixed_update() override {
+        Vec2 v = body_->velocity();
+        Vec2 to = chase(object().position().x, v, hero->position().x, sight);
+        if (to.x != v.x) body_->set_velocity(to);
+    }
+    void on_trigger_enter(Collider&) override { ++neighbours; }
+    void on_trigger_exit(Collider&) override { --neighbours; }
+
+private:
+    RigidBody* body_ = nullptr;
+};
+
+struct EngineChasers : GameFixture {
+    EngineChasers(int n, Regime regime) : GameFixture(register_platform) {
+        registry.add<Chaser>();
+        Object* ground = game->create_object("ground");
+        ground->set_position({ground_half_width(n) - 10, -0.5f});
+        add<BoxCollider>(ground)->size = {2 * ground_half_width(n), 1};
+        Object* hero = game->create_object("hero");
+        hero->set_position({hero_x(n), half_box});
+        for (int i = 0; i < n; ++i) {
+            Object* o = game->create_object("chaser");
+            o->set_position({chaser_x(i), half_box});
+            add<RigidBody>(o);
+            add<BoxCollider>(o)->size = {2 * half_box, 2 * half_box};
+            auto* trigger = add<CircleCollider>(o);
+            trigger->radius = trigger_radius;
+            trigger->is_trigger = true;
+            auto* chaser = add<Chaser>(o);
+            chaser->hero = ObjectRef(hero);
+            chaser->sight = sight_for(regime, n);
+        }
+        game->awaken_new();
+    }
+    void frame() { game->frame(Game::physics_step); }
+};
+
+struct BareChasers {
+    b2World world{b2Vec2(0, -9.81f)};
+    ContactCounter counter;
+    std::vector<b2Body*> chasers;
+    float hero, sight;
+
+    BareChasers(int n, Regime regime) : hero(hero_x(n)), sight(sight_for(regime, n)) {
+        world.SetContactListener(&counter);
+        b2BodyDef ground_def;
+        ground_def.position.Set(ground_half_width(n) - 10, -0.5f);
+        b2PolygonShape ground_box;
+        ground_box.SetAsBox(ground_half_width(n), 0.5f);
+        world.CreateBody(&ground_def)->CreateFixture(&ground_box, 0);
+        for (int i = 0; i < n; ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.fixedRotation = true;
+            def.position.Set(chaser_x(i), half_box);
+            b2Body* b = world.CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(half_box, half_box);
+            b2FixtureDef solid;
+            solid.shape = &box;
+            solid.density = 1;
+            solid.friction = 0.4f;
+            b->CreateFixture(&solid);
+            if (regime == Regime::Awake) {
+                b2CircleShape circle;
+                circle.m_radius = trigger_radius;
+                b2FixtureDef sensor;
+                sensor.shape = &circle;
+                sensor.isSensor = true;
+                b->CreateFixture(&sensor);
+            }
+            chasers.push_back(b);
+        }
+    }
+    void frame() {
+        for (b2Body* b : chasers) {
+            b2Vec2 v = b->GetLinearVelocity();
+            Vec2 to = chase(b->GetPosition().x, {v.x, v.y}, hero, sight);
+            if (to.x != v.x) b->SetLinearVelocity(b2Vec2(to.x, to.y));
+        }
+        world.Step(Game::physics_step, 8, 3);
+    }
+    int awake() const {
+        int count = 0;
+        for (b2Body* b : chasers) count += b->IsAwake();
+        return count;
+    }
+};
+
+// Milliseconds per frame, by side ("engine", "box2d"), regime and chaser count.
+std::map<std::string, double> results;
+std::string key(const char* side, Regime r, int n) { return std::string(side) + " " + regime_name(r) + " " + std::to_string(n); }
+
+template <class Scene>
+double run(benchmark::State& state, Scene& scene) {
+    for (int i = 0; i < warm_up_frames; ++i) scene.frame();
+    double total = 0;
+    for (auto _ : state) total += timed([&] { scene.frame(); });
+    double ms = total / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ms_per_frame"] = ms;
+    return ms;
+}
+
+void BM_ChasersEngine(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    auto regime = static_cast<Regime>(state.range(1));
+    EngineChasers scene(n, regime);
+    results[key("engine", regime, n)] = run(state, scene);
+    int awake = 0;
+    for (auto& o : scene.game->objects())
+        if (auto* rb = o->get<RigidBody>()) awake += !scene.game->physics().sleeping(*rb);
+    state.counters["awake_bodies"] = awake;
+    state.counters["trigger_pairs"] = scene.game->physics().trigger_pair_count();
+}
+
+void BM_ChasersBox2D(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    auto regime = static_cast<Regime>(state.range(1));
+    BareChasers scene(n, regime);
+    results[key("box2d", regime, n)] = run(state, scene);
+    state.counters["awake_bodies"] = scene.awake();
+    state.counters["contacts"] = static_cast<double>(scene.counter.touching);
+}
+
+// The ratios of the runs above, as counters: engine / Box2D for each regime and count, and each
+// side's cost per chaser at 10,000 over its cost at 1,000.
+void BM_ChasersSummary(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    auto get = [](const char* side, Regime r, int n) {
+        auto it = results.find(key(side, r, n));
+        return it == results.end() ? 0.0 : it->second;
+    };
+    for (Regime r : {Regime::Awake, Regime::Sleeping}) {
+        std::string name = regime_name(r);
+        for (int n : {1000, 3000, 10000}) {
+            double bare = get("box2d", r, n);
+            if (bare > 0) state.counters[name + "_engine_over_box2d_" + std::to_string(n)] = get("engine", r, n) / bare;
+        }
+        for (const char* side : {"engine", "box2d"}) {
+            double small = get(side, r, 1000);
+            if (small > 0) state.counters[name + "_" + side + "_per_chaser_10000_over_1000"] = get(side, r, 10000) / 10 / small;
+        }
+    }
+}
+
+void chaser_args(benchmark::internal::Benchmark* b) {
+    for (Regime r : {Regime::Awake, Regime::Sleeping})
+        for (int n : {1000, 3000, 10000}) b->Args({n, static_cast<int>(r)});
+    b->ArgNames({"chasers", "sleeping"})->Iterations(measured_frames)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ChasersEngine)->Apply(chaser_args);
+BENCHMARK(BM_ChasersBox2D)->Apply(chaser_args);
+BENCHMARK(BM_ChasersSummary)->Iterations(1);
+
+}  // namespace
+}  // namespace saga
