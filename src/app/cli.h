@@ -11,7 +11,7 @@ namespace saga {
 class Registry;
 
 inline constexpr const char* usage_line =
-    "usage: saga [--scene NAME [--spawn X,Y] | --new-game] [--record FILE] | saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] | saga --replay FILE | saga scenario FILE... | saga check [PATH]";
+    "usage: saga [--scene NAME [--spawn X,Y] | --new-game] [--record FILE] | saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] | saga --replay FILE | saga scenario FILE... | saga check [PATH] | saga map SCENE FILE.png [--scale S]";
 
 // What the command line asks for.
 struct Invocation {

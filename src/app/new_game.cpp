@@ -52,13 +52,16 @@ std::optional<std::string> start_game(Game& game, bool new_game, const std::stri
     } else if (!game.load_scene_now(scene)) {
         return "the scene " + scene + " did not load: " + scenes.last_error();
     }
-    if (!spawn) return std::nullopt;
+    if (!spawn || place_hero(game, {spawn->x, spawn->y, 0})) return std::nullopt;
+    return "the scene " + game.active_scene() + " has no hero to place";
+}
+
+bool place_hero(Game& game, Vec3 at) {
     // After the scene's starts, which place the hero at the hub's restart point.
     game.frame(0);
     Object* hero = game.find_with_tag(tags::Player);
-    if (!hero) return "the scene " + game.active_scene() + " has no hero to place";
-    hero->set_position({spawn->x, spawn->y, 0});
-    return std::nullopt;
+    if (hero) hero->set_position(at);
+    return hero != nullptr;
 }
 
 std::optional<Vec2> parse_point(const std::string& text) {
