@@ -33,7 +33,8 @@ const char* type_name(ParameterType t) {
 // The parameter checks of one component class (its bases' are checked with them).
 std::optional<std::string> check_parameter(const ParameterUse& use, const ClassInfo& info, const Component& c) {
     std::string name = use.name_field ? *use.name_field(c) : use.name;
-    if (name.empty()) return std::nullopt;  // the class sets nothing until it is given a name
+    // The class sets nothing until it is given a name, or while its data says it sets another.
+    if (name.empty() || (use.when && !use.when(c))) return std::nullopt;
     const Object& o = c.object();
     const Animator* animator = nullptr;
     std::string on;
@@ -42,7 +43,7 @@ std::optional<std::string> check_parameter(const ParameterUse& use, const ClassI
         animator = static_cast<const Ref<Animator>*>(field)->get();
         on = "the animator of its field \"" + field_name(info, c, field) + "\"";
     } else {
-        animator = o.get_in_children<Animator>();
+        animator = o.get<Animator>();
         on = "its animator";
     }
     // One set at run time, or none yet: nothing to check in the files.

@@ -126,8 +126,9 @@ struct ParameterUse {
     StringField name_field;
     ParameterType type = ParameterType::Bool;
     // The address of the class's Ref<Animator> field it sets the parameter on; none: the animator
-    // of the object or of the first of its children that has one.
+    // of its own object.
     std::function<const void*(const Reflected&)> animator;
+    std::function<bool(const Reflected&)> when;  // none: always
 };
 
 struct ClassInfo {
@@ -250,14 +251,22 @@ public:
         return *this;
     }
     // As sets, where the parameter's name is the value of the string field `name_field`.
-    template <class C, class M>
-    ClassBuilder& sets_named_by(ParameterType type, std::string C::*name_field, M C::*animator) {
+    template <class N, class C, class M>
+    ClassBuilder& sets_named_by(ParameterType type, std::string N::*name_field, M C::*animator) {
         info_.parameters.push_back({{}, string_field(name_field), type, animator_address(animator)});
         return *this;
     }
     template <class C>
     ClassBuilder& sets_named_by(ParameterType type, std::string C::*name_field) {
         info_.parameters.push_back({{}, string_field(name_field), type, {}});
+        return *this;
+    }
+    // The parameter declared last is set only while the bool field `flag` is `value`.
+    template <class C>
+    ClassBuilder& when(bool C::*flag, bool value) {
+        static_assert(std::is_base_of_v<C, T>);
+        if (info_.parameters.empty()) fail("when: no parameter declared before it");
+        info_.parameters.back().when = [flag, value](const Reflected& r) { return static_cast<const T&>(r).*flag == value; };
         return *this;
     }
     // The string field holds a tag the class compares others' tags with.

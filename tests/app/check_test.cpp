@@ -31,13 +31,16 @@ public:
         c.field("rig", &Shaker::rig)
             .field("cue", &Shaker::cue)
             .field("other", &Shaker::other)
+            .field("still", &Shaker::still)
             .sets(ParameterType::Trigger, "Shake", &Shaker::rig)
+            .when(&Shaker::still, false)
             .sets_named_by(ParameterType::Bool, &Shaker::cue)
             .tag_field(&Shaker::other)
             .spawns("Spear");
     }
     Ref<Animator> rig;
     std::string cue, other;
+    bool still = false;
 };
 
 struct CheckTest : ::testing::Test {
@@ -143,12 +146,14 @@ TEST_F(CheckTest, NamesTheCodeSetsOrComparesMustExistInTheData) {
     write("assets/templates/Spear.json", R"({})");
     // A camera rig whose animation has the "Shake" trigger, and an object whose own animation has
     // the bool "Open"; each case changes one thing.
-    auto scene = [](const std::string& rig_parameter, const std::string& own_parameter, const std::string& tag) {
+    auto scene = [](const std::string& rig_parameter, const std::string& own_parameter, const std::string& tag,
+                    bool still = false) {
         return R"({"animations": {"Rig": {"parameters": [)" + rig_parameter + R"(], "states": [{"name": "Still"}]},
                                   "Door": {"parameters": [)" + own_parameter + R"(], "states": [{"name": "Shut"}]}},
                    "objects": [{"name": "Camera", "components": [{"class": "Animator", "controller": "Rig"}]},
                                {"name": "Gate", "components": [{"class": "Animator", "controller": "Door"},
-                                 {"class": "Shaker", "rig": "@Camera", "cue": "Open", "other": ")" + tag + R"("}]}]})";
+                                 {"class": "Shaker", "rig": "@Camera", "cue": "Open", "other": ")" + tag + R"(",
+                                  "still": )" + (still ? "true" : "false") + "}]}]}";
     };
     const std::string shake = R"({"name": "Shake", "type": "trigger"})", open = R"({"name": "Open", "type": "bool"})";
     const std::string file = dir + "/scenes/One.json: Gate: Shaker ";
@@ -161,6 +166,8 @@ TEST_F(CheckTest, NamesTheCodeSetsOrComparesMustExistInTheData) {
         {"all found", scene(shake, open, "Player"), true, ""},
         {"missing parameter", scene(R"({"name": "Shake1", "type": "trigger"})", open, "Player"), true,
          file + R"(sets the trigger "Shake" on the animator of its field "rig" (Camera), whose animation "Rig" has no such parameter)"},
+        {"missing while the class would not set it", scene(R"({"name": "Shake1", "type": "trigger"})", open, "Player", true),
+         true, ""},
         {"wrong type", scene(shake, R"({"name": "Open", "type": "trigger"})", "Player"), true,
          file + R"(sets the bool "Open" on its animator (Gate), whose animation "Door" has it as a trigger)"},
         {"unknown tag", scene(shake, open, "Playr"), true,
