@@ -592,26 +592,27 @@ std::vector<std::string> field_lines(Game& game, const Object& o) {
 
 }  // namespace
 
-void Renderer::draw_debug_labels(Game& game, const View& view, float fps, std::optional<Vec2> pointer) {
-    std::string stats = "FPS " + std::to_string(static_cast<int>(std::lround(fps))) + "   physics steps " +
-                        std::to_string(game.physics_steps()) + "   objects " + std::to_string(game.objects().size()) +
-                        "   " + game.active_scene();
-    Box stats_box{virtual_width / 2.0f - 330, 8, 660, 30};
+namespace {
+constexpr Box stats_box{virtual_width / 2.0f - 330, 8, 660, 30};
+}
+
+Renderer::DebugLabels Renderer::debug_labels(Game& game, const View& view, std::optional<Vec2> pointer) {
     std::vector<Box> keep_clear = hud_;
     keep_clear.push_back(stats_box);
+    DebugLabels out;
 
     // The fields panel first, so it has the first pick of the screen near the pointer.
     const Object* under = pointer ? object_at(game, view.to_world(*pointer)) : nullptr;
-    std::vector<std::string> lines = under ? field_lines(game, *under) : std::vector<std::string>{};
+    if (under) out.fields = field_lines(game, *under);
     constexpr std::size_t max_lines = 30;
-    if (lines.size() > max_lines) lines.resize(max_lines);
-    float line_h = text_size("Ag", TextSize::Small).y, panel_w = 0;
-    for (auto& l : lines) panel_w = std::max(panel_w, text_size(l, TextSize::Small).x);
+    if (out.fields.size() > max_lines) out.fields.resize(max_lines);
+    out.line_height = text_size("Ag", TextSize::Small).y;
+    float panel_w = 0;
+    for (auto& l : out.fields) panel_w = std::max(panel_w, text_size(l, TextSize::Small).x);
     std::vector<LabelRequest> requests;
-    if (!lines.empty()) {
-        Vec2 at{pointer->x, virtual_height - pointer->y};
-        requests.push_back({at, {panel_w + 16, line_h * static_cast<float>(lines.size()) + 12}});
-    }
+    if (under)
+        requests.push_back({{pointer->x, virtual_height - pointer->y},
+                            {panel_w + 16, out.line_height * static_cast<float>(out.fields.size()) + 12}});
     std::vector<const Object*> named;
     for (auto& o : game.objects()) {
         if (o->dying() || !o->active() || canvas_of(*o) || o->name.empty()) continue;
@@ -624,21 +625,26 @@ void Renderer::draw_debug_labels(Game& game, const View& view, float fps, std::o
         requests.push_back({p, text_size(o->name, TextSize::Small) + Vec2{6, 2}});
     }
     auto places = place_labels(requests, keep_clear, {0, 0, virtual_width, virtual_height});
-
-    std::size_t first_name = 0;
-    if (!lines.empty()) {
-        first_name = 1;
-        if (const auto& b = places[0]) {
-            panel({b->x, b->y, b->w, b->h}, {0, 0, 0, 0.75f}, trigger_colour);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                text(lines[i], TextSize::Small, {1, 1, 1, 1}, {b->x + 8, b->y + 6 + line_h * (static_cast<float>(i) + 0.5f)},
-                     TextAlign::Left);
-        }
-    }
-    std::vector<PlacedName> names;
+    std::size_t first_name = under ? 1 : 0;
+    if (under) out.fields_box = places[0];
     for (std::size_t i = first_name; i < places.size(); ++i)
-        if (places[i]) names.push_back({named[i - first_name]->name, {places[i]->x + 3, places[i]->y + 1, places[i]->w - 6, places[i]->h - 2}});
-    draw_names(names);
+        if (places[i])
+            out.names.push_back({named[i - first_name]->name, {places[i]->x + 3, places[i]->y + 1, places[i]->w - 6, places[i]->h - 2}});
+    return out;
+}
+
+void Renderer::draw_debug_labels(Game& game, const View& view, float fps, std::optional<Vec2> pointer) {
+    DebugLabels labels = debug_labels(game, view, pointer);
+    if (const auto& b = labels.fields_box) {
+        panel({b->x, b->y, b->w, b->h}, {0, 0, 0, 0.75f}, trigger_colour);
+        for (std::size_t i = 0; i < labels.fields.size(); ++i)
+            text(labels.fields[i], TextSize::Small, {1, 1, 1, 1},
+                 {b->x + 8, b->y + 6 + labels.line_height * (static_cast<float>(i) + 0.5f)}, TextAlign::Left);
+    }
+    draw_names(labels.names);
+    std::string stats = "FPS " + std::to_string(static_cast<int>(std::lround(fps))) + "   physics steps " +
+                        std::to_string(game.physics_steps()) + "   objects " + std::to_string(game.objects().size()) +
+                        "   " + game.active_scene();
     panel({stats_box.x, stats_box.y, stats_box.w, stats_box.h}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
     text(stats, TextSize::Small, {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, TextAlign::Center);
 }

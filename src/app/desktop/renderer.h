@@ -60,6 +60,17 @@ public:
         Box box;
     };
     void draw_names(const std::vector<PlacedName>& names);
+    // Where the overlay's labels go: the fields of the object under the pointer as lines in a
+    // panel (none when nothing is there or no spot is free), and the object names.
+    struct DebugLabels {
+        std::vector<std::string> fields;
+        std::optional<Box> fields_box;
+        float line_height = 0;
+        std::vector<PlacedName> names;
+    };
+    DebugLabels debug_labels(Game& game, const View& view, std::optional<Vec2> pointer);
+    // Where the screen UI was drawn by the last draw_ui (screen pixels, y down).
+    const std::vector<Box>& hud() const { return hud_; }
     Vec2 text_size(const std::string& s, TextSize size);
     void draw_notice(const std::string& text);
     void end_frame();  // forgets text not drawn for a while
