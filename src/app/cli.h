@@ -12,7 +12,7 @@ namespace saga {
 class Registry;
 
 inline constexpr const char* usage_line =
-    "usage: saga [--scene NAME [--spawn X,Y] | --new-game] [--record FILE] | saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] | saga --replay FILE | saga scenario FILE... | saga check [PATH] | saga soak [--rounds N | --minutes N] [--frames N] [--seed N]";
+    "usage: saga [--scene NAME [--spawn X,Y] | --new-game] [--record FILE] | saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] | saga --replay FILE | saga scenario FILE... | saga check [PATH] | saga map SCENE FILE.png [--scale S] | saga soak [--rounds N | --minutes N] [--frames N] [--seed N]";
 
 // What the command line asks for.
 struct Invocation {

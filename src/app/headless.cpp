@@ -12,7 +12,13 @@ namespace saga {
 
 namespace {
 
-std::string vector_text(Vec3 p) { return "(" + format_number(p.x) + ", " + format_number(p.y) + ")"; }
+// Appended piece by piece: GCC 12's optimiser takes `"(" + text` for an overlapping copy and, with
+// warnings as errors, fails the Release build.
+std::string vector_text(Vec3 p) {
+    std::string text = "(";
+    text.append(format_number(p.x)).append(", ").append(format_number(p.y)).append(")");
+    return text;
+}
 
 void print_summary(Game& game, std::ostream& out) {
     out << "frames: " << game.frame_count() << "\nphysics steps: " << game.physics_steps() << '\n';

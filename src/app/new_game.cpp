@@ -54,16 +54,19 @@ std::optional<std::string> start_game(Game& game, bool new_game, const std::stri
         return "the scene " + scene + " did not load: " + scenes.last_error();
     }
     if (new_game && !spawn) return std::nullopt;
-    // After the scene's starts, which place the hero at the hub's restart point.
-    game.frame(0);
     // A level started by name begins at its start marker, whatever another level's save says.
     if (!spawn)
         if (auto* marker = game.find_component<StartMarker>()) spawn = marker->object().position().xy();
-    if (!spawn) return std::nullopt;
+    if (!spawn || place_hero(game, {spawn->x, spawn->y, 0})) return std::nullopt;
+    return "the scene " + game.active_scene() + " has no hero to place";
+}
+
+bool place_hero(Game& game, Vec3 at) {
+    // After the scene's starts, which place the hero at the hub's restart point.
+    game.frame(0);
     Object* hero = game.find_with_tag(tags::Player);
-    if (!hero) return "the scene " + game.active_scene() + " has no hero to place";
-    hero->set_position({spawn->x, spawn->y, 0});
-    return std::nullopt;
+    if (hero) hero->set_position(at);
+    return hero != nullptr;
 }
 
 std::optional<Vec2> parse_point(const std::string& text) {

@@ -26,6 +26,10 @@ bool start_new_game(Game& game);
 std::optional<std::string> start_game(Game& game, bool new_game, const std::string& scene, const SceneFiles& scenes,
                                       std::optional<Vec2> spawn = std::nullopt);
 
+// Runs the starts of a scene just loaded (a frame of no time), then stands the hero at `at`;
+// false when the scene has no hero.
+bool place_hero(Game& game, Vec3 at);
+
 // "X,Y" as a point; nothing when it is not two numbers.
 std::optional<Vec2> parse_point(const std::string& text);
 

@@ -55,6 +55,8 @@ void BossWalker::bind(ClassBuilder<BossWalker>& c) {
         .op("FlipRight", &BossWalker::FlipRight)
         .op("MoveR", &BossWalker::MoveR)
         .op("MoveL", &BossWalker::MoveL);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &BossWalker::anim);
 }
 
 }  // namespace saga

@@ -58,6 +58,8 @@ void Guardian::bind(ClassBuilder<Guardian>& c) {
         .op("FlipLeft", &Guardian::FlipLeft)
         .op("FlipRight", &Guardian::FlipRight)
         .op("StopMonster", &Guardian::StopMonster);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Attack");
 }
 
 }  // namespace saga

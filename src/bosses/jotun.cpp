@@ -30,6 +30,8 @@ void Jotun::bind(ClassBuilder<Jotun>& c) {
         .field("attack", &Jotun::attack)
         .field("rb", &Jotun::rb)
         .op("CamerShake", &Jotun::CamerShake);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Shake1", &Jotun::CameraAnim);
 }
 
 }  // namespace saga

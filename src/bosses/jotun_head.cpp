@@ -65,6 +65,9 @@ void Jotun_Head::bind(ClassBuilder<Jotun_Head>& c) {
         .field("damaged1", &Jotun_Head::damaged1)
         .field("damaged2", &Jotun_Head::damaged2)
         .op("hit_sounds", &Jotun_Head::hit_sounds);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &Jotun_Head::anim)
+        .sets(ParameterType::Bool, "Phase_2", &Jotun_Head::anim);
 }
 
 }  // namespace saga

@@ -116,6 +116,15 @@ void RararoskBeh::bind(ClassBuilder<RararoskBeh>& c) {
         .op("shoot", &RararoskBeh::shoot)
         .op("RatatoskJumping", &RararoskBeh::RatatoskJumping)
         .op("damged", &RararoskBeh::damged);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Dead", &BossWalker::anim)
+        .sets(ParameterType::Bool, "Idle", &BossWalker::anim)
+        .sets(ParameterType::Bool, "Run", &BossWalker::anim)
+        .sets(ParameterType::Trigger, "Damaged", &BossWalker::anim)
+        .sets(ParameterType::Bool, "Attack", &BossWalker::anim)
+        .sets(ParameterType::Bool, "Attack1", &BossWalker::anim)
+        .sets(ParameterType::Bool, "Attack2", &BossWalker::anim)
+        .sets(ParameterType::Bool, "Shoot", &BossWalker::anim);
 }
 
 }  // namespace saga

@@ -28,6 +28,14 @@ inline constexpr const char* MonsterTarget = "Monster Target";  // where bolts a
 inline constexpr const char* MonsterRotationPoint = "MonsterRotationPoint";  // patrol turn markers
 inline constexpr const char* MonsterRotationPointTwo = "MonsterRotationPointTwo";
 inline constexpr const char* ArmorBarUI = "ArmorBarUI";  // the armour gauge's object
+// The training yard's drills, each for the mark it must reach.
+inline constexpr const char* Ram = "Ram";
+inline constexpr const char* Sled = "Sled";
+inline constexpr const char* Shadow = "Shadow";
+// Every tag above, for `saga check` to hold the scenes' tag fields to.
+inline constexpr const char* all[] = {Player, GM, GM2, Sword, Arrow, Block, Shield, MonsterWeapon, Trap, Ground, Enemy,
+                                      Object, Platform, Fire, Sun, Mjod, SpearWall, MagicWall, MonsterTarget,
+                                      MonsterRotationPoint, MonsterRotationPointTwo, ArmorBarUI, Ram, Sled, Shadow};
 }  // namespace tags
 
 // Whether the other side of a contact carries `tag`.

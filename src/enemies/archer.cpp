@@ -119,6 +119,11 @@ void Archer::bind(ClassBuilder<Archer>& c) {
         .op("FlipRight", &Archer::FlipRight)
         .op("ArrowFire", &Archer::ArrowFire)
         .op("StopMonster", &Archer::StopMonster);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Attack2", &Archer::anim)
+        .sets(ParameterType::Bool, "Attack1", &Archer::anim)
+        .sets(ParameterType::Bool, "Run", &Archer::anim)
+        .sets(ParameterType::Bool, "Idle", &Archer::anim);
 }
 
 }  // namespace saga

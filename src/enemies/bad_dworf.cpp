@@ -58,6 +58,10 @@ void Bad_dworf::bind(ClassBuilder<Bad_dworf>& c) {
                       "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "withLoot",
                       "loot", "Hit", "deathEffect", "BlackExplore", "stonedDwarf", "stonePosition", "AttackName",
                       "MonsterStays", "distanseToDash", "timer", "Dashed", "canDash", "isDead"});
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Block", &MeleeWalker::anim)
+        .sets_named_by(ParameterType::Bool, &SkeletonKind::AttackName, &MeleeWalker::anim);
 }
 
 }  // namespace saga

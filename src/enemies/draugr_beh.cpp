@@ -76,6 +76,11 @@ void Draugr_Beh::bind(ClassBuilder<Draugr_Beh>& c) {
                       "CameraAnim", "thisObject", "target", "Distance", "attackDistance", "visibleZone",
                       "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "ShieldUp",
                       "ShieldHit", "Hit", "deathEffect", "BlackExplore"});
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Fallen", &MeleeWalker::anim);
 }
 
 }  // namespace saga

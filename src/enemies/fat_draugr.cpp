@@ -45,6 +45,12 @@ void FatDraugr::bind(ClassBuilder<FatDraugr>& c) {
                    "thisObject", "target", "Distance", "attackDistance", "NearAttackDistance", "visibleZone",
                    "playerDetected", "readyToAttack", "monsterIsAttacking", "NearAttack", "blood", "bloodPoint", "Hit",
                    "deathEffect", "BlackExplore", "withLoot", "loot"});
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Idle", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack1", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack2", &MeleeWalker::anim);
 }
 
 }  // namespace saga

@@ -26,6 +26,8 @@ void FlipM::bind(ClassBuilder<FlipM>& c) {
         .field("RA", &FlipM::RA)
         .field("Stop", &FlipM::Stop)
         .op("Fliping", &FlipM::Fliping);
+    // The tag of what it turns toward, for saga check.
+    c.tag_field(&FlipM::TargetTeg);
 }
 
 }  // namespace saga

@@ -123,6 +123,10 @@ void GhostController::bind(ClassBuilder<GhostController>& c) {
         .op("Fliping", &GhostController::Fliping)
         .op("FlipLeft", &GhostController::FlipLeft)
         .op("FlipRight", &GhostController::FlipRight);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Dead")
+        .sets(ParameterType::Bool, "Attack")
+        .sets(ParameterType::Trigger, "Damaged");
 }
 
 void SmallDragon::bind(ClassBuilder<SmallDragon>& c) {
@@ -148,6 +152,8 @@ void SmallDragon::bind(ClassBuilder<SmallDragon>& c) {
         .op("Fliping", &SmallDragon::Fliping)
         .op("FlipLeft", &SmallDragon::FlipLeft)
         .op("FlipRight", &SmallDragon::FlipRight);
+    // The animation parameter it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Damaged");
 }
 
 }  // namespace saga

@@ -53,6 +53,10 @@ void FollowIvor::bind(ClassBuilder<FollowIvor>& c) {
         .op("mRun", &FollowIvor::mRun)
         .op("MonsterAttack", &FollowIvor::MonsterAttack)
         .op("StopMonser", &FollowIvor::StopMonser);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Int, "State");
+    // The tag of what it follows, for saga check.
+    c.tag_field(&FollowIvor::TargetTeg);
 }
 
 }  // namespace saga

@@ -43,6 +43,8 @@ void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
         .op("MoveR", &MeleeWalker::MoveR)
         .op("MoveL", &MeleeWalker::MoveL)
         .op("StopMonster", &MeleeWalker::StopMonster);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim);
 }
 
 }  // namespace saga

@@ -48,10 +48,14 @@ void Monster::bind(ClassBuilder<Monster>& c) {
         .field("MonsterLives", &Monster::MonsterLives)
         .field("animator", &Monster::animator)
         .op("Run", &Monster::Run);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Int, "State");
 }
 
 void MoveableMonster::bind(ClassBuilder<MoveableMonster>& c) {
     c.field("speed", &MoveableMonster::speed).field("spear", &MoveableMonster::spear);
+    // The template it throws, for saga check.
+    c.spawns("SPEAR");
 }
 
 }  // namespace saga

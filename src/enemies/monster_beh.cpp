@@ -48,6 +48,9 @@ void MonsterBeh::bind(ClassBuilder<MonsterBeh>& c) {
         .op("Fliping", &MonsterBeh::Fliping)
         .op("GhostMove", &MonsterBeh::GhostMove)
         .op("GhostStop", &MonsterBeh::GhostStop);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Slash")
+        .sets(ParameterType::Trigger, "Blocked");
 }
 
 }  // namespace saga

@@ -38,6 +38,8 @@ void MonsterLives::bind(ClassBuilder<MonsterLives>& c) {
         .field("effect", &MonsterLives::effect)
         .field("PlusPositionX", &MonsterLives::PlusPositionX)
         .field("PlusPositionY", &MonsterLives::PlusPositionY);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Damage");
 }
 
 }  // namespace saga

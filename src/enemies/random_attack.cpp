@@ -42,6 +42,9 @@ void RandomAttack::bind(ClassBuilder<RandomAttack>& c) {
         .field("attackDistance", &RandomAttack::attackDistance)
         .op("RandomNumber", &RandomAttack::RandomNumber)
         .op("SetAttackAnimation", &RandomAttack::SetAttackAnimation);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Attack1")
+        .sets(ParameterType::Trigger, "Attack2");
 }
 
 }  // namespace saga

@@ -98,6 +98,10 @@ void ShootableMonster::bind(ClassBuilder<ShootableMonster>& c) {
         .op("MoveGhostRight", &ShootableMonster::MoveGhostRight)
         .op("CheckIfTimeToFire", &ShootableMonster::CheckIfTimeToFire)
         .op("CheckPlayer", &ShootableMonster::CheckPlayer);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Bool, &ShootableMonster::ShootTriger, &ShootableMonster::anim)
+        .sets(ParameterType::Bool, "Dead 1", &ShootableMonster::anim)
+        .sets(ParameterType::Trigger, "Damage", &ShootableMonster::anim);
 }
 
 }  // namespace saga

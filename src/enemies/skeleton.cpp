@@ -43,6 +43,9 @@ void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
         .op("ContinueMoving", &SkeletonKind::ContinueMoving)
         .op("FallenDown", &SkeletonKind::FallenDown)
         .op("deathExplore", &SkeletonKind::deathExplore);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim)
+        .sets(ParameterType::Trigger, "Damaged", &MeleeWalker::anim);
 }
 
 void Skeleton::fixed_update() {
@@ -78,6 +81,9 @@ void Skeleton::bind(ClassBuilder<Skeleton>& c) {
                       "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "withLoot",
                       "loot", "Hit", "deathEffect", "BlackExplore", "AttackName", "MonsterStays", "isDead", "isDwarf",
                       "stonedDwarf", "stonePosition"});
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
+        .sets_named_by(ParameterType::Bool, &SkeletonKind::AttackName, &MeleeWalker::anim);
 }
 
 }  // namespace saga

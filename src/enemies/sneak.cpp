@@ -31,6 +31,9 @@ void Sneak::bind(ClassBuilder<Sneak>& c) {
         .field("target", &Sneak::target)
         .field("Distance", &Sneak::Distance)
         .field("thisObject", &Sneak::thisObject);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Attack_1", &Sneak::anim)
+        .sets(ParameterType::Trigger, "Dead", &Sneak::anim);
 }
 
 }  // namespace saga

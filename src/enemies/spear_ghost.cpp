@@ -66,6 +66,8 @@ void GhostConroller::bind(ClassBuilder<GhostConroller>& c) {
         .op("MoveGhostLeft", &GhostConroller::MoveGhostLeft)
         .op("MoveGhostRight", &GhostConroller::MoveGhostRight)
         .op("SpearThrow", &GhostConroller::SpearThrow);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets_named_by(ParameterType::Trigger, &GhostConroller::AnimationTriggerName);
 }
 
 void TestSpearThrowwing::bind(ClassBuilder<TestSpearThrowwing>& c) {

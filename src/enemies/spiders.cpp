@@ -108,12 +108,16 @@ void Spider::bind(ClassBuilder<Spider>& c) {
 void BlackSpider::bind(ClassBuilder<BlackSpider>& c) {
     c.field("anim", &BlackSpider::anim).field("AnimTriggerName", &BlackSpider::AnimTriggerName);
     bind_patrol(c);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Death", &BlackSpider::anim);
 }
 
 void SpiderStop::bind(ClassBuilder<SpiderStop>& c) {
     c.field("ThisSpider", &SpiderStop::ThisSpider)
         .field("monsterStands", &SpiderStop::monsterStands)
         .field("anim", &SpiderStop::anim);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Attack", &SpiderStop::anim);
 }
 
 }  // namespace saga

@@ -40,6 +40,10 @@ void TwoAttackWalker::bind(ClassBuilder<TwoAttackWalker>& c) {
         .field("loot", &TwoAttackWalker::loot)
         .op("Fliping", &TwoAttackWalker::Fliping)
         .op("DropLoot", &TwoAttackWalker::DropLoot);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Dead", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Idle", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Run", &MeleeWalker::anim);
 }
 
 void WarChief::update() {
@@ -103,6 +107,11 @@ void WarChief::bind(ClassBuilder<WarChief>& c) {
                       "visibleZone", "playerDetected", "readyToAttack", "monsterIsAttacking", "NearAttack", "blood",
                       "bloodPoint", "Hit", "deathEffect", "BlackExplore", "Support", "supportCalled", "Attack1",
                       "Attack2", "Timer", "TimeToCall", "TimerIsActive", "MonsterStays", "withLoot", "loot"});
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Idle", &MeleeWalker::anim)
+        .sets_named_by(ParameterType::Bool, &WarChief::Attack1, &MeleeWalker::anim)
+        .sets_named_by(ParameterType::Bool, &WarChief::Attack2, &MeleeWalker::anim);
 }
 
 }  // namespace saga

@@ -145,6 +145,12 @@ void wolfBeh::bind(ClassBuilder<wolfBeh>& c) {
         .field("Bonus", &wolfBeh::Bonus)
         .field("MonsterWithBonus", &wolfBeh::MonsterWithBonus);
     bind_walker(c);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &wolfBeh::anim)
+        .sets(ParameterType::Trigger, "Attack", &wolfBeh::anim)
+        .sets(ParameterType::Trigger, "Damaged", &wolfBeh::anim)
+        .sets(ParameterType::Trigger, "Idle", &wolfBeh::anim)
+        .sets(ParameterType::Trigger, "Move", &wolfBeh::anim);
 }
 
 void testmove1::bind(ClassBuilder<testmove1>& c) {
@@ -170,6 +176,14 @@ void testmove1::bind(ClassBuilder<testmove1>& c) {
         .field("IvorNearBoss", &testmove1::IvorNearBoss);
     bind_walker(c);
     c.op("CamerShake", &testmove1::CamerShake);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &testmove1::anim)
+        .sets(ParameterType::Trigger, "Shake1", &testmove1::Camanim)
+        .sets(ParameterType::Trigger, "Attack1", &testmove1::anim)
+        .sets(ParameterType::Trigger, "Attack2", &testmove1::anim)
+        .sets(ParameterType::Trigger, "Attack3", &testmove1::anim)
+        .sets(ParameterType::Trigger, "Idle", &testmove1::anim)
+        .sets(ParameterType::Trigger, "Move", &testmove1::anim);
 }
 
 }  // namespace saga

@@ -20,6 +20,9 @@ void AttackFast::bind(ClassBuilder<AttackFast>& c) {
         .op("StopIvor", &AttackFast::StopIvor)
         .op("ContinueRun", &AttackFast::ContinueRun)
         .op("Attack", &AttackFast::Attack);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Attack1")
+        .sets(ParameterType::Trigger, "Attack2");
 }
 
 }  // namespace saga

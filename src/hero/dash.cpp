@@ -57,6 +57,8 @@ void Dash::bind(ClassBuilder<Dash>& c) {
         .op("DashIvor", &Dash::DashIvor)
         .op("DashLeft", &Dash::DashLeft)
         .op("DashRight", &Dash::DashRight);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "Dash");
 }
 
 }  // namespace saga

@@ -15,6 +15,8 @@ void DeathZone::on_trigger_enter(Collider& other) {
 
 void DeathZone::bind(ClassBuilder<DeathZone>& c) {
     c.field("anim", &DeathZone::anim);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "death", &DeathZone::anim);
 }
 
 }  // namespace saga

@@ -322,6 +322,14 @@ void ivor::bind(ClassBuilder<ivor>& c) {
         .op("IvorRunTouch", &ivor::IvorRunTouch)
         .op("UseArmor", &ivor::UseArmor)
         .op("SkillsUpdate", &ivor::SkillsUpdate);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Bool, "Run")
+        .sets(ParameterType::Bool, "death")
+        .sets(ParameterType::Trigger, "Jump")
+        .sets(ParameterType::Bool, "SittingOn")
+        .sets(ParameterType::Trigger, "Falling");
+    // The template it throws, for saga check.
+    c.spawns("SPEAR");
 }
 
 }  // namespace saga

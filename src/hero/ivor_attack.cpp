@@ -35,6 +35,9 @@ void ivorAttack::bind(ClassBuilder<ivorAttack>& c) {
         .field("damage", &ivorAttack::damage)
         .field("ivorattack", &ivorAttack::ivorattack)
         .op("attackForIvor", &ivorAttack::attackForIvor);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Attack1")
+        .sets(ParameterType::Trigger, "Attack2");
 }
 
 }  // namespace saga

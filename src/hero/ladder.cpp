@@ -113,6 +113,9 @@ void Ladder::bind(ClassBuilder<Ladder>& c) {
         .op("OFF_UP_button", &Ladder::OFF_UP_button)
         .op("ON_DOWN_button", &Ladder::ON_DOWN_button)
         .op("OFF_DOWN_button", &Ladder::OFF_DOWN_button);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "MoveOnLodder", &Ladder::IvorAnim)
+        .sets(ParameterType::Bool, "StayOnLodder", &Ladder::IvorAnim);
 }
 
 void LadderClimbed::bind(ClassBuilder<LadderClimbed>& c) {
@@ -122,6 +125,8 @@ void LadderClimbed::bind(ClassBuilder<LadderClimbed>& c) {
 void LadderAdditionalHandler::bind(ClassBuilder<LadderAdditionalHandler>& c) {
     c.field("IvorAnim", &LadderAdditionalHandler::IvorAnim)
         .field("Ivor", &LadderAdditionalHandler::Ivor);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "StayOnLodder", &LadderAdditionalHandler::IvorAnim);
 }
 
 }  // namespace saga

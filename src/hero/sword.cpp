@@ -45,6 +45,10 @@ void Sword::bind(ClassBuilder<Sword>& c) {
         .op("AttackByButton3", &Sword::AttackByButton3)
         .op("SetB2", &Sword::SetB2)
         .op("SetB3", &Sword::SetB3);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Attack2", &Sword::PlayerAnim)
+        .sets(ParameterType::Trigger, "NewAttack", &Sword::PlayerAnim)
+        .sets(ParameterType::Trigger, "NewAttack2", &Sword::PlayerAnim);
 }
 
 }  // namespace saga

@@ -83,7 +83,7 @@ public:
 
 // An animation state machine as read from an animation file.
 struct AnimationData {
-    enum class ParameterType { Bool, Trigger, Int };
+    using ParameterType = saga::ParameterType;
     struct Parameter {
         std::string name;
         ParameterType type = ParameterType::Bool;

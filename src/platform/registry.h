@@ -20,7 +20,16 @@ namespace saga {
 using json = nlohmann::json;
 
 class Registry;
+class Animator;
 struct AnimationData;
+
+// The kinds of animation parameter a state machine has.
+enum class ParameterType { Bool, Trigger, Int };
+template <>
+struct EnumNames<ParameterType> {
+    static constexpr EnumName<ParameterType> table[] = {
+        {ParameterType::Bool, "bool"}, {ParameterType::Trigger, "trigger"}, {ParameterType::Int, "int"}};
+};
 
 // Turns scene-file values into engine values: object paths, template names and layer names.
 class Resolver {
@@ -108,6 +117,20 @@ enum Hook : unsigned {
     HookDisable = 1u << 13,
 };
 
+// A string field of a component, read without its codec (for the name checks).
+using StringField = std::function<const std::string*(const Reflected&)>;
+
+// An animation parameter a class sets, for `saga check` to find in the animator it goes to.
+struct ParameterUse {
+    std::string name;      // empty when `name_field` holds it
+    StringField name_field;
+    ParameterType type = ParameterType::Bool;
+    // The address of the class's Ref<Animator> field it sets the parameter on; none: the animator
+    // of its own object.
+    std::function<const void*(const Reflected&)> animator;
+    std::function<bool(const Reflected&)> when;  // none: always
+};
+
 struct ClassInfo {
     std::string name;
     const ClassInfo* base = nullptr;
@@ -116,6 +139,10 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;  // the base's first, then this class's, in declaration order
     std::vector<OperationInfo> operations;
     std::vector<ClassValueInfo> values;
+    // What the class's code names that the data must match (this class's own, not its base's).
+    std::vector<ParameterUse> parameters;
+    std::vector<StringField> tag_fields;  // string fields holding a tag the class compares against
+    std::vector<std::string> templates;   // templates the code spawns by name
     unsigned hooks = 0;
     int start_order = 0;  // lower starts first; ties keep creation order
     bool state_behaviour = false;
@@ -212,6 +239,48 @@ public:
         return *this;
     }
 
+    // The animation parameter `name` of `type` that the class sets on the animator of its field
+    // `animator` (a Ref<Animator>), or without one on its object's own.
+    template <class C, class M>
+    ClassBuilder& sets(ParameterType type, const std::string& name, M C::*animator) {
+        info_.parameters.push_back({name, {}, type, animator_address(animator)});
+        return *this;
+    }
+    ClassBuilder& sets(ParameterType type, const std::string& name) {
+        info_.parameters.push_back({name, {}, type, {}});
+        return *this;
+    }
+    // As sets, where the parameter's name is the value of the string field `name_field`.
+    template <class N, class C, class M>
+    ClassBuilder& sets_named_by(ParameterType type, std::string N::*name_field, M C::*animator) {
+        info_.parameters.push_back({{}, string_field(name_field), type, animator_address(animator)});
+        return *this;
+    }
+    template <class C>
+    ClassBuilder& sets_named_by(ParameterType type, std::string C::*name_field) {
+        info_.parameters.push_back({{}, string_field(name_field), type, {}});
+        return *this;
+    }
+    // The parameter declared last is set only while the bool field `flag` is `value`.
+    template <class C>
+    ClassBuilder& when(bool C::*flag, bool value) {
+        static_assert(std::is_base_of_v<C, T>);
+        if (info_.parameters.empty()) fail("when: no parameter declared before it");
+        info_.parameters.back().when = [flag, value](const Reflected& r) { return static_cast<const T&>(r).*flag == value; };
+        return *this;
+    }
+    // The string field holds a tag the class compares others' tags with.
+    template <class C>
+    ClassBuilder& tag_field(std::string C::*field) {
+        info_.tag_fields.push_back(string_field(field));
+        return *this;
+    }
+    // The class's code spawns the template of this name.
+    ClassBuilder& spawns(const std::string& template_name) {
+        info_.templates.push_back(template_name);
+        return *this;
+    }
+
     ClassBuilder& start_order(int order) {
         info_.start_order = order;
         return *this;
@@ -219,6 +288,17 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const;
+
+    template <class C, class M>
+    static std::function<const void*(const Reflected&)> animator_address(M C::*member) {
+        static_assert(std::is_base_of_v<C, T> && std::is_same_v<M, Ref<Animator>>, "an Animator reference field");
+        return [member](const Reflected& r) -> const void* { return &(static_cast<const T&>(r).*member); };
+    }
+    template <class C>
+    static StringField string_field(std::string C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        return [member](const Reflected& r) { return &(static_cast<const T&>(r).*member); };
+    }
 
     // A class's own operation hides an inherited one of the same name.
     void add_operation(OperationInfo op) {

@@ -690,24 +690,33 @@ Object* SceneFiles::instantiate(Game& game, const TemplateData& data, Object* pa
     return o;
 }
 
-std::optional<std::string> SceneFiles::check_scene(const std::string& path) {
+std::optional<std::string> SceneFiles::check_scene(const std::string& path, const Inspect& inspect) {
     try {
         Impl::Scene scene = impl_->read_scene(path);
         Scratch scratch(impl_->registry);
         impl_->build_scene(scene, scratch.game, scratch.game, nullptr);
-        return std::nullopt;
+        return inspect ? inspect(scratch.game) : std::nullopt;
     } catch (const Fault& f) {
         return f.line;
     }
 }
 
-std::optional<std::string> SceneFiles::check_template(const std::string& name) {
+std::optional<std::string> SceneFiles::check_template(const std::string& name, const Inspect& inspect) {
     try {
-        if (!impl_->get_template(nullptr, name).data) return impl_->folder_file("templates", name) + ": no such file";
-        return std::nullopt;
+        auto found = impl_->get_template(nullptr, name).data;
+        if (!found) return impl_->folder_file("templates", name) + ": no such file";
+        if (!inspect) return std::nullopt;
+        Scratch scratch(impl_->registry);
+        instantiate(scratch.game, *found, nullptr);
+        return inspect(scratch.game);
     } catch (const Fault& f) {
         return f.line;
     }
+}
+
+void SceneFiles::forget_read_files() {
+    impl_->assets.template_cache.clear();
+    impl_->assets.animation_cache.clear();
 }
 
 std::optional<std::string> SceneFiles::check_animation(const std::string& name) {

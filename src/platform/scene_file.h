@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,9 +91,13 @@ public:
     const std::string& list_error() const;
 
     // Checks a file without creating anything in a game; returns its error line. Paths in a
-    // scene resolve within its own objects only.
-    std::optional<std::string> check_scene(const std::string& path);
-    std::optional<std::string> check_template(const std::string& name);
+    // scene resolve within its own objects only. `inspect`, when given, then looks over the
+    // objects built in a scratch game (a template's as one copy) and may return an error line.
+    using Inspect = std::function<std::optional<std::string>(Game& scratch)>;
+    std::optional<std::string> check_scene(const std::string& path, const Inspect& inspect = {});
+    std::optional<std::string> check_template(const std::string& name, const Inspect& inspect = {});
+    // Templates and animations of the asset folder are read from disk again when next used.
+    void forget_read_files();
     std::optional<std::string> check_animation(const std::string& name);
 
     struct Impl;

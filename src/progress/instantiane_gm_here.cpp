@@ -16,6 +16,8 @@ void InstantianeGMHere::bind(ClassBuilder<InstantianeGMHere>& c) {
         .field("CreateHere", &InstantianeGMHere::CreateHere)
         .field("Tag", &InstantianeGMHere::Tag)
         .op("InstantiateThis", &InstantianeGMHere::InstantiateThis);
+    // The tag it compares with, for saga check.
+    c.tag_field(&InstantianeGMHere::Tag);
 }
 
 }  // namespace saga

@@ -98,12 +98,16 @@ void CameraController::bind(ClassBuilder<CameraController>& c) {
 void CameraShake::bind(ClassBuilder<CameraShake>& c) {
     c.field("Anim", &CameraShake::Anim)
         .op("CameraShaking", &CameraShake::CameraShaking);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Shake", &CameraShake::Anim);
 }
 
 void CameraLooksDirection::bind(ClassBuilder<CameraLooksDirection>& c) {
     c.field("anim", &CameraLooksDirection::anim)
         .op("CameraLooksLeft", &CameraLooksDirection::CameraLooksLeft)
         .op("CameraLooksRight", &CameraLooksDirection::CameraLooksRight);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "LooksLeft", &CameraLooksDirection::anim);
 }
 
 }  // namespace saga

@@ -21,8 +21,14 @@ void Grass::on_trigger_enter(Collider& other) {
 
 void Tree_opcity::bind(ClassBuilder<Tree_opcity>& c) {
     c.field("anim", &Tree_opcity::anim).field("NameOfBool", &Tree_opcity::NameOfBool);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Bool, &Tree_opcity::NameOfBool, &Tree_opcity::anim);
 }
 
-void Grass::bind(ClassBuilder<Grass>& c) { c.field("anim", &Grass::anim); }
+void Grass::bind(ClassBuilder<Grass>& c) {
+    c.field("anim", &Grass::anim);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "move");
+}
 
 }  // namespace saga

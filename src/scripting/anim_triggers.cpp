@@ -33,6 +33,8 @@ void TrigAnimForIvor::on_trigger_enter(Collider& other) {
 
 void SetBollActive::bind(ClassBuilder<SetBollActive>& c) {
     c.field("anim", &SetBollActive::anim).field("BoolName", &SetBollActive::BoolName);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Bool, &SetBollActive::BoolName, &SetBollActive::anim);
 }
 
 void AnimEnterExit_reuse::bind(ClassBuilder<AnimEnterExit_reuse>& c) {
@@ -40,24 +42,39 @@ void AnimEnterExit_reuse::bind(ClassBuilder<AnimEnterExit_reuse>& c) {
         .field("tagOfObject", &AnimEnterExit_reuse::tagOfObject)
         .field("triggerNameEnter", &AnimEnterExit_reuse::triggerNameEnter)
         .field("triggerNameExit", &AnimEnterExit_reuse::triggerNameExit);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Trigger, &AnimEnterExit_reuse::triggerNameEnter, &AnimEnterExit_reuse::anim)
+        .sets_named_by(ParameterType::Trigger, &AnimEnterExit_reuse::triggerNameExit, &AnimEnterExit_reuse::anim);
+    // The tag it compares with, for saga check.
+    c.tag_field(&AnimEnterExit_reuse::tagOfObject);
 }
 
 void AnimTrigger::bind(ClassBuilder<AnimTrigger>& c) {
     c.field("anim", &AnimTrigger::anim).field("AnimTriggerName", &AnimTrigger::AnimTriggerName);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Bool, &AnimTrigger::AnimTriggerName, &AnimTrigger::anim);
 }
 
 void AnimTriggerByAttack::bind(ClassBuilder<AnimTriggerByAttack>& c) {
     c.field("anim", &AnimTriggerByAttack::anim).field("AnimTriggerName", &AnimTriggerByAttack::AnimTriggerName);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Trigger, &AnimTriggerByAttack::AnimTriggerName, &AnimTriggerByAttack::anim);
 }
 
 void NewAnimTrigger::bind(ClassBuilder<NewAnimTrigger>& c) {
     c.field("stateMachine", &NewAnimTrigger::stateMachine)
         .field("TriggerName", &NewAnimTrigger::TriggerName)
         .field("TriggerTag", &NewAnimTrigger::TriggerTag);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Trigger, &NewAnimTrigger::TriggerName, &NewAnimTrigger::stateMachine);
+    // The tag it compares with, for saga check.
+    c.tag_field(&NewAnimTrigger::TriggerTag);
 }
 
 void TrigAnimForIvor::bind(ClassBuilder<TrigAnimForIvor>& c) {
     c.field("IvorAnim", &TrigAnimForIvor::IvorAnim).field("NameOfAnimTrigger", &TrigAnimForIvor::NameOfAnimTrigger);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Trigger, &TrigAnimForIvor::NameOfAnimTrigger, &TrigAnimForIvor::IvorAnim);
 }
 
 }  // namespace saga

@@ -59,10 +59,14 @@ void Activator_Reuse::bind(ClassBuilder<Activator_Reuse>& c) {
         .field("deActivator", &Activator_Reuse::deActivator)
         .field("TagOfActivator", &Activator_Reuse::TagOfActivator)
         .field("theObject", &Activator_Reuse::theObject);
+    // The tag it compares with, for saga check.
+    c.tag_field(&Activator_Reuse::TagOfActivator);
 }
 
 void TriggerByTag::bind(ClassBuilder<TriggerByTag>& c) {
     c.field("TriggerTag", &TriggerByTag::TriggerTag).field("ShowThis", &TriggerByTag::ShowThis);
+    // The tag it compares with, for saga check.
+    c.tag_field(&TriggerByTag::TriggerTag);
 }
 
 void ShowGO_reuse::bind(ClassBuilder<ShowGO_reuse>& c) { c.field("showThis", &ShowGO_reuse::showThis); }
@@ -73,6 +77,8 @@ void ShowIfPlayerInArea::bind(ClassBuilder<ShowIfPlayerInArea>& c) {
 
 void ShowObjTrigger::bind(ClassBuilder<ShowObjTrigger>& c) {
     c.field("TagName", &ShowObjTrigger::TagName).field("ShowThis", &ShowObjTrigger::ShowThis);
+    // The tag it compares with, for saga check.
+    c.tag_field(&ShowObjTrigger::TagName);
 }
 
 void ShowBssUI::bind(ClassBuilder<ShowBssUI>& c) { c.field("showOrHideThis", &ShowBssUI::showOrHideThis); }

@@ -43,6 +43,8 @@ void instatiate_by_tag::bind(ClassBuilder<instatiate_by_tag>& c) {
     c.field("tagOfOtherObj", &instatiate_by_tag::tagOfOtherObj)
         .field("instantiateThis", &instatiate_by_tag::instantiateThis)
         .field("InstantiateHere", &instatiate_by_tag::InstantiateHere);
+    // The tag it compares with, for saga check.
+    c.tag_field(&instatiate_by_tag::tagOfOtherObj);
 }
 
 void InstantiateParticals::bind(ClassBuilder<InstantiateParticals>& c) {

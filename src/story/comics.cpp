@@ -83,6 +83,8 @@ void PickComics::bind(ClassBuilder<PickComics>& c) {
         .field("comicsNumber", &PickComics::comicsNumber)
         .field("Effect", &PickComics::Effect)
         .field("BookIcon", &PickComics::BookIcon);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "On", &PickComics::BookIcon);
 }
 
 }  // namespace saga

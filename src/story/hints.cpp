@@ -34,6 +34,8 @@ void HintManager::bind(ClassBuilder<HintManager>& c) {
     c.field("anim", &HintManager::anim)
         .field("AnimatorTrigger", &HintManager::AnimatorTrigger)
         .field("timeToDestroy", &HintManager::timeToDestroy);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets_named_by(ParameterType::Trigger, &HintManager::AnimatorTrigger);
 }
 
 }  // namespace saga

@@ -23,10 +23,22 @@ void MovedTrap::on_trigger_enter(Collider& other) {
     if (hero_in(other)) anim->set_trigger("Fall");
 }
 
-void StaticTrap::bind(ClassBuilder<StaticTrap>& c) { c.field("anim", &StaticTrap::anim); }
+void StaticTrap::bind(ClassBuilder<StaticTrap>& c) {
+    c.field("anim", &StaticTrap::anim);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "TrapActive");
+}
 
-void TrapTrigger::bind(ClassBuilder<TrapTrigger>& c) { c.field("anim", &TrapTrigger::anim); }
+void TrapTrigger::bind(ClassBuilder<TrapTrigger>& c) {
+    c.field("anim", &TrapTrigger::anim);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "TrapOn");
+}
 
-void MovedTrap::bind(ClassBuilder<MovedTrap>& c) { c.field("anim", &MovedTrap::anim); }
+void MovedTrap::bind(ClassBuilder<MovedTrap>& c) {
+    c.field("anim", &MovedTrap::anim);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Fall", &MovedTrap::anim);
+}
 
 }  // namespace saga

@@ -41,6 +41,8 @@ void DoorTeleport::bind(ClassBuilder<DoorTeleport>& c) {
     c.field("anim", &DoorTeleport::anim)
         .field("Sounds", &DoorTeleport::Sounds)
         .field("TeleportTrigger", &DoorTeleport::TeleportTrigger);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Redirect", &DoorTeleport::anim);
 }
 
 void DoorExit::bind(ClassBuilder<DoorExit>& c) { c.field("DT", &DoorExit::DT); }

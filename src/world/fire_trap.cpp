@@ -25,6 +25,8 @@ void fire_trap::bind(ClassBuilder<fire_trap>& c) {
         .field("itsFireBall", &fire_trap::itsFireBall)
         .field("anim", &fire_trap::anim)
         .field("sound", &fire_trap::sound);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Fallen", &fire_trap::anim);
 }
 
 }  // namespace saga

@@ -43,6 +43,8 @@ void Gates::bind(ClassBuilder<Gates>& c) {
         .field("gm", &Gates::gm)
         .field("Sounds", &Gates::Sounds)
         .field("Sounds2", &Gates::Sounds2);
+    // The animation parameters it sets on its own animator, for saga check.
+    c.sets(ParameterType::Trigger, "OpenGate");
 }
 
 void GatesKey::bind(ClassBuilder<GatesKey>& c) { c.field("gate", &GatesKey::gate); }

@@ -56,6 +56,8 @@ void HammerLeft::bind(ClassBuilder<HammerLeft>& c) {
         .field("timer", &HammerLeft::timer)
         .field("time", &HammerLeft::time)
         .field("pushed", &HammerLeft::pushed);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Falling", &HammerLeft::IvorAnim);
 }
 
 }  // namespace saga

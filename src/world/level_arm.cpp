@@ -25,6 +25,15 @@ void LevelArm::bind(ClassBuilder<LevelArm>& c) {
         .field("TriggerName2", &LevelArm::TriggerName2)
         .field("isBool", &LevelArm::isBool)
         .field("ActionSound", &LevelArm::ActionSound);
+    // The animation parameters it sets, for saga check.
+    c.sets_named_by(ParameterType::Bool, &LevelArm::TriggerName1, &LevelArm::anim)
+        .when(&LevelArm::isBool, true)
+        .sets_named_by(ParameterType::Trigger, &LevelArm::TriggerName1, &LevelArm::anim)
+        .when(&LevelArm::isBool, false)
+        .sets_named_by(ParameterType::Trigger, &LevelArm::TriggerName2, &LevelArm::anim)
+        .when(&LevelArm::isBool, false)
+        .sets(ParameterType::Trigger, "TurnR", &LevelArm::ThisAnim)
+        .sets(ParameterType::Trigger, "TurnL", &LevelArm::ThisAnim);
 }
 
 }  // namespace saga

@@ -69,6 +69,8 @@ void RunicGates::bind(ClassBuilder<RunicGates>& c) {
         .field("openSound", &RunicGates::openSound)
         .field("HintTrigger", &RunicGates::HintTrigger)
         .field("opened", &RunicGates::opened);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "On", &RunicGates::anim);
 }
 
 void KeyRunes::bind(ClassBuilder<KeyRunes>& c) {

@@ -43,6 +43,9 @@ void Troll_guardian::bind(ClassBuilder<Troll_guardian>& c) {
         .field("isOpened", &Troll_guardian::isOpened)
         .op("OpenWay", &Troll_guardian::OpenWay)
         .op("closeWay", &Troll_guardian::closeWay);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Opened", &Troll_guardian::anim)
+        .sets(ParameterType::Trigger, "Hit", &Troll_guardian::anim);
 }
 
 }  // namespace saga

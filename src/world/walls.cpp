@@ -42,6 +42,8 @@ void DestructibleWall::bind(ClassBuilder<DestructibleWall>& c) {
     c.field("anim", &DestructibleWall::anim)
         .field("wallCollider", &DestructibleWall::wallCollider)
         .field("gm", &DestructibleWall::gm);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "On", &DestructibleWall::anim);
 }
 
 }  // namespace saga

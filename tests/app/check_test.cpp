@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/animation.h"
 #include "platform/register.h"
 #include "platform/registry.h"
 
@@ -22,10 +23,31 @@ public:
     ObjectRef target;
 };
 
+// Declares what its code would set and compare, for the name checks.
+class Shaker : public Component {
+    SAGA_CLASS(Shaker, Component)
+public:
+    static void bind(ClassBuilder<Shaker>& c) {
+        c.field("rig", &Shaker::rig)
+            .field("cue", &Shaker::cue)
+            .field("other", &Shaker::other)
+            .field("still", &Shaker::still)
+            .sets(ParameterType::Trigger, "Shake", &Shaker::rig)
+            .when(&Shaker::still, false)
+            .sets_named_by(ParameterType::Bool, &Shaker::cue)
+            .tag_field(&Shaker::other)
+            .spawns("Spear");
+    }
+    Ref<Animator> rig;
+    std::string cue, other;
+    bool still = false;
+};
+
 struct CheckTest : ::testing::Test {
     CheckTest() {
         register_platform(registry);
         registry.add<Pointer>();
+        registry.add<Shaker>();
         folder = fs::path(::testing::TempDir()) / ("check_" + std::to_string(::getpid()) + "_" +
                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
@@ -130,6 +152,58 @@ TEST_F(CheckTest, LoopsOfLinksAreNoFilesAndStopNothing) {
 TEST_F(CheckTest, AMissingPathIsOneFault) {
     for (std::string missing : {(folder / "nowhere").string(), (folder / std::string(300, 'N')).string()})
         EXPECT_EQ(check(missing), (std::pair{std::vector<std::string>{missing + ": no such file or folder"}, 1}));
+}
+
+TEST_F(CheckTest, NamesTheCodeSetsOrComparesMustExistInTheData) {
+    std::string dir = (folder / "assets").string();
+    write("assets/scenes/index.json", R"(["One"])");
+    write("assets/templates/Spear.json", R"({})");
+    // A camera rig whose animation has the "Shake" trigger, and an object whose own animation has
+    // the bool "Open"; each case changes one thing.
+    auto scene = [](const std::string& rig_parameter, const std::string& own_parameter, const std::string& tag,
+                    bool still = false) {
+        return R"({"animations": {"Rig": {"parameters": [)" + rig_parameter + R"(], "states": [{"name": "Still"}]},
+                                  "Door": {"parameters": [)" + own_parameter + R"(], "states": [{"name": "Shut"}]}},
+                   "objects": [{"name": "Camera", "components": [{"class": "Animator", "controller": "Rig"}]},
+                               {"name": "Gate", "components": [{"class": "Animator", "controller": "Door"},
+                                 {"class": "Shaker", "rig": "@Camera", "cue": "Open", "other": ")" + tag + R"(",
+                                  "still": )" + (still ? "true" : "false") + "}]}]}";
+    };
+    const std::string shake = R"({"name": "Shake", "type": "trigger"})", open = R"({"name": "Open", "type": "bool"})";
+    const std::string file = dir + "/scenes/One.json: Gate: Shaker ";
+    struct Case {
+        const char* what;
+        std::string scene;
+        bool spear;
+        std::string error;  // empty: clean
+    } cases[] = {
+        {"all found", scene(shake, open, "Player"), true, ""},
+        {"missing parameter", scene(R"({"name": "Shake1", "type": "trigger"})", open, "Player"), true,
+         file + R"(sets the trigger "Shake" on the animator of its field "rig" (Camera), whose animation "Rig" has no such parameter)"},
+        {"missing while the class would not set it", scene(R"({"name": "Shake1", "type": "trigger"})", open, "Player", true),
+         true, ""},
+        {"wrong type", scene(shake, R"({"name": "Open", "type": "trigger"})", "Player"), true,
+         file + R"(sets the bool "Open" on its animator (Gate), whose animation "Door" has it as a trigger)"},
+        {"unknown tag", scene(shake, open, "Playr"), true,
+         file + R"(field "other" compares with "Playr", which is not a tag of the game)"},
+        {"missing template", scene(shake, open, "Player"), false,
+         file + R"(spawns the template "Spear", which is not in the asset folder)"},
+    };
+    for (const Case& c : cases) {
+        write("assets/scenes/One.json", c.scene);
+        if (!c.spear) fs::remove(folder / "assets/templates/Spear.json");
+        std::vector<std::string> want;
+        if (!c.error.empty()) want.push_back(c.error);
+        EXPECT_EQ(check_assets(dir, registry), want) << c.what;
+    }
+}
+
+TEST_F(CheckTest, ATemplatesNamesAreCheckedInACopyOfIt) {
+    std::string dir = (folder / "assets").string();
+    write("assets/animations/Rig.json", R"({"states": [{"name": "Still"}]})");
+    write("assets/templates/Spear.json", R"({"components": [{"class": "Animator", "controller": "Rig"},
+                                                 {"class": "Shaker", "rig": "@.", "other": "Sword"}]})");
+    EXPECT_EQ(check_assets(dir, registry), std::vector<std::string>{dir + R"(/templates/Spear.json: Spear: Shaker sets the trigger "Shake" on the animator of its field "rig" (Spear), whose animation "Rig" has no such parameter)"});
 }
 
 }  // namespace

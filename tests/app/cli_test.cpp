@@ -77,7 +77,7 @@ TEST(CommandLine, Modes) {
     EXPECT_EQ(parse_arguments({"soak", "--minutes", "60"}).soak.minutes, 60);
     auto spawn = parse_arguments({"--headless", "--spawn", "-1650.5,-180"}).headless.spawn;
     ASSERT_TRUE(spawn);
-    EXPECT_EQ(*spawn, Vec2(-1650.5f, -180));
+    EXPECT_EQ(*spawn, (Vec2{-1650.5f, -180}));
 }
 
 TEST(CommandLine, UsageExitsWithTwo) {

@@ -10,8 +10,6 @@
 namespace saga {
 namespace {
 
-constexpr float never = -1;
-
 const char* const walker_triggers[] = {"Dead", "Idle", "Attack", "Move", "Damaged", "Attack1", "Attack2", "Attack3", "Attack_1"};
 
 struct Walkers : EnemyFixture {

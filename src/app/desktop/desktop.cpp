@@ -17,13 +17,14 @@
 #include "app/desktop/house_adverts.h"
 #include "app/desktop/system_browser.h"
 #include "app/desktop/input_map.h"
-#include "app/desktop/png.h"
+#include "app/desktop/picture.h"
 #include "app/desktop/renderer.h"
 #include "app/desktop/scene_query.h"
 #include "app/desktop/settings.h"
 #include "app/desktop/sound.h"
 #include "app/game_setup.h"
 #include "app/paths.h"
+#include "app/reload.h"
 #include "app/replay.h"
 #include "app/register_all.h"
 #include "common/keys.h"
@@ -85,7 +86,7 @@ int print_pixel(int argc, char** argv) {
     }
     auto pic = read_png(argv[2]);
     if (!pic) {
-        std::fprintf(stderr, "%s: not a PNG this game wrote\n", argv[2]);
+        std::fprintf(stderr, "%s: not a PNG picture\n", argv[2]);
         return 1;
     }
     char* end_x = nullptr;
@@ -162,6 +163,8 @@ private:
     void settings_changed(const Settings& before);
     void apply_settings();
     void change(const Settings& changed, const std::string& notice);
+    void notify(const std::string& text, double seconds);
+    void reload();  // the current scene again from its file
     // Menus by keyboard and pad; each returns true when it took the press.
     bool menu_move(int dx, int dy);
     bool menu_choose();
@@ -206,6 +209,7 @@ private:
     int next_pointer_ = 0;
     bool focused_ = true;
     bool debug_ = false;
+    std::optional<Vec2> mouse_;  // where the mouse is, for the debug overlay
     bool running_ = true;
     std::string notice_;
     double notice_until_ = 0;
@@ -381,7 +385,7 @@ void DesktopApp::draw(float fps) {
     controls_.set_pad_shown(game().find_with_tag(tags::Player) != nullptr && !loading_screen);
     controls_.set_pause_shown(!loading_screen);
     renderer_->draw_world(game(), camera_);
-    if (debug_) renderer_->draw_debug(game(), camera_.view, fps);
+    if (debug_) renderer_->draw_colliders(game(), camera_.view);
     // The half-transparent buttons light up while touched; the game keeps its own colours.
     std::vector<std::pair<Image*, Color>> lit;
     for (auto& [pointer, o] : held_)
@@ -392,6 +396,7 @@ void DesktopApp::draw(float fps) {
     renderer_->draw_ui(game());
     for (auto it = lit.rbegin(); it != lit.rend(); ++it) it->first->color = it->second;  // a button held twice: the first saved colour last
     draw_focus();
+    if (debug_) renderer_->draw_debug_labels(game(), camera_.view, fps, mouse_);
     renderer_->draw_controls(controls_);
     renderer_->draw_advert(adverts_);
     if (now_ < notice_until_) renderer_->draw_notice(notice_);
@@ -415,9 +420,9 @@ bool DesktopApp::take_screenshot() {
     SDL_SetRenderTarget(sdl_renderer_, screen_);
     int rc = SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pic.rgb.data(), virtual_width * 3);
     SDL_SetRenderTarget(sdl_renderer_, nullptr);
-    if (rc != 0 || !write_png(options_.screenshot_file, pic)) {
-        std::fprintf(stderr, "saga: cannot write the screenshot %s: %s\n", options_.screenshot_file.c_str(),
-                     rc != 0 ? SDL_GetError() : "write failed");
+    std::string error = rc != 0 ? SDL_GetError() : "";
+    if (rc != 0 || !write_png(options_.screenshot_file, pic, error)) {
+        std::fprintf(stderr, "saga: cannot write the screenshot %s: %s\n", options_.screenshot_file.c_str(), error.c_str());
         return false;
     }
     Object* hero = game().find_with_tag(tags::Player);
@@ -450,8 +455,22 @@ void DesktopApp::settings_changed(const Settings& before) {
 
 void DesktopApp::change(const Settings& changed, const std::string& notice) {
     change_player_settings(changed);
-    notice_ = notice;
-    notice_until_ = now_ + 2;
+    notify(notice, 2);
+}
+
+void DesktopApp::notify(const std::string& text, double seconds) {
+    notice_ = text;
+    notice_until_ = now_ + seconds;
+}
+
+void DesktopApp::reload() {
+    // A replay holds input only: a reload in the middle would make it play back differently.
+    if (recorder_) return notify("No reload while recording", 3);
+    auto error = reload_scene(game(), setup_->scenes);
+    // The load ended every press the scene had.
+    game_pointers_.clear();
+    if (error) log_.write("Reload: " + *error);
+    notify(error ? *error : "Reloaded " + game().active_scene(), error ? 8 : 2);
 }
 
 void DesktopApp::handle(const SDL_Event& e) {
@@ -475,6 +494,8 @@ void DesktopApp::handle(const SDL_Event& e) {
                 pointer_down(-1, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             break;
         case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                mouse_ = to_virtual(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
                 pointer_move(-1, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             break;
@@ -586,6 +607,7 @@ void DesktopApp::key(const SDL_KeyboardEvent& k, bool down) {
                 change(next, next.fullscreen ? "Fullscreen" : "Windowed");
                 return;
             case SDLK_F3: debug_ = !debug_; return;
+            case SDLK_F4: reload(); return;
             case SDLK_F5:
             case SDLK_F6:
                 next.control_size += code == SDLK_F6 ? settings_step : -settings_step;

@@ -373,7 +373,17 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
 // ---------------------------------------------------------------- UI
 
 void Renderer::draw_ui(const Game& game) {
+    hud_.clear();
+    drawing_ui_ = true;
     for (Canvas* c : canvases(game)) draw_widgets(c->object(), {*c, {0, 0}, 1});
+    drawing_ui_ = false;
+}
+
+void Renderer::record_hud(const std::array<float, 4>& b) {
+    // A backdrop over most of the screen (a menu's, a fade) is not a place labels must avoid.
+    float w = b[2] - b[0], h = b[3] - b[1];
+    if (!drawing_ui_ || w * h > virtual_width * virtual_height / 2.0f) return;
+    hud_.push_back({b[0], virtual_height - b[3], w, h});
 }
 
 std::array<float, 4> Renderer::Widget::box(Vec2 size) const {
@@ -410,9 +420,10 @@ void Renderer::draw_widgets(const Object& o, const CanvasPlace& place) {
 }
 
 void Renderer::draw_image(const Image& image, const Widget& w) {
-    if (image.fill <= 0) return;
+    if (image.fill <= 0 || image.color.a <= 0) return;
     Vec2 c = w.centre;
     auto b = w.box(image.size);
+    record_hud(b);
     float f = std::min(image.fill, 1.0f);
     if (image.fill_direction == FillDirection::Radial && f < 1) {
         // A pie from the top, clockwise.
@@ -435,6 +446,7 @@ void Renderer::draw_image(const Image& image, const Widget& w) {
 
 void Renderer::draw_slider(const Slider& slider, const Widget& w) {
     auto b = w.box(slider.size);
+    record_hud(b);
     float span = slider.max - slider.min;
     float f = span != 0 ? std::clamp((slider.value - slider.min) / span, 0.0f, 1.0f) : 0.0f;
     float r = (b[3] - b[1]) * 0.3f;
@@ -444,6 +456,7 @@ void Renderer::draw_slider(const Slider& slider, const Widget& w) {
 
 void Renderer::draw_button(const Button& button, const Widget& w) {
     auto b = w.box(button.size);
+    record_hud(b);
     // A button with no image of its own gets the standard panel, so it never goes unseen.
     if (!w.object.get<Image>()) panel({b[0], virtual_height - b[3], b[2] - b[0], b[3] - b[1]}, panel_fill, rune_gold);
     if (!button.interactable) fill(on_screen(rect_shape(b[0], b[1], b[2], b[3])), {0, 0, 0, 0.45f});
@@ -511,6 +524,12 @@ void Renderer::text(const std::string& s, TextSize size, Color color, SDL_FPoint
     float x = align == TextAlign::Left ? at.x : align == TextAlign::Right ? at.x - static_cast<float>(l->w) : at.x - static_cast<float>(l->w) / 2;
     SDL_FRect dst{std::round(x), std::round(at.y - static_cast<float>(l->h) / 2), static_cast<float>(l->w), static_cast<float>(l->h)};
     SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
+    if (drawing_ui_) hud_.push_back({dst.x, dst.y, dst.w, dst.h});
+}
+
+Vec2 Renderer::text_size(const std::string& s, TextSize size) {
+    Label* l = label(s, size);
+    return l ? Vec2{static_cast<float>(l->w), static_cast<float>(l->h)} : Vec2{};
 }
 
 void Renderer::end_frame() {
@@ -579,34 +598,133 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
     }
 }
 
-void Renderer::draw_debug(Game& game, const View& view, float fps) {
+void Renderer::draw_colliders(const Game& game, const View& view) {
     for (auto& o : game.objects()) {
         if (o->dying() || !o->active() || canvas_of(*o)) continue;
-        bool named = o->get<Sprite>() != nullptr;
         for (auto& comp : o->components()) {
             auto* col = dynamic_cast<const Collider*>(comp.get());
             if (!col) continue;
-            named = true;
             const auto& outlines = collider_outlines();
             if (auto it = outlines.find(typeid(*col)); it != outlines.end())
                 outline(it->second(*col, view), col->is_trigger ? trigger_colour : solid_colour);
         }
-        if (named) {
-            Vec2 p = view.to_screen(o->position().xy());
-            if (p.x > -50 && p.x < virtual_width + 50 && p.y > -20 && p.y < virtual_height + 20)
-                text(o->name, TextSize::Small, {1, 1, 1, 0.85f}, {p.x, p.y - 14}, TextAlign::Center);
+    }
+}
+
+void Renderer::draw_names(const std::vector<PlacedName>& names) {
+    for (const PlacedName& n : names) {
+        panel({n.box.x - 3, n.box.y - 1, n.box.w + 6, n.box.h + 2}, {0, 0, 0, 0.55f}, {0, 0, 0, 0});
+        text(n.text, TextSize::Small, {1, 1, 1, 0.9f}, {n.box.x + n.box.w / 2, n.box.y + n.box.h / 2}, TextAlign::Center);
+    }
+}
+
+namespace {
+
+// The object drawn or colliding under a world point: of those whose sprite or collider box holds
+// it, the smallest, as the most particular thing there.
+const Object* object_at(const Game& game, Vec2 world) {
+    const Object* best = nullptr;
+    float best_area = 0;
+    auto consider = [&](const Object& o, Vec2 centre, Vec2 size) {
+        Vec3 local = o.inverse_transform_point({world.x, world.y, 0});
+        Vec2 d = local.xy() - centre;
+        if (std::fabs(d.x) > size.x / 2 || std::fabs(d.y) > size.y / 2) return;
+        Vec3 s = o.lossy_scale();
+        float area = std::fabs(size.x * s.x * size.y * s.y);
+        if (!best || area < best_area) best = &o, best_area = area;
+    };
+    for (auto& o : game.objects()) {
+        if (o->dying() || !o->active() || canvas_of(*o)) continue;
+        for (auto& c : o->components()) {
+            if (auto* sprite = dynamic_cast<const Sprite*>(c.get())) consider(*o, {}, sprite->look.size);
+            else if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) consider(*o, box->offset, box->size);
+            else if (auto* circle = dynamic_cast<const CircleCollider*>(c.get()))
+                consider(*o, circle->offset, Vec2{circle->radius, circle->radius} * 2);
         }
     }
+    return best;
+}
+
+// "Class" then "  field: value" for each registered field of each component, long values cut.
+std::vector<std::string> field_lines(Game& game, const Object& o) {
+    std::vector<std::string> lines{o.name};
+    for (auto& c : o.components()) {
+        const ClassInfo* info = c->class_info();
+        if (!info) continue;
+        lines.push_back(info->name);
+        for (const FieldInfo& f : info->fields) {
+            std::string v = json_text(f.read(*c, game));
+            if (v.size() > 60) v = v.substr(0, 57) + "...";
+            lines.push_back("  " + f.name + ": " + v);
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+namespace {
+constexpr Box stats_box{virtual_width / 2.0f - 330, 8, 660, 30};
+}
+
+Renderer::DebugLabels Renderer::debug_labels(Game& game, const View& view, std::optional<Vec2> pointer) {
+    std::vector<Box> keep_clear = hud_;
+    keep_clear.push_back(stats_box);
+    DebugLabels out;
+
+    // The fields panel first, so it has the first pick of the screen near the pointer.
+    const Object* under = pointer ? object_at(game, view.to_world(*pointer)) : nullptr;
+    if (under) out.fields = field_lines(game, *under);
+    constexpr std::size_t max_lines = 30;
+    if (out.fields.size() > max_lines) out.fields.resize(max_lines);
+    out.line_height = text_size("Ag", TextSize::Small).y;
+    float panel_w = 0;
+    for (auto& l : out.fields) panel_w = std::max(panel_w, text_size(l, TextSize::Small).x);
+    std::vector<LabelRequest> requests;
+    if (under)
+        requests.push_back({{pointer->x, virtual_height - pointer->y},
+                            {panel_w + 16, out.line_height * static_cast<float>(out.fields.size()) + 12}});
+    std::vector<const Object*> named;
+    for (auto& o : game.objects()) {
+        if (o->dying() || !o->active() || canvas_of(*o) || o->name.empty()) continue;
+        bool shown = o->get<Sprite>() || std::any_of(o->components().begin(), o->components().end(), [](auto& c) {
+                         return dynamic_cast<const Collider*>(c.get()) != nullptr;
+                     });
+        Vec2 p = view.to_screen(o->position().xy());
+        if (!shown || p.x < 0 || p.x > virtual_width || p.y < 0 || p.y > virtual_height) continue;
+        named.push_back(o.get());
+        requests.push_back({p, text_size(o->name, TextSize::Small) + Vec2{6, 2}});
+    }
+    auto places = place_labels(requests, keep_clear, {0, 0, virtual_width, virtual_height});
+    std::size_t first_name = under ? 1 : 0;
+    if (under) out.fields_box = places[0];
+    for (std::size_t i = first_name; i < places.size(); ++i)
+        if (places[i])
+            out.names.push_back({named[i - first_name]->name, {places[i]->x + 3, places[i]->y + 1, places[i]->w - 6, places[i]->h - 2}});
+    return out;
+}
+
+void Renderer::draw_debug_labels(Game& game, const View& view, float fps, std::optional<Vec2> pointer) {
+    DebugLabels labels = debug_labels(game, view, pointer);
+    if (const auto& b = labels.fields_box) {
+        panel({b->x, b->y, b->w, b->h}, {0, 0, 0, 0.75f}, trigger_colour);
+        for (std::size_t i = 0; i < labels.fields.size(); ++i)
+            text(labels.fields[i], TextSize::Small, {1, 1, 1, 1},
+                 {b->x + 8, b->y + 6 + labels.line_height * (static_cast<float>(i) + 0.5f)}, TextAlign::Left);
+    }
+    draw_names(labels.names);
     std::string stats = "FPS " + std::to_string(static_cast<int>(std::lround(fps))) + "   physics steps " +
                         std::to_string(game.physics_steps()) + "   objects " + std::to_string(game.objects().size()) +
                         "   " + game.active_scene();
-    panel({virtual_width / 2.0f - 330, 8, 660, 30}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
+    panel({stats_box.x, stats_box.y, stats_box.w, stats_box.h}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
     text(stats, TextSize::Small, {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, TextAlign::Center);
 }
 
 void Renderer::draw_notice(const std::string& s) {
     if (s.empty()) return;
-    panel({virtual_width / 2.0f - 200, virtual_height - 84.0f, 400, 44}, panel_fill, rune_gold);
+    // As wide as its text, so an error line from a reload shows whole.
+    float w = std::clamp(text_size(s, TextSize::Body).x + 40, 400.0f, virtual_width - 20.0f);
+    panel({(virtual_width - w) / 2, virtual_height - 84.0f, w, 44}, panel_fill, rune_gold);
     text(s, TextSize::Body, text_colour, {virtual_width / 2.0f, virtual_height - 62.0f}, TextAlign::Center);
 }
 

@@ -6,10 +6,12 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "app/desktop/labels.h"
 #include "app/desktop/scene_query.h"
 #include "platform/math.h"
 
@@ -48,7 +50,29 @@ public:
     void draw_ui(const Game& game);
     void draw_controls(const OnScreenControls& controls);
     void draw_advert(const HouseAdverts& adverts);
-    void draw_debug(Game& game, const View& view, float fps);
+    // The debug overlay in two parts: collider and trigger outlines under the UI, then over it
+    // the object names, the frame counts and, for the object under `pointer` (virtual pixels, y
+    // up), its components' fields, all kept clear of each other and of the UI drawn this frame.
+    void draw_colliders(const Game& game, const View& view);
+    void draw_debug_labels(Game& game, const View& view, float fps, std::optional<Vec2> pointer);
+    // Names on dark tabs: each at its box's centre (screen pixels, y down).
+    struct PlacedName {
+        std::string text;
+        Box box;
+    };
+    void draw_names(const std::vector<PlacedName>& names);
+    // Where the overlay's labels go: the fields of the object under the pointer as lines in a
+    // panel (none when nothing is there or no spot is free), and the object names.
+    struct DebugLabels {
+        std::vector<std::string> fields;
+        std::optional<Box> fields_box;
+        float line_height = 0;
+        std::vector<PlacedName> names;
+    };
+    DebugLabels debug_labels(Game& game, const View& view, std::optional<Vec2> pointer);
+    // Where the screen UI was drawn by the last draw_ui (screen pixels, y down).
+    const std::vector<Box>& hud() const { return hud_; }
+    Vec2 text_size(const std::string& s, TextSize size);
     void draw_notice(const std::string& text);
     void end_frame();  // forgets text not drawn for a while
 
@@ -109,6 +133,11 @@ private:
     Label* label(const std::string& s, TextSize size);
     TTF_Font* font(TextSize size) const;  // the body font for a size without one; null when none loaded
     void panel(SDL_FRect r, Color fill, Color border);
+
+    // Where the screen UI was drawn this frame, recorded while drawing it.
+    void record_hud(const std::array<float, 4>& box_y_up);
+    std::vector<Box> hud_;
+    bool drawing_ui_ = false;
 
     SDL_Renderer* renderer_;
     Log& log_;

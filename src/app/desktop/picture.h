@@ -16,13 +16,10 @@ struct Picture {
     const std::uint8_t* at(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
 };
 
-// PNG with uncompressed (stored) deflate blocks: large files, but no compression library.
-std::vector<std::uint8_t> encode_png(const Picture& picture);
-bool write_png(const std::string& path, const Picture& picture);
+// Writes a PNG file; on failure returns false with the reason in `error`.
+bool write_png(const std::string& path, const Picture& picture, std::string& error);
 
-// Reads back what encode_png writes (8-bit RGB, stored blocks, no filters other than none);
-// nothing for anything else.
-std::optional<Picture> decode_png(const std::vector<std::uint8_t>& bytes);
+// Reads any PNG file as 8-bit RGB; nothing when the file is missing or not a PNG.
 std::optional<Picture> read_png(const std::string& path);
 
 }  // namespace saga::desktop
