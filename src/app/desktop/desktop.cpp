@@ -434,8 +434,10 @@ bool DesktopApp::take_screenshot() {
     Vec2 at = camera_.view.to_screen(sprite->object().position().xy());
     Color c = sprite->look.color;
     auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    std::printf("screenshot %s: hero at %d %d colour %d %d %d\n", options_.screenshot_file.c_str(),
-                static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), byte(c.r), byte(c.g), byte(c.b));
+    Color sky = camera_.background;
+    std::printf("screenshot %s: hero at %d %d colour %d %d %d; background %d %d %d\n", options_.screenshot_file.c_str(),
+                static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), byte(c.r), byte(c.g), byte(c.b),
+                byte(sky.r), byte(sky.g), byte(sky.b));
     return true;
 }
 
