@@ -371,8 +371,9 @@ void Physics::Impl::sync_body(BodyRec& b, float dt) {
         moved = true;
     }
     if (b.rb) apply_settings(b);
-    Vec3 p = o.position();
-    Quat q = o.rotation();
+    Object::WorldTransform w = o.world_transform();
+    Vec3 p = w.position;
+    Quat q = w.rotation;
     if (!same(p, b.last_pos) || !same(q, b.last_rot)) {
         float a = angle_of(q);
         if (b.body && finite(p) && std::isfinite(a)) b.body->SetTransform(b2Vec2(p.x, p.y), a);
