@@ -564,7 +564,7 @@ void Physics::step(float dt) {
     if (dt > 0) p.world.Step(dt, 8, 3);
     p.write_back();
     p.refresh_proxies();
-    p.contacts.update(p.events, p.game.stay_listeners_added());
+    p.contacts.update(p.events, p.game.stay_listeners_added(), p.game.reparentings());
     p.compact();
 }
 
