@@ -29,13 +29,6 @@ Vec3 move_towards(Vec3 from, Vec3 to, float max_step) {
     return from + d * (max_step / len);
 }
 
-Quat operator*(Quat a, Quat b) {
-    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-            a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
-}
-
 Quat Quat::from_euler(Vec3 e) {
     return axis_angle(0, 1, 0, e.y) * axis_angle(1, 0, 0, e.x) * axis_angle(0, 0, 1, e.z);
 }
@@ -55,12 +48,6 @@ Vec3 Quat::to_euler() const {
         ez = 0;
     }
     return {wrap_degrees(ex / deg), wrap_degrees(ey / deg), wrap_degrees(ez / deg)};
-}
-
-Vec3 Quat::rotate(Vec3 v) const {
-    Quat p{0, v.x, v.y, v.z};
-    Quat r = (*this) * p * inverse();
-    return {r.x, r.y, r.z};
 }
 
 }  // namespace saga

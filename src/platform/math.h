@@ -54,8 +54,18 @@ struct Quat {
 
     static Quat from_euler(Vec3 degrees);  // applied z, then x, then y
     Vec3 to_euler() const;                 // degrees, each in [0, 360)
-    Vec3 rotate(Vec3 v) const;
-    friend Quat operator*(Quat a, Quat b);
+    // Inline: the engine composes and applies rotations for every moving object at every step.
+    Vec3 rotate(Vec3 v) const {
+        Quat p{0, v.x, v.y, v.z};
+        Quat r = (*this) * p * inverse();
+        return {r.x, r.y, r.z};
+    }
+    friend Quat operator*(Quat a, Quat b) {
+        return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
+                a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+                a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
+    }
     Quat inverse() const { return {w, -x, -y, -z}; }
 };
 

@@ -45,14 +45,25 @@ void Object::rotate(Vec3 degrees) { local_rotation_ = local_rotation_ * Quat::fr
 
 void Object::set_local_scale(Vec3 s) { local_scale_ = s; }
 
+Object::WorldTransform Object::world_transform() const {
+    if (!parent_) return {local_position_, local_rotation_, local_scale_};
+    WorldTransform p = parent_->world_transform();
+    Vec3 s = p.scale;
+    Vec3 l = local_position_;
+    return {p.position + p.rotation.rotate({l.x * s.x, l.y * s.y, l.z * s.z}), p.rotation * local_rotation_,
+            {s.x * local_scale_.x, s.y * local_scale_.y, s.z * local_scale_.z}};
+}
+
 Vec3 Object::transform_point(Vec3 local) const {
-    Vec3 s = lossy_scale();
-    return position() + rotation().rotate({local.x * s.x, local.y * s.y, local.z * s.z});
+    WorldTransform w = world_transform();
+    Vec3 s = w.scale;
+    return w.position + w.rotation.rotate({local.x * s.x, local.y * s.y, local.z * s.z});
 }
 
 Vec3 Object::inverse_transform_point(Vec3 world) const {
-    Vec3 s = lossy_scale();
-    Vec3 v = rotation().inverse().rotate(world - position());
+    WorldTransform w = world_transform();
+    Vec3 s = w.scale;
+    Vec3 v = w.rotation.inverse().rotate(world - w.position);
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }

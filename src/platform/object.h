@@ -176,6 +176,13 @@ public:
     void set_active(bool active);
 
     // Transform. Positions in world units, rotations in degrees.
+    struct WorldTransform {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;  // lossy
+    };
+    // All three in one walk up the parents, where asking for each alone walks them again per level.
+    WorldTransform world_transform() const;
     Vec3 position() const { return parent_ ? parent_->transform_point(local_position_) : local_position_; }  // world
     void set_position(Vec3 world);
     Vec3 local_position() const { return local_position_; }

@@ -371,8 +371,9 @@ void Physics::Impl::sync_body(BodyRec& b, float dt) {
         moved = true;
     }
     if (b.rb) apply_settings(b);
-    Vec3 p = o.position();
-    Quat q = o.rotation();
+    Object::WorldTransform w = o.world_transform();
+    Vec3 p = w.position;
+    Quat q = w.rotation;
     if (!same(p, b.last_pos) || !same(q, b.last_rot)) {
         float a = angle_of(q);
         if (b.body && finite(p) && std::isfinite(a)) b.body->SetTransform(b2Vec2(p.x, p.y), a);
@@ -563,7 +564,7 @@ void Physics::step(float dt) {
     if (dt > 0) p.world.Step(dt, 8, 3);
     p.write_back();
     p.refresh_proxies();
-    p.contacts.update(p.events, p.game.stay_listeners_added());
+    p.contacts.update(p.events, p.game.stay_listeners_added(), p.game.reparentings());
     p.compact();
 }
 

@@ -39,10 +39,11 @@ struct ShapeInputs {
 
     static ShapeInputs of(const Collider& c, bool box) {
         const Object& o = c.object();
+        Object::WorldTransform w = o.world_transform();
         ShapeInputs in;
-        in.position = o.position();
-        in.rotation = o.rotation();
-        in.scale = o.lossy_scale();
+        in.position = w.position;
+        in.rotation = w.rotation;
+        in.scale = w.scale;
         in.offset = c.offset;
         if (box) in.size = static_cast<const BoxCollider&>(c).size;
         else in.radius = static_cast<const CircleCollider&>(c).radius;

@@ -89,7 +89,10 @@ bool TriggerContacts::related(const ColRec& a, const ColRec& b) {
     return false;
 }
 
-void TriggerContacts::update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners) {
+void TriggerContacts::update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners,
+                             std::uint64_t reparentings) {
+    reparented_ = reparentings != reparentings_;
+    reparentings_ = reparentings;
     find_candidates();
     if (stay_listeners != stay_listeners_) {
         stay_listeners_ = stay_listeners;
@@ -172,10 +175,11 @@ void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
 }
 
 // Whether the candidate's test can only come out as it did last time: neither collider moved,
-// changed or went since, and a rigid body holds one of them (two static colliders are also kept
-// apart when one's object comes under the other's, which moves neither).
+// changed or went since, and a rigid body holds one of them or no object was given another parent
+// (two static colliders are also kept apart when one's object comes under the other's, which
+// moves neither).
 bool TriggerContacts::unmoved(const Candidate& c) const {
-    return c.bodied && rounds_[c.slot_a] != round_ && rounds_[c.slot_b] != round_;
+    return (c.bodied || !reparented_) && rounds_[c.slot_a] != round_ && rounds_[c.slot_b] != round_;
 }
 
 void TriggerContacts::end_removed(std::vector<ContactEvent>& events) {

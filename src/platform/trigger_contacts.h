@@ -25,8 +25,8 @@ public:
     void drop_proxy(ColRec& r);
     // New candidate pairs from the proxies that moved, then every candidate tested; the
     // begin, stay and end events go to `events`. `stay_listeners` counts the behaviours that
-    // listen for stays added to objects so far.
-    void update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners);
+    // listen for stays added to objects so far, `reparentings` the objects given another parent.
+    void update(std::vector<ContactEvent>& events, std::uint64_t stay_listeners, std::uint64_t reparentings);
     // A collider was removed: its trigger contacts end at the next `end_removed`.
     void collider_removed() { removals_ = true; }
     // The scene's collision matrix changed: the next update tests every candidate.
@@ -70,6 +70,8 @@ private:
     std::vector<std::uint64_t> rounds_;      // by slot: the round its collider last moved, changed or went in
     std::vector<std::uint32_t> free_slots_;
     std::uint64_t stay_listeners_ = 0;       // as of the last update
+    std::uint64_t reparentings_ = 0;         // as of the last update
+    bool reparented_ = false;                // some object was given another parent since the last update
 };
 
 }  // namespace saga

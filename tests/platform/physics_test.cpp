@@ -163,6 +163,19 @@ TEST_F(PhysicsTest, StillPairFollowsChangesThatMoveNothing) {
     EXPECT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
 }
 
+TEST_F(PhysicsTest, StaticColliderPutUnderATriggersObjectLeavesIt) {
+    Object* area = object("area", {0, 0});
+    box(area, {2, 2}, true);
+    Object* rock = object("rock", {0.5f, 0});
+    box(rock, {0.5f, 0.5f});
+    steps(3);
+    EXPECT_EQ(count("area:enter:rock"), 1);
+    rock->set_parent(area);
+    steps(3);
+    EXPECT_EQ(count("area:exit:rock"), 1);
+    EXPECT_EQ(count("area:enter:rock"), 1);
+}
+
 TEST_F(PhysicsTest, DestroyedObjectInsideATriggerExitsOnceWhileItStillExists) {
     Object* area = object("area", {0, 0});
     box(area, {2, 2}, true);
