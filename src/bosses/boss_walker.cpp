@@ -22,6 +22,11 @@ void BossWalker::trap_contact(Collider& other) {
     trap_death(BlackExplore, 0.5f);
 }
 
+void BossWalker::health_dying_and_sight() {
+    show_health(healthBar, health);
+    dying_and_sight(*this);
+}
+
 void BossWalker::bind(ClassBuilder<BossWalker>& c) {
     c.field("health", &BossWalker::health)
         .field("healthBar", &BossWalker::healthBar)

@@ -50,6 +50,9 @@ protected:
     // A sword blow costs 20, with its sound and blood; a trap drops the loot and ends it at once.
     void sword_blow();
     void trap_contact(Collider& other);
+    // The opening of each step of the main routine: the health bar, then the walkers' dying and
+    // sight.
+    void health_dying_and_sight();
 };
 
 }  // namespace saga

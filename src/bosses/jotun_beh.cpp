@@ -15,19 +15,7 @@ void JotunBeh::fixed_update() { measure(); }
 void JotunBeh::measure() { Distance = distance_2d(thisObject->position(), target->position()); }
 
 void JotunBeh::update() {
-    show_health(healthBar, health);
-    if (dying_step(health <= 0, timeToDestroy)) {
-        if (withLoot) DropLoot();
-        anim->set_bool("Dead", true);
-        announce_death();
-    }
-
-    update_sight(Distance, visibleZone, playerDetected);
-    if (Distance >= visibleZone) {
-        anim->set_bool("Idle", true);
-        anim->set_bool("Run", false);
-    }
-    update_reach(Distance, NearAttackDistance, NearAttack);
+    health_dying_and_sight();
 
     if (Distance < attackDistance && !NearAttack) start_attack("Attack1");
     if (Distance <= NearAttackDistance && NearAttack) start_attack("Attack2");

@@ -31,19 +31,7 @@ void RararoskBeh::fixed_update() {
 }
 
 void RararoskBeh::update() {
-    show_health(healthBar, health);
-    if (dying_step(health <= 0, timeToDestroy)) {
-        if (withLoot) DropLoot();
-        anim->set_bool("Dead", true);
-        announce_death();
-    }
-
-    update_sight(Distance, visibleZone, playerDetected);
-    if (Distance >= visibleZone) {
-        anim->set_bool("Idle", true);
-        anim->set_bool("Run", false);
-    }
-    update_reach(Distance, NearAttackDistance, NearAttack);
+    health_dying_and_sight();
 
     if (Distance < attackDistance && !NearAttack && !heIsArcher) start_attack("Attack1", enemy_texts::ReadyToAttack);
     if (Distance < attackDistance && !NearAttack && heIsArcher) start_attack("Shoot", "Ratatosk ARCHER  shoots!");

@@ -6,11 +6,7 @@
 
 namespace saga {
 
-void DragonFire::start() {
-    Object* hero = game().find_with_tag(tags::Player);
-    target = hero;
-    Ivor = Ref<ivor>(hero ? hero->get<ivor>() : nullptr);
-}
+void DragonFire::start() { find_hero(game(), Ivor, target); }
 
 void DragonFire::fixed_update() {
     Vec3 from = object().position();

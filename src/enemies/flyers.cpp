@@ -5,12 +5,6 @@
 
 namespace saga {
 
-void Flyer::find_hero(Ref<ivor>& hero, ObjectRef& target) {
-    Object* o = game().find_with_tag(tags::Player);
-    target = o;
-    hero = Ref<ivor>(o ? o->get<ivor>() : nullptr);
-}
-
 void Flyer::vanish(const TemplateRef& effect) {
     death_effect(effect);
     destroy_after(0);
@@ -28,7 +22,7 @@ void Flyer::struck(float& timer, float& health, const Ref<Animator>& anim, const
 }
 
 void GhostController::start() {
-    find_hero(Ivor, target);
+    find_hero(game(), Ivor, target);
     anim = object().get<Animator>();
 }
 
@@ -64,7 +58,7 @@ void GhostController::on_trigger_enter(Collider& other) {
 }
 
 void SmallDragon::start() {
-    find_hero(Ivor, target);
+    find_hero(game(), Ivor, target);
     anim = object().get<Animator>();
 }
 

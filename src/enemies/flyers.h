@@ -18,7 +18,6 @@ public:
 protected:
     Flyer() = default;
 
-    void find_hero(Ref<ivor>& hero, ObjectRef& target);
     // Health gone: the death effect, and the flyer removed at the end of the frame.
     void vanish(const TemplateRef& effect);
     // Within `attackDistance` it closes in on `point` by `speed` units a step.

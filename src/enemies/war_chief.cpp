@@ -5,20 +5,6 @@
 
 namespace saga {
 
-void TwoAttackWalker::dying_and_sight() {
-    if (dying_step(health <= 0, timeToDestroy)) {
-        DropLoot();
-        anim->set_bool("Dead", true);
-        announce_death();
-    }
-    update_sight(Distance, visibleZone, playerDetected);
-    if (Distance >= visibleZone) {
-        anim->set_bool("Idle", true);
-        anim->set_bool("Run", false);
-    }
-    update_reach(Distance, NearAttackDistance, NearAttack);
-}
-
 void TwoAttackWalker::attack_pose(const std::string& far_name, bool far, const std::string& near_name, bool near) {
     anim->set_bool(near_name, near);
     anim->set_bool(far_name, far);
@@ -50,7 +36,7 @@ void WarChief::update() {
     if (TimerIsActive) Timer += game().delta_time();
     speed = MonsterStays ? 0 : defSpeed;
     show_health(healthBar, health);
-    dying_and_sight();
+    dying_and_sight(*this);
     if (Distance < attackDistance && !NearAttack && !supportCalled) {
         supportCalled = true;
         speed = 0;

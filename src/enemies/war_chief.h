@@ -28,8 +28,6 @@ public:
 protected:
     TwoAttackWalker() = default;
 
-    // Dying, then sight (out of sight: "Idle" on, "Run" off) and the near reach.
-    void dying_and_sight();
     // Both attack bools set at once: `far` on the far attack's, `near` on the near one's.
     void attack_pose(const std::string& far_name, bool far, const std::string& near_name, bool near);
 };

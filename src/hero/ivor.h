@@ -100,6 +100,13 @@ private:
 
 // The hero of the scene ("Player"); null when there is none.
 inline Ref<ivor> find_hero(Game& game) { return game.find_tagged<ivor>(tags::Player); }
+// The hero's object and its `ivor`, as what homes in on him takes them when it starts; the
+// object alone when it carries no `ivor`.
+inline void find_hero(Game& game, Ref<ivor>& hero, ObjectRef& target) {
+    Object* o = game.find_with_tag(tags::Player);
+    target = o;
+    hero = o ? o->get<ivor>() : nullptr;
+}
 
 // On the hero's falling animation state: leaving it ends the knock-down.
 class fallingIvor : public StateBehaviour {

@@ -6,21 +6,12 @@
 namespace saga {
 
 namespace {
-
 // A reflected ball that meets neither the ground nor the hero goes this many seconds after it
 // turned back, instead of flying on for the rest of the level.
 constexpr float reflected_lifetime = 5;
-
-// The hero's `ivor` and transform, as the staff and its balls take them when they start.
-void find_target(Game& game, Ref<ivor>& hero, ObjectRef& target) {
-    Object* o = game.find_with_tag(tags::Player);
-    hero = o ? o->get<ivor>() : nullptr;
-    target = o;
-}
-
 }  // namespace
 
-void Shot_Staff::start() { find_target(game(), Ivor, target); }
+void Shot_Staff::start() { find_hero(game(), Ivor, target); }
 
 void Shot_Staff::update() {
     Vec3 here = object().position();
@@ -40,7 +31,7 @@ void Shot_Staff::on_trigger_enter(Collider& other) {
     health = -1;
 }
 
-void FireBall::start() { find_target(game(), Ivor, target); }
+void FireBall::start() { find_hero(game(), Ivor, target); }
 
 void FireBall::fixed_update() {
     Vec3 p = object().position();
