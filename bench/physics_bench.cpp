@@ -60,7 +60,7 @@ struct EngineScene : GameFixture {
         auto wall = [&](Vec2 at, Vec2 size) {
             Object* o = game->create_object("wall");
             o->set_position(at);
-            add<BoxCollider>(o)->size = size;
+            add<BoxCollider>(o)->set_size(size);
         };
         wall({0, -0.5f}, {2 * l.half_width(), 1});
         wall({-l.half_width(), 50}, {1, 100});
@@ -69,10 +69,10 @@ struct EngineScene : GameFixture {
             Object* o = game->create_object("body");
             o->set_position(l.at(i));
             add<RigidBody>(o);
-            add<BoxCollider>(o)->size = {0.8f, 0.8f};
+            add<BoxCollider>(o)->set_size({0.8f, 0.8f});
             auto* trigger = add<CircleCollider>(o);
-            trigger->radius = 0.55f;
-            trigger->is_trigger = true;
+            trigger->set_radius(0.55f);
+            trigger->set_trigger(true);
             add<Bouncer>(o);
         }
         game->awaken_new();

@@ -23,17 +23,17 @@ void widen(std::optional<LevelBounds>& box, const LevelBounds& by) {
 // them, a circle's centre give or take its scaled radius.
 LevelBounds extent(const Object& o, const Collider& c) {
     if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        Vec2 h{box->size.x / 2, box->size.y / 2};
+        Vec2 h{box->size().x / 2, box->size().y / 2};
         std::optional<LevelBounds> b;
         for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{-h.x, h.y}, Vec2{h.x, h.y}}) {
-            Vec3 p = o.transform_point({c.offset.x + corner.x, c.offset.y + corner.y, 0});
+            Vec3 p = o.transform_point({c.offset().x + corner.x, c.offset().y + corner.y, 0});
             widen(b, {p.x, p.x, p.y, p.y});
         }
         return *b;
     }
-    Vec3 centre = o.transform_point({c.offset.x, c.offset.y, 0});
+    Vec3 centre = o.transform_point({c.offset().x, c.offset().y, 0});
     Vec3 scale = o.lossy_scale();
-    float r = static_cast<const CircleCollider&>(c).radius * std::max(std::abs(scale.x), std::abs(scale.y));
+    float r = static_cast<const CircleCollider&>(c).radius() * std::max(std::abs(scale.x), std::abs(scale.y));
     return {centre.x - r, centre.x + r, centre.y - r, centre.y + r};
 }
 }  // namespace
@@ -44,7 +44,7 @@ std::optional<LevelBounds> solid_bounds(const Game& game) {
         if (o->dying() || o->kept_alive() || !o->active()) continue;
         for (const auto& component : o->components()) {
             auto* c = dynamic_cast<const Collider*>(component.get());
-            if (!c || c->is_trigger || c->attached_body()) continue;
+            if (!c || c->is_trigger() || c->attached_body()) continue;
             widen(box, extent(*o, *c));
         }
     }

@@ -17,10 +17,13 @@ Object::Object(Game& game, std::string name_) : name(std::move(name_)), game_(&g
 
 Object::~Object() = default;
 
+void Object::changed() { changed_ = ++game_->changes_; }
+
 void Object::set_active(bool active) {
     if (active_ == active) return;
     bool was = this->active();
     active_ = active;
+    changed();
     if (!was && this->active()) game_->queue_activation(this);
     else if (was && !this->active()) game_->deactivate_tree(this);
 }
@@ -29,21 +32,30 @@ bool Object::dying() const {
     return unloading_ || gone_ || (destroy_at_ >= 0 && destroy_at_ <= game_->time() + 1e-6);
 }
 
-void Object::set_position(Vec3 world) {
-    local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+void Object::set_position(Vec3 world) { set_local_position(parent_ ? parent_->inverse_transform_point(world) : world); }
+
+void Object::set_local_position(Vec3 p) {
+    if (p == local_position_) return;
+    local_position_ = p;
+    changed();
 }
 
-void Object::set_local_position(Vec3 p) { local_position_ = p; }
+void Object::set_rotation(Quat world) { set_local_rotation(parent_ ? parent_->rotation().inverse() * world : world); }
 
-void Object::set_rotation(Quat world) {
-    local_rotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+void Object::set_local_rotation(Quat q) {
+    if (q.w == local_rotation_.w && q.x == local_rotation_.x && q.y == local_rotation_.y && q.z == local_rotation_.z)
+        return;
+    local_rotation_ = q;
+    changed();
 }
 
-void Object::set_local_rotation(Quat q) { local_rotation_ = q; }
+void Object::rotate(Vec3 degrees) { set_local_rotation(local_rotation_ * Quat::from_euler(degrees)); }
 
-void Object::rotate(Vec3 degrees) { local_rotation_ = local_rotation_ * Quat::from_euler(degrees); }
-
-void Object::set_local_scale(Vec3 s) { local_scale_ = s; }
+void Object::set_local_scale(Vec3 s) {
+    if (s == local_scale_) return;
+    local_scale_ = s;
+    changed();
+}
 
 Object::WorldTransform Object::world_transform() const {
     if (!parent_) return {local_position_, local_rotation_, local_scale_};
@@ -82,6 +94,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
     }
     parent_ = parent;
     ++game_->reparentings_;
+    changed();
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {
         set_position(world);
@@ -89,8 +102,8 @@ void Object::set_parent(Object* parent, bool keep_world) {
         // Per axis, as lossy_scale composes it; a parent scaled to 0 on an axis leaves it as it was.
         Vec3 p = parent_ ? parent_->lossy_scale() : Vec3{1, 1, 1};
         auto div = [](float w, float by, float was) { return by == 0 ? was : w / by; };
-        local_scale_ = {div(world_scale.x, p.x, local_scale_.x), div(world_scale.y, p.y, local_scale_.y),
-                        div(world_scale.z, p.z, local_scale_.z)};
+        set_local_scale({div(world_scale.x, p.x, local_scale_.x), div(world_scale.y, p.y, local_scale_.y),
+                         div(world_scale.z, p.z, local_scale_.z)});
     }
     if (!was_active && active()) game_->queue_activation(this);
     else if (was_active && !active()) game_->deactivate_tree(this);

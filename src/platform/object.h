@@ -44,6 +44,11 @@ public:
 private:
     friend struct ClassInfo;
     friend class Registry;
+    template <class T>
+    friend class ClassBuilder;
+    // One of its registered fields was written from outside its class's code (a scene file, a
+    // copy, an animation event).
+    virtual void on_field_written() {}
     const ClassInfo* class_info_ = nullptr;
 };
 
@@ -235,9 +240,17 @@ public:
     bool kept_alive() const { return keep_alive_; }
     // The hooks its components' classes override, all together: what the engine has to tell it.
     unsigned hooks() const { return hooks_; }
+    // Whether its transform, active flag or parent, or a parent's, changed after the game's change
+    // count read `count` (Game::changes()): what has not, needs no work from those that follow it.
+    bool changed_since(std::uint64_t count) const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (o->changed_ > count) return true;
+        return false;
+    }
 
 private:
     friend class Game;
+    void changed();
     Game* game_;
     bool active_ = true;
     bool keep_alive_ = false;
@@ -248,6 +261,7 @@ private:
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};
     unsigned hooks_ = 0;
+    std::uint64_t changed_ = 0;  // the game's change count at its last change
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

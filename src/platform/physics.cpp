@@ -27,7 +27,7 @@ Geometry body_geometry(const ColRec& r, const BodyRec& b, Vec3 p, Quat q) {
     Geometry g;
     if (r.obj == b.obj && q.x == 0 && q.y == 0) {
         Vec3 s = r.obj->lossy_scale();
-        g.centre.Set(r.c->offset.x * s.x, r.c->offset.y * s.y);
+        g.centre.Set(r.c->offset().x * s.x, r.c->offset().y * s.y);
         size_of(*r.c, r.box, s, g);
         return g;
     }
@@ -73,15 +73,11 @@ Physics::Impl::Impl(Game& g, Vec2 gravity, std::uint32_t first_id)
 // ---- lookups ----
 
 BodyRec* Physics::Impl::body_rec(const RigidBody& rb) const {
-    if (!rb.id_) return nullptr;
-    auto it = body_by_id.find(rb.id_);
-    return it == body_by_id.end() ? nullptr : it->second;
+    return body_table.find(rb.slot_, rb.id_);
 }
 
 ColRec* Physics::Impl::col_rec(const Collider& c) const {
-    if (!c.id_) return nullptr;
-    auto it = col_by_id.find(c.id_);
-    return it == col_by_id.end() ? nullptr : it->second;
+    return col_table.find(c.slot_, c.id_);
 }
 
 // ---- making records ----
@@ -94,8 +90,8 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     b->obj = &rb.object();
     b->rb = &rb;
     rb.id_ = b->id;
+    rb.slot_ = body_table.add(b);
     bodies.push_back(std::move(rec));
-    body_by_id[b->id] = b;
     b->type = box2d_body_type(rb.body_type);
     b->gravity_scale = rb.gravity_scale;
     b->mass = rb.mass;
@@ -139,7 +135,6 @@ BodyRec* Physics::Impl::holder_for(Object& o) {
     b->last_angle = angle_of(b->last_rot);
     b->enabled = o.active();
     bodies.push_back(std::move(rec));
-    body_by_id[b->id] = b;
     static_holder[&o] = b;
     return b;
 }
@@ -153,10 +148,10 @@ ColRec* Physics::Impl::make_collider(Collider& c) {
     r->ref = Ref<Collider>(&c);
     r->obj = &c.object();
     r->box = c.is_box();
-    r->trigger = c.is_trigger;
+    r->trigger = c.is_trigger();
     c.id_ = r->id;
+    c.slot_ = col_table.add(r);
     colliders.push_back(std::move(rec));
-    col_by_id[r->id] = r;
     attach(*r);
     return r;
 }
@@ -168,6 +163,7 @@ void Physics::Impl::attach(ColRec& r) {
     else b = holder_for(*r.obj);
     r.holder = b;
     b->colliders.push_back(&r);
+    b->colliders_changed = true;
     made_bodies.push_back(b);
 }
 
@@ -209,9 +205,12 @@ void Physics::Impl::drop_body(BodyRec& b) {
     b.colliders.clear();
     if (b.body) world.DestroyBody(b.body);  // ends the body's contacts (queued as exits)
     b.body = nullptr;
-    if (b.rb) b.rb->id_ = 0;
-    else static_holder.erase(b.obj);
-    body_by_id.erase(b.id);
+    if (b.rb) {
+        if (b.rb->id_ == b.id) body_table.remove(b.rb->slot_);
+        b.rb->id_ = 0;
+    } else {
+        static_holder.erase(b.obj);
+    }
     b.dead = true;
     any_dead = true;
 }
@@ -418,20 +417,45 @@ void Physics::Impl::check_attachment(ColRec& r) {
     attach(r);
 }
 
-void Physics::Impl::sync_all(float dt) {
-    bool reparented = game.reparentings() != reparentings_seen;
-    reparentings_seen = game.reparentings();
-    for (auto& r : colliders) {
-        if (r->dead) continue;
-        if (r->c->is_trigger != r->trigger) {  // remade as the other kind
-            drop_fixture(*r);
-            contacts.drop_proxy(*r);
-            r->trigger = r->c->is_trigger;
-        }
-        if ((reparented && r->obj->parent()) || !r->holder) check_attachment(*r);
+// Whether a body needs no sync at this step: it sleeps, and nothing its last sync worked from
+// has changed since (its object and its parents, its settings, what was asked of it, its
+// colliders' objects and fields).
+bool Physics::Impl::quiet(const BodyRec& b) {
+    if (b.fresh || b.colliders_changed || b.mass_dirty || (b.body && b.body->IsAwake()) || b.obj->layer != b.layer ||
+        b.obj->changed_since(b.seen))
+        return false;
+    if (const RigidBody* rb = b.rb) {
+        if (box2d_body_type(rb->body_type) != b.type || rb->gravity_scale != b.gravity_scale || rb->mass != b.mass ||
+            rb->linear_drag != b.drag || rb->fixed_rotation != b.fixed_rotation)
+            return false;
+        if (rb->velocity_set_ || rb->pending_impulse_ != Vec2{} || rb->pending_force_ != Vec2{}) return false;
     }
-    for (auto& b : bodies)
-        if (!b->dead) sync_body(*b, dt);
+    for (const ColRec* r : b.colliders)
+        if (!r->quiet(*b.obj)) return false;
+    return true;
+}
+
+void Physics::Impl::sync_all(float dt) {
+    if (game.reparentings() != reparentings_seen) {
+        reparentings_seen = game.reparentings();
+        for (auto& r : colliders)
+            if (!r->dead && r->obj->parent()) check_attachment(*r);
+    }
+    for (auto& b : bodies) {
+        if (b->dead) continue;
+        b->synced = !quiet(*b);
+        if (!b->synced) {
+            b->placed = false;
+            continue;
+        }
+        for (ColRec* r : b->colliders)
+            if (r->c->is_trigger() != r->trigger) {  // remade as the other kind
+                drop_fixture(*r);
+                contacts.drop_proxy(*r);
+                r->trigger = r->c->is_trigger();
+            }
+        sync_body(*b, dt);
+    }
 }
 
 // ---- after the step ----
@@ -440,6 +464,7 @@ void Physics::Impl::write_back() {
     for (auto& bp : bodies) {
         BodyRec& b = *bp;
         if (b.dead || !b.rb || !b.enabled || b.body->GetType() == b2_staticBody) continue;
+        if (!b.synced && !b.body->IsAwake()) continue;  // where it was
         b2Vec2 pos = b.body->GetPosition();
         Object& o = *b.obj;
         if (pos.x != b.last_pos.x || pos.y != b.last_pos.y) {
@@ -457,9 +482,20 @@ void Physics::Impl::write_back() {
     }
 }
 
+// The colliders of the bodies synced at this step or woken in it follow them, and take note of
+// what they were placed from.
 void Physics::Impl::refresh_proxies() {
-    for (auto& r : colliders)
-        if (!r->dead) contacts.refresh_proxy(*r);
+    std::uint64_t now = game.changes();
+    for (auto& b : bodies) {
+        if (b->dead || (!b->synced && !(b->body && b->body->IsAwake()))) continue;
+        for (ColRec* r : b->colliders) {
+            contacts.refresh_proxy(*r);
+            r->seen = now;
+        }
+        b->seen = now;
+        b->layer = b->obj->layer;
+        b->colliders_changed = false;
+    }
 }
 
 void Physics::Impl::compact() {
@@ -487,7 +523,7 @@ void Physics::Impl::remove_object(Object& o) {
         if (!r) continue;
         detach(*r);  // the fixture's contacts end here (queued)
         std::erase(detached, r);
-        col_by_id.erase(r->id);
+        col_table.remove(c->slot_);
         c->id_ = 0;
         r->dead = true;
         r->died_at = steps;
@@ -497,6 +533,15 @@ void Physics::Impl::remove_object(Object& o) {
     if (auto* rb = o.get<RigidBody>())
         if (BodyRec* b = body_rec(*rb)) drop_body(*b);
     if (auto it = static_holder.find(&o); it != static_holder.end()) drop_body(*it->second);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+// Its fields are told by Collider::changed; a collider on another object than its body's also
+// follows that object.
+bool ColRec::quiet(const Object& body_object) const {
+    return obj == &body_object || (obj->layer == layer && !obj->changed_since(seen));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -539,6 +584,30 @@ void RigidBody::add_impulse(Vec2 impulse) {
 void RigidBody::on_added() { object().game().physics().add_body(this); }
 
 void Collider::on_added() { object().game().physics().add_collider(this); }
+
+void Collider::changed() {
+    if (id_) object().game().physics().collider_changed(*this);
+}
+
+void Collider::set_offset(Vec2 offset) {
+    offset_ = offset;
+    changed();
+}
+
+void Collider::set_trigger(bool trigger) {
+    is_trigger_ = trigger;
+    changed();
+}
+
+void BoxCollider::set_size(Vec2 size) {
+    size_ = size;
+    changed();
+}
+
+void CircleCollider::set_radius(float radius) {
+    radius_ = radius;
+    changed();
+}
 
 RigidBody* Collider::attached_body() const {
     for (Object* o = &object(); o; o = o->parent())
@@ -585,6 +654,10 @@ void Physics::clear() {
 
 void Physics::collisions_changed() { impl_->contacts.retest_all(); }
 
+void Physics::collider_changed(Collider& c) {
+    if (ColRec* r = impl_->col_rec(c); r && r->holder) r->holder->colliders_changed = true;
+}
+
 void Physics::add_body(RigidBody* rb) {
     if (rb) impl_->pending_bodies.push_back(rb);
 }
@@ -614,15 +687,15 @@ void RigidBody::bind(ClassBuilder<RigidBody>& c) {
 }
 
 void Collider::bind(ClassBuilder<Collider>& c) {
-    c.field("offset", &Collider::offset).field("is_trigger", &Collider::is_trigger);
+    c.field("offset", &Collider::offset_).field("is_trigger", &Collider::is_trigger_);
 }
 
 void BoxCollider::bind(ClassBuilder<BoxCollider>& c) {
-    c.field("size", &BoxCollider::size);
+    c.field("size", &BoxCollider::size_);
 }
 
 void CircleCollider::bind(ClassBuilder<CircleCollider>& c) {
-    c.field("radius", &CircleCollider::radius);
+    c.field("radius", &CircleCollider::radius_);
 }
 
 }  // namespace saga

@@ -42,6 +42,7 @@ private:
     void on_added() override;
     // Until the physics world has made the body (at the next step), what was asked of it.
     std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
+    std::uint32_t slot_ = 0;  // where the world keeps that record
     Vec2 pending_velocity_;
     bool velocity_set_ = false;
     Vec2 pending_force_;
@@ -54,36 +55,51 @@ class Collider : public Component {
     SAGA_CLASS(Collider, Component)
 public:
     static void bind(ClassBuilder<Collider>& c);
-    Vec2 offset;              // centre relative to the object, before the object's scale
-    bool is_trigger = false;  // reports contacts without pushing
+    // The fields are set through these, so that the physics world hears of a change and leaves
+    // alone the colliders that did not change.
+    Vec2 offset() const { return offset_; }  // centre relative to the object, before the object's scale
+    void set_offset(Vec2 offset);
+    bool is_trigger() const { return is_trigger_; }  // reports contacts without pushing
+    void set_trigger(bool trigger);
 
     RigidBody* attached_body() const;  // on this object or the nearest parent
+
+protected:
+    void changed();  // a field changed: the physics world reshapes it at the next step
 
 private:
     friend class Physics;
     void on_added() override;
+    void on_field_written() override { changed(); }
     virtual bool is_box() const = 0;
+    Vec2 offset_;
+    bool is_trigger_ = false;
     std::uint32_t id_ = 0;  // the physics world's record of this collider; 0: none yet
+    std::uint32_t slot_ = 0;  // where the world keeps that record
 };
 
 class BoxCollider : public Collider {
     SAGA_CLASS(BoxCollider, Collider)
 public:
     static void bind(ClassBuilder<BoxCollider>& c);
-    Vec2 size{1, 1};  // world units, before the object's scale
+    Vec2 size() const { return size_; }  // world units, before the object's scale
+    void set_size(Vec2 size);
 
 private:
     bool is_box() const override { return true; }
+    Vec2 size_{1, 1};
 };
 
 class CircleCollider : public Collider {
     SAGA_CLASS(CircleCollider, Collider)
 public:
     static void bind(ClassBuilder<CircleCollider>& c);
-    float radius = 0.5f;  // world units, before the object's scale (the larger of x and y)
+    float radius() const { return radius_; }  // world units, before the object's scale (the larger of x and y)
+    void set_radius(float radius);
 
 private:
     bool is_box() const override { return false; }
+    float radius_ = 0.5f;
 };
 
 // A contact event, queued during the step and delivered after it. The pair is unordered: the
@@ -147,6 +163,8 @@ public:
 
 private:
     friend class RigidBody;
+    friend class Collider;
+    void collider_changed(Collider& c);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

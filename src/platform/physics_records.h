@@ -15,14 +15,18 @@ namespace saga {
 struct BodyRec;
 
 struct ColRec {
+    // What a step reads of every collider comes first, in one cache line.
     std::uint32_t id = 0;
-    Collider* c = nullptr;
-    Ref<Collider> ref;  // what events point to: it reads as null once the collider is gone
-    Object* obj = nullptr;
     bool box = true;
-    bool trigger = false;       // as made; a change of is_trigger remakes it
-    BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
+    bool trigger = false;  // as made; a change of is_trigger remakes it
     bool dead = false;
+    Collider* c = nullptr;
+    Object* obj = nullptr;
+    BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
+    std::uint64_t seen = 0;  // the game's change count when it was last placed
+    int layer = 0;  // its object's layer when last placed
+
+    Ref<Collider> ref;  // what events point to: it reads as null once the collider is gone
     std::uint64_t died_at = 0;  // the physics step count when it was removed
     // Solid: the fixture, while the collider is active, and its shape in the body's frame, with
     // what that shape was worked out from (the collider's inputs and its body object's transform).
@@ -37,8 +41,10 @@ struct ColRec {
     int proxy = -1;
     Placed placed;
     ShapeInputs placed_from;
-    int layer = 0;                  // its object's layer when last placed
     std::uint32_t slot = UINT32_MAX;  // in the trigger contacts' table of rounds, once it has one
+
+    // Whether nothing it was last placed from has changed; its body's object is the body's to check.
+    bool quiet(const Object& body_object) const;
 
     // A solid collider's shape in the world, where its body is now.
     Placed solid_placed() const {
@@ -73,6 +79,11 @@ struct BodyRec {
     float drag = 0;
     bool fixed_rotation = true;
     bool mass_dirty = true;
+    // Synced at this step, for it moved, woke, changed or is new; one that was not is where it was.
+    bool synced = true;
+    bool colliders_changed = true;  // one was added, or its fields changed, since the last sync
+    std::uint64_t seen = 0;  // the game's change count after its last sync
+    int layer = 0;           // its object's layer then
 };
 
 }  // namespace saga

@@ -61,8 +61,8 @@ void size_from(Vec2 size, float radius, bool box, Vec3 s, Geometry& g) {
 }  // namespace
 
 void size_of(const Collider& c, bool box, Vec3 s, Geometry& g) {
-    if (box) size_from(static_cast<const BoxCollider&>(c).size, 0, true, s, g);
-    else size_from({}, static_cast<const CircleCollider&>(c).radius, false, s, g);
+    if (box) size_from(static_cast<const BoxCollider&>(c).size(), 0, true, s, g);
+    else size_from({}, static_cast<const CircleCollider&>(c).radius(), false, s, g);
 }
 
 Geometry world_geometry(const Collider& c, bool box) { return world_geometry(ShapeInputs::of(c, box), box); }

@@ -44,9 +44,9 @@ struct ShapeInputs {
         in.position = w.position;
         in.rotation = w.rotation;
         in.scale = w.scale;
-        in.offset = c.offset;
-        if (box) in.size = static_cast<const BoxCollider&>(c).size;
-        else in.radius = static_cast<const CircleCollider&>(c).radius;
+        in.offset = c.offset();
+        if (box) in.size = static_cast<const BoxCollider&>(c).size();
+        else in.radius = static_cast<const CircleCollider&>(c).radius();
         return in;
     }
     bool operator==(const ShapeInputs& o) const {

@@ -16,11 +16,44 @@
 
 namespace saga {
 
+// Records by the slot their component keeps beside the record's id: a look-up is an index and a
+// compare, and a stale pair (its record gone, the world cleared) finds nothing, for ids are never
+// used twice.
+template <class Rec>
+class RecordTable {
+public:
+    Rec* find(std::uint32_t slot, std::uint32_t id) const {
+        if (id == 0 || slot >= slots_.size()) return nullptr;
+        Rec* r = slots_[slot];
+        return r && r->id == id ? r : nullptr;
+    }
+    std::uint32_t add(Rec* r) {
+        if (free_.empty()) {
+            slots_.push_back(r);
+            return static_cast<std::uint32_t>(slots_.size() - 1);
+        }
+        std::uint32_t slot = free_.back();
+        free_.pop_back();
+        slots_[slot] = r;
+        return slot;
+    }
+    void remove(std::uint32_t slot) {
+        slots_[slot] = nullptr;
+        free_.push_back(slot);
+    }
+
+private:
+    std::vector<Rec*> slots_;
+    std::vector<std::uint32_t> free_;
+};
+
 // How the world is kept:
 // - Every RigidBody is a b2Body; the colliders of an object without one share a static b2Body of
 //   that object. Solid colliders are fixtures; triggers are not in Box2D at all.
 // - Before each step the bodies are synced from their objects (a moved object moves its body and
-//   wakes what it now touches), after it the moving bodies are written back.
+//   wakes what it now touches), after it the moving bodies are written back. A body that sleeps
+//   and whose object, settings and colliders have not changed since its last sync is left alone,
+//   colliders and proxies included: a level at rest costs about what Box2D's own step does.
 // - Trigger contacts are the engine's own (TriggerContacts), refreshed after the step.
 // - Nothing is made, moved or dropped inside Box2D's callbacks: they only queue events.
 struct Physics::Impl {
@@ -58,8 +91,8 @@ struct Physics::Impl {
 
     std::vector<std::unique_ptr<BodyRec>> bodies;  // in the order they were made
     std::vector<std::unique_ptr<ColRec>> colliders;
-    std::unordered_map<std::uint32_t, BodyRec*> body_by_id;
-    std::unordered_map<std::uint32_t, ColRec*> col_by_id;
+    RecordTable<BodyRec> body_table;  // the rigid bodies'
+    RecordTable<ColRec> col_table;
     std::unordered_map<const Object*, BodyRec*> static_holder;
     std::vector<RigidBody*> pending_bodies;
     std::vector<Collider*> pending_colliders;
@@ -96,6 +129,7 @@ struct Physics::Impl {
     void check_speed(BodyRec& b, float dt);
     void sync_body(BodyRec& b, float dt);
     void check_attachment(ColRec& r);
+    bool quiet(const BodyRec& b);
     void sync_all(float dt);
 
     // ---- after the step ----

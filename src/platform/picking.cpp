@@ -36,7 +36,7 @@ Object* pick(Game& game, Vec2 world) {
     for (Collider* c : game.physics().overlap_circle_all(world, 0.02f, LayerMask{~0u})) {
         if (!c) continue;
         Object& o = c->object();
-        if (o.dying() || !o.active() || canvas_of(o) || (c->is_trigger && !handles_pointer(o))) continue;
+        if (o.dying() || !o.active() || canvas_of(o) || (c->is_trigger() && !handles_pointer(o))) continue;
         std::size_t seq = 0;
         while (seq < objects.size() && objects[seq].get() != &o) ++seq;
         const Sprite* sprite = o.get<Sprite>();

@@ -170,7 +170,9 @@ public:
         info_.fields.push_back(FieldInfo{
             name, [] { return Codec<M>::type_name(); },
             [member](Reflected& r, const json& j, Resolver& res) {
-                return Codec<M>::decode(j, static_cast<T&>(r).*member, res);
+                auto err = Codec<M>::decode(j, static_cast<T&>(r).*member, res);
+                r.on_field_written();
+                return err;
             },
             [member](const Reflected& r, Resolver& res) {
                 return Codec<M>::encode(static_cast<const T&>(r).*member, res);

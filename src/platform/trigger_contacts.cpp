@@ -31,15 +31,15 @@ void TriggerContacts::release(ColRec& r) {
 }
 
 void TriggerContacts::refresh_proxy(ColRec& r) {
+    if (r.obj->layer != r.layer) {
+        r.layer = r.obj->layer;
+        mark(r);
+    }
     BodyRec* b = r.holder;
     bool active = b && b->enabled && (r.trigger ? r.obj->active() : r.fixture != nullptr);
     if (!active) {
         drop_proxy(r);
         return;
-    }
-    if (r.obj->layer != r.layer) {
-        r.layer = r.obj->layer;
-        mark(r);
     }
     if (!r.trigger && r.proxy >= 0 && b->body->GetType() == b2_staticBody && !b->placed) return;  // where it was
     Placed now;

@@ -94,7 +94,7 @@ TEST_F(MenuKeys, ButtonsBehindAPanelAreNoChoiceAndEscapeFindsTheWayBack) {
 TEST_F(MenuKeys, WorldButtonsAreChosenWhereTheCameraShowsThem) {
     Object* sign = game->create_object("Sign");
     sign->set_position({0, 2});
-    add<BoxCollider>(sign)->is_trigger = false;
+    add<BoxCollider>(sign)->set_trigger(false);
     add<Button>(sign);
     Object* away = game->create_object("Away");
     away->set_position({100, 0});

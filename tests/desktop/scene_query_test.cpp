@@ -84,7 +84,7 @@ TEST_F(SceneQuery, TheCameraDecidesTheViewAndWithoutOneTheHeroIsTheCentre) {
 TEST_F(SceneQuery, WorldObjectsAreFoundByTheirColliders) {
     Object* crate = game->create_object("Crate");
     crate->set_position({2, 1});
-    add<BoxCollider>(crate)->size = {1, 1};
+    add<BoxCollider>(crate)->set_size({1, 1});
     game->frame(0.02f);
     EXPECT_EQ(pick(*game, {2.3f, 1.2f}), crate);
     EXPECT_EQ(pick(*game, {4, 1}), nullptr);

@@ -70,7 +70,7 @@ TEST_F(GoldTest, EachPickupPaysOnceWhenTheHeroTouchesItWithTwoCollidersAtOnce) {
         game->reset();
         CoinCounter::Amount = 0;
         Object* o = object(p.name);
-        add<BoxCollider>(o)->is_trigger = true;
+        add<BoxCollider>(o)->set_trigger(true);
         p.make(*this, o);
         Object* hero = object("Hero", "Player");
         add<RigidBody>(hero)->body_type = BodyType::Kinematic;

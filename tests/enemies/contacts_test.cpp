@@ -87,7 +87,7 @@ struct Contacts : WalkerFixture {
         if (std::string(c.carries) == "Spear") add<Spear>(o);
         if (std::string(c.carries) == "ivor") add<ivor>(o);
         auto* box = add<BoxCollider>(o);
-        box->is_trigger = true;
+        box->set_trigger(true);
         return *box;
     }
 

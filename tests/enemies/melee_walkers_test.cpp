@@ -95,7 +95,7 @@ struct MeleeWalkers : EnemyFixture {
     void step(int n = 1) { frames(n, Game::physics_step); }
     Collider& toucher(const char* tag) {
         auto* c = add<BoxCollider>(at("Toucher", {50, 50, 0}, tag));
-        c->is_trigger = true;
+        c->set_trigger(true);
         return *c;
     }
 

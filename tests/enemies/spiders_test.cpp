@@ -15,7 +15,7 @@ constexpr float never = -1;
 struct Spiders : EnemyFixture {
     Collider& toucher(const std::string& tag) {
         auto* box = add<BoxCollider>(at("Toucher", {0, 0, 0}, tag));
-        box->is_trigger = true;
+        box->set_trigger(true);
         return *box;
     }
 

@@ -78,7 +78,7 @@ struct Walkers : EnemyFixture {
 
     Collider& toucher(const std::string& tag) {
         auto* box = add<BoxCollider>(at("Toucher", {0, 0, 0}, tag));
-        box->is_trigger = true;
+        box->set_trigger(true);
         return *box;
     }
 

@@ -32,7 +32,7 @@ TEST_F(SpearKitTest, OdinsSpearFliesOnOneImpulseAlongTheWorldX) {
     auto* rb = add<RigidBody>(o);
     rb->gravity_scale = 0;
     rb->mass = 0.25f;
-    add<BoxCollider>(o)->is_trigger = true;
+    add<BoxCollider>(o)->set_trigger(true);
     auto* s = add<SpearOfOdin>(o);
     s->speed = -3;
     frames(3, 0.02f);

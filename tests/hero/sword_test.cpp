@@ -47,7 +47,7 @@ struct Weapons : EnemyFixture {
     Object* body_at(Vec3 where, const std::string& name = "Monster") {
         Object* o = at(name, where);
         o->layer = game->layer("Enemies");
-        add<CircleCollider>(o)->radius = 0.01f;
+        add<CircleCollider>(o)->set_radius(0.01f);
         return o;
     }
     ShootableMonster* shootable(Vec3 where) {
@@ -130,7 +130,7 @@ TEST_F(Weapons, TheCircleReachesItsEdgeAndStrikesEachMonsterOnce) {
     auto* inside = shootable({1.995f, 0, 0});  // overlaps by a hair the circle of radius 1 around (1, 0)
     auto* outside = shootable({2.02f, 0, 0});   // a hair clear of it
     auto* twice = shootable({1, 0.5f, 0});
-    add<CircleCollider>(&twice->object())->radius = 0.2f;  // caught by both its colliders
+    add<CircleCollider>(&twice->object())->set_radius(0.2f);  // caught by both its colliders
     body_at({1, -0.5f, 0}, "Rock");                          // nothing to hurt: skipped
     sword->AttackByButton();
     EXPECT_EQ(inside->health, 95);
@@ -173,7 +173,7 @@ struct Strike : Weapons {
 
 TEST_F(Strike, TheAttackKeyStrikesEachWalkerOncePerLook) {
     auto* e = walker({1, 0, 0});
-    add<CircleCollider>(&e->object())->radius = 0.2f;
+    add<CircleCollider>(&e->object())->set_radius(0.2f);
     auto* m = shootable({1, 0.3f, 0});
     game->input().key_down("l");
     frames(2, 0.01f);  // the countdown falls below 0, then the key is looked at
@@ -239,7 +239,7 @@ TEST_F(Strike, TheFastAttackHaltsTheRunAndLetsItGoOn) {
 struct HitBoxes : Weapons {
     Collider& toucher(Object* o) {
         auto* c = add<BoxCollider>(o);
-        c->is_trigger = true;
+        c->set_trigger(true);
         return *c;
     }
     MonsterLives* lives(const std::string& name) {

@@ -42,8 +42,8 @@ struct PhysicsTest : ::testing::Test, GameFixture {
     }
     BoxCollider* box(Object* o, Vec2 size, bool trigger = false) {
         auto* b = add<BoxCollider>(o);
-        b->size = size;
-        b->is_trigger = trigger;
+        b->set_size(size);
+        b->set_trigger(trigger);
         return b;
     }
     RigidBody* body(Object* o, BodyType type = BodyType::Dynamic, float gravity_scale = 0) {
@@ -70,7 +70,7 @@ TEST_F(PhysicsTest, DynamicBodyPassingATriggerBeginsStaysAndEndsOnce) {
     Object* area = object("area", {0, 0});
     box(area, {2, 2}, true);
     Object* ball = object("ball", {0, 3});
-    add<CircleCollider>(ball)->radius = 0.25f;
+    add<CircleCollider>(ball)->set_radius(0.25f);
     body(ball)->set_velocity({0, -5});  // 6 units down through the area in 1.2 s
     steps(100);
 
@@ -97,7 +97,7 @@ TEST_F(PhysicsTest, ObjectsMovedOnlyByTheirPositionsTouchTriggers) {
     box(lift, {1, 1});
     body(lift, BodyType::Kinematic);
     Object* zone = object("zone", {0, 10});  // a trigger moved onto another trigger
-    add<CircleCollider>(zone)->is_trigger = true;
+    add<CircleCollider>(zone)->set_trigger(true);
     steps(2);
     EXPECT_TRUE(seen.empty());
 
@@ -134,8 +134,8 @@ TEST_F(PhysicsTest, ObjectsMovedOnlyByTheirPositionsTouchTriggers) {
 TEST_F(PhysicsTest, StillPairFollowsChangesThatMoveNothing) {
     Object* area = object("area", {0, 0});
     auto* zone = add<CircleCollider>(area);
-    zone->is_trigger = true;
-    zone->radius = 1;
+    zone->set_trigger(true);
+    zone->set_radius(1);
     Object* crate = game->create_object("crate");  // no listener of its own
     crate->set_position({0.8f, 0});
     box(crate, {0.5f, 0.5f});
@@ -145,10 +145,10 @@ TEST_F(PhysicsTest, StillPairFollowsChangesThatMoveNothing) {
     EXPECT_EQ(count("area:enter:crate"), 1);
     EXPECT_EQ(count("area:stay:crate"), 39);
 
-    zone->radius = 0.2f;
+    zone->set_radius(0.2f);
     steps(1);
     EXPECT_EQ(count("area:exit:crate"), 1);
-    zone->radius = 1;
+    zone->set_radius(1);
     steps(1);
     EXPECT_EQ(count("area:enter:crate"), 2);
 
@@ -183,7 +183,7 @@ TEST_F(PhysicsTest, DestroyedObjectInsideATriggerExitsOnceWhileItStillExists) {
     box(coin, {0.5f, 0.5f});
     body(coin);
     Object* shine = object("shine", {0, 0}, coin);  // a child goes with it
-    add<CircleCollider>(shine)->is_trigger = true;
+    add<CircleCollider>(shine)->set_trigger(true);
     steps(2);
     ASSERT_EQ(count("area:enter:coin"), 1);
     ASSERT_EQ(count("area:enter:shine"), 1);
@@ -321,7 +321,7 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
     Object* cart = object("cart", {0, 0});
     body(cart, BodyType::Dynamic, 1);
     Object* wheel = object("wheel", {0, -1}, cart);
-    add<CircleCollider>(wheel)->radius = 0.5f;
+    add<CircleCollider>(wheel)->set_radius(0.5f);
     wheel->set_local_scale({2, 2, 1});  // radius 1
     steps(100);
     EXPECT_EQ(count("wheel:hit:floor"), 1);
@@ -333,10 +333,10 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
 
 TEST_F(PhysicsTest, FastBodyIsHeldToTwoUnitsAStepWithOneLogLine) {
     Object* bolt = object("bolt", {0, 0});
-    add<CircleCollider>(bolt)->radius = 0.1f;
+    add<CircleCollider>(bolt)->set_radius(0.1f);
     body(bolt)->set_velocity({200, 0});
     Object* arrow = object("arrow", {0, 5});
-    add<CircleCollider>(arrow)->radius = 0.1f;
+    add<CircleCollider>(arrow)->set_radius(0.1f);
     body(arrow)->set_velocity({0, -300});
     steps(1);
     EXPECT_NEAR(bolt->position().x, 2, 1e-4);

@@ -126,8 +126,8 @@ TEST_F(Picking, InvisibleZonesLetThePressThroughAndWorldCanvasesStandAmongTheSpr
     Object* lever = thing("Lever", {0, 0}, "Objects", 0, true);
     Object* zone = game->create_object("Zone");
     auto* box = add<BoxCollider>(zone);
-    box->size = {10, 10};
-    box->is_trigger = true;
+    box->set_size({10, 10});
+    box->set_trigger(true);
     EXPECT_EQ(pick_at({0, 0}), lever) << "a trigger that ignores the pointer does not block";
 
     Object* heal = floating_button(zone, 0, {0, 0}, {50, 50});

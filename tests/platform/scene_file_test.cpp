@@ -293,7 +293,7 @@ TEST_F(SceneFileTest, TinySceneLoadsWithReferencesAndATemplateInstanceWithOverri
     EXPECT_EQ(bw->label, "crate");
     EXPECT_EQ(bw->target.get(), game->find_path("Big/Lid"));
     EXPECT_EQ(bw->partner.get(), bw);
-    EXPECT_EQ(big->get<BoxCollider>()->size, (Vec2{1, 0.5f}));
+    EXPECT_EQ(big->get<BoxCollider>()->size(), (Vec2{1, 0.5f}));
     ASSERT_NE(big->get<Marker>(), nullptr);
     EXPECT_EQ(big->get<Marker>()->at, Vec3(1, 2, 3));
     int walkers = 0;
@@ -500,7 +500,7 @@ TEST_F(SceneFileTest, SetGivesObjectsInsideACopyTheirOwnKeys) {
     EXPECT_EQ(bw->label, "box");
     EXPECT_EQ(bw->partner.get(), hero->get<Walker>());
     EXPECT_EQ(bw->target.get(), wagon);  // Cart's own "@."
-    EXPECT_EQ(box->get<BoxCollider>()->size, (Vec2{1, 0.5f}));
+    EXPECT_EQ(box->get<BoxCollider>()->size(), (Vec2{1, 0.5f}));
     ASSERT_NE(box->get<Marker>(), nullptr);
     EXPECT_EQ(box->get<Marker>()->at, Vec3(1, 2, 3));
 

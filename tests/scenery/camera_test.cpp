@@ -125,12 +125,12 @@ TEST_F(CameraTest, FollowKeepsTheViewWithinTheLevel) {
         game = std::make_unique<Game>(registry, *store, log, adverts, browser);
         Object* ground = object("Ground");
         ground->set_position({0, -0.5f, 0});
-        add<BoxCollider>(ground)->size = {c.ground_width, 1};
+        add<BoxCollider>(ground)->set_size({c.ground_width, 1});
         Object* pit = object("DeathStrip");
         pit->set_position({0, -100, 0});
         auto* strip = add<BoxCollider>(pit);
-        strip->size = {500, 1};
-        strip->is_trigger = true;
+        strip->set_size({500, 1});
+        strip->set_trigger(true);
         Object* target = object("Target");
         target->set_position(c.target);
         Object* cam = object("Rig");

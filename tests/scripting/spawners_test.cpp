@@ -64,7 +64,7 @@ TEST_F(SpawnersTest, TimerShownAgainCountsAfreshFromTheActivation) {
 // Over real contacts: a toucher with two colliders of the tag, both inside at once.
 TEST_F(SpawnersTest, ByTagSpawnsOnceAndRemovesItselfEvenWhenTouchedTwiceInOneFrame) {
     Object* zone = object("Zone");
-    add<BoxCollider>(zone)->is_trigger = true;
+    add<BoxCollider>(zone)->set_trigger(true);
     auto* s = add<instatiate_by_tag>(zone);
     s->tagOfOtherObj = "Player";
     s->instantiateThis = prototype("Rocks");

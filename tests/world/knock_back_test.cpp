@@ -65,7 +65,7 @@ TEST_F(KnockBack, HammerThrowsTheHeroItMeetsAtSixtyFramesASecond) {
     hero->rb->body_type = BodyType::Dynamic;
     hero->rb->gravity_scale = 0;
     hero->object().set_position({-5, 0, 0});
-    add<BoxCollider>(&hammer->object())->is_trigger = true;
+    add<BoxCollider>(&hammer->object())->set_trigger(true);
     frames(2);
     hero->object().set_position({0, 0, 0});
     frames(6);  // each frame runs at most one physics step

@@ -11,7 +11,7 @@ namespace {
 struct MechanismsTest : MechanismFixture {
     MovedPlatform* platform(bool horizontal, bool vertical, bool heading_a = true) {
         Object* o = object("Platform", "Platform");
-        add<BoxCollider>(o)->size = {4, 0.5f};
+        add<BoxCollider>(o)->set_size({4, 0.5f});
         auto* p = add<MovedPlatform>(o);
         p->speed = 2;
         p->horizontalPlatform = horizontal;
@@ -152,7 +152,7 @@ TEST_F(MechanismsTest, TheHeroStandingOnAPlatformIsCarriedByTheEngineAndLeftWhen
     Object* root = object("Ivor", "Player");
     root->set_position({0, 1.0f, 0});
     auto* rb = add<RigidBody>(root);
-    add<BoxCollider>(object("Feet", "Player", root))->size = {0.5f, 1};
+    add<BoxCollider>(object("Feet", "Player", root))->set_size({0.5f, 1});
     frames(20, 0.02f);  // lands
     float offset = p->object().position().x - root->position().x;
     frames(30, 0.02f);  // and rides

@@ -65,7 +65,7 @@ using RootsAtStart = WorldFixture;
 
 TEST_F(RootsAtStart, HeroStandingInTheRootsAsTheSceneStartsIsHitAfterTheFirstFrame) {
     Object* roots = object("Roots");
-    add<BoxCollider>(roots)->is_trigger = true;
+    add<BoxCollider>(roots)->set_trigger(true);
     auto* trap = add<RootTrap>(roots);
     trap->Ivor = hero;
     trap->DamageSound = sound("Crunch");

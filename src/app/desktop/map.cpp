@@ -46,9 +46,9 @@ Bounds scene_bounds(const Game& game) {
         if (o->dying() || !o->active() || canvas_of(*o)) continue;
         for (auto& c : o->components()) {
             if (auto* s = dynamic_cast<const Sprite*>(c.get())) b.add(*o, {}, s->look.size);
-            else if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) b.add(*o, box->offset, box->size);
+            else if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) b.add(*o, box->offset(), box->size());
             else if (auto* circle = dynamic_cast<const CircleCollider*>(c.get()))
-                b.add(*o, circle->offset, Vec2{circle->radius, circle->radius} * 2);
+                b.add(*o, circle->offset(), Vec2{circle->radius(), circle->radius()} * 2);
         }
     }
     return b;

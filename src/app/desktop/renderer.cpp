@@ -82,7 +82,7 @@ std::pair<const std::type_index, ColliderOutline> collider_kind() {
 
 std::vector<SDL_FPoint> box_outline(const BoxCollider& box, const View& view) {
     std::vector<SDL_FPoint> pts;
-    Vec2 a = box.offset - box.size * 0.5f, b = box.offset + box.size * 0.5f;
+    Vec2 a = box.offset() - box.size() * 0.5f, b = box.offset() + box.size() * 0.5f;
     for (Vec2 p : rect_shape(a.x, a.y, b.x, b.y)) {
         Vec2 q = view.to_screen(box.object().transform_point({p.x, p.y, 0}).xy());
         pts.push_back({q.x, q.y});
@@ -94,8 +94,8 @@ std::vector<SDL_FPoint> circle_outline(const CircleCollider& circle, const View&
     std::vector<SDL_FPoint> pts;
     const Object& o = circle.object();
     Vec3 s = o.lossy_scale();
-    float r = circle.radius * std::max(std::fabs(s.x), std::fabs(s.y)) * view.pixels_per_unit();
-    Vec2 q = view.to_screen(o.transform_point({circle.offset.x, circle.offset.y, 0}).xy());
+    float r = circle.radius() * std::max(std::fabs(s.x), std::fabs(s.y)) * view.pixels_per_unit();
+    Vec2 q = view.to_screen(o.transform_point({circle.offset().x, circle.offset().y, 0}).xy());
     for (Vec2 p : ellipse_shape(q, r, r, 24)) pts.push_back({p.x, p.y});
     return pts;
 }
@@ -606,7 +606,7 @@ void Renderer::draw_colliders(const Game& game, const View& view) {
             if (!col) continue;
             const auto& outlines = collider_outlines();
             if (auto it = outlines.find(typeid(*col)); it != outlines.end())
-                outline(it->second(*col, view), col->is_trigger ? trigger_colour : solid_colour);
+                outline(it->second(*col, view), col->is_trigger() ? trigger_colour : solid_colour);
         }
     }
 }
@@ -637,9 +637,9 @@ const Object* object_at(const Game& game, Vec2 world) {
         if (o->dying() || !o->active() || canvas_of(*o)) continue;
         for (auto& c : o->components()) {
             if (auto* sprite = dynamic_cast<const Sprite*>(c.get())) consider(*o, {}, sprite->look.size);
-            else if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) consider(*o, box->offset, box->size);
+            else if (auto* box = dynamic_cast<const BoxCollider*>(c.get())) consider(*o, box->offset(), box->size());
             else if (auto* circle = dynamic_cast<const CircleCollider*>(c.get()))
-                consider(*o, circle->offset, Vec2{circle->radius, circle->radius} * 2);
+                consider(*o, circle->offset(), Vec2{circle->radius(), circle->radius()} * 2);
         }
     }
     return best;
