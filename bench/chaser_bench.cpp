@@ -79,17 +79,17 @@ struct EngineChasers : GameFixture {
         registry.add<Chaser>();
         Object* ground = game->create_object("ground");
         ground->set_position({ground_half_width(n) - 10, -0.5f});
-        add<BoxCollider>(ground)->size = {2 * ground_half_width(n), 1};
+        add<BoxCollider>(ground)->set_size({2 * ground_half_width(n), 1});
         Object* hero = game->create_object("hero");
         hero->set_position({hero_x(n), half_box});
         for (int i = 0; i < n; ++i) {
             Object* o = game->create_object("chaser");
             o->set_position({chaser_x(i), half_box});
             add<RigidBody>(o);
-            add<BoxCollider>(o)->size = {2 * half_box, 2 * half_box};
+            add<BoxCollider>(o)->set_size({2 * half_box, 2 * half_box});
             auto* trigger = add<CircleCollider>(o);
-            trigger->radius = trigger_radius;
-            trigger->is_trigger = true;
+            trigger->set_radius(trigger_radius);
+            trigger->set_trigger(true);
             auto* chaser = add<Chaser>(o);
             chaser->hero = ObjectRef(hero);
             chaser->sight = sight_for(regime, n);

@@ -118,6 +118,7 @@ void Physics::Impl::create_b2_body(BodyRec& b, b2BodyType type) {
     def.angle = std::isfinite(b.last_angle) ? b.last_angle : 0;
     b.enabled = b.obj->active();
     def.enabled = b.enabled;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&b);
     b.body = world.CreateBody(&def);
     b.fresh = true;
 }
@@ -430,8 +431,9 @@ bool Physics::Impl::quiet(const BodyRec& b) {
             return false;
         if (rb->velocity_set_ || rb->pending_impulse_ != Vec2{} || rb->pending_force_ != Vec2{}) return false;
     }
-    for (const ColRec* r : b.colliders)
-        if (!r->quiet(*b.obj)) return false;
+    if (b.foreign)
+        for (const ColRec* r : b.colliders)
+            if (!r->quiet(*b.obj)) return false;
     return true;
 }
 
@@ -441,6 +443,7 @@ void Physics::Impl::sync_all(float dt) {
         for (auto& r : colliders)
             if (!r->dead && r->obj->parent()) check_attachment(*r);
     }
+    moving.clear();
     for (auto& b : bodies) {
         if (b->dead) continue;
         b->synced = !quiet(*b);
@@ -448,6 +451,7 @@ void Physics::Impl::sync_all(float dt) {
             b->placed = false;
             continue;
         }
+        moving.push_back(b.get());
         for (ColRec* r : b->colliders)
             if (r->c->is_trigger() != r->trigger) {  // remade as the other kind
                 drop_fixture(*r);
@@ -460,11 +464,25 @@ void Physics::Impl::sync_all(float dt) {
 
 // ---- after the step ----
 
+// Bodies the step woke join those synced before it, in the order the bodies were made.
+void Physics::Impl::add_woken() {
+    bool added = false;
+    for (b2Body* x = world.GetBodyList(); x; x = x->GetNext()) {
+        if (!x->IsAwake()) continue;
+        auto* b = reinterpret_cast<BodyRec*>(x->GetUserData().pointer);
+        if (b->synced) continue;
+        b->synced = true;
+        b->placed = false;
+        moving.push_back(b);
+        added = true;
+    }
+    if (added) std::sort(moving.begin(), moving.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
+}
+
 void Physics::Impl::write_back() {
-    for (auto& bp : bodies) {
+    for (BodyRec* bp : moving) {
         BodyRec& b = *bp;
-        if (b.dead || !b.rb || !b.enabled || b.body->GetType() == b2_staticBody) continue;
-        if (!b.synced && !b.body->IsAwake()) continue;  // where it was
+        if (!b.rb || !b.enabled || b.body->GetType() == b2_staticBody) continue;
         b2Vec2 pos = b.body->GetPosition();
         Object& o = *b.obj;
         if (pos.x != b.last_pos.x || pos.y != b.last_pos.y) {
@@ -486,11 +504,12 @@ void Physics::Impl::write_back() {
 // what they were placed from.
 void Physics::Impl::refresh_proxies() {
     std::uint64_t now = game.changes();
-    for (auto& b : bodies) {
-        if (b->dead || (!b->synced && !(b->body && b->body->IsAwake()))) continue;
+    for (BodyRec* b : moving) {
+        b->foreign = false;
         for (ColRec* r : b->colliders) {
             contacts.refresh_proxy(*r);
             r->seen = now;
+            b->foreign = b->foreign || r->obj != b->obj;
         }
         b->seen = now;
         b->layer = b->obj->layer;
@@ -631,6 +650,7 @@ void Physics::step(float dt) {
     p.sync_all(dt);
     p.made_bodies.clear();  // the sync placed them all
     if (dt > 0) p.world.Step(dt, 8, 3);
+    p.add_woken();
     p.write_back();
     p.refresh_proxies();
     p.contacts.update(p.events, p.game.stay_listeners_added(), p.game.reparentings());

@@ -82,6 +82,7 @@ struct BodyRec {
     // Synced at this step, for it moved, woke, changed or is new; one that was not is where it was.
     bool synced = true;
     bool colliders_changed = true;  // one was added, or its fields changed, since the last sync
+    bool foreign = true;            // one is on another object than the body's
     std::uint64_t seen = 0;  // the game's change count after its last sync
     int layer = 0;           // its object's layer then
 };

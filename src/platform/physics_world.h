@@ -102,6 +102,7 @@ struct Physics::Impl {
     std::uint64_t steps = 0;  // physics steps begun
     std::uint64_t reparentings_seen = 0;  // the game's count of reparentings at the last sync
 
+    std::vector<BodyRec*> moving;  // synced at this step or woken by it: what may have moved
     std::vector<ContactEvent> events;
     bool warned_speed = false;
 
@@ -133,6 +134,7 @@ struct Physics::Impl {
     void sync_all(float dt);
 
     // ---- after the step ----
+    void add_woken();
     void write_back();
     void refresh_proxies();
     void compact();
