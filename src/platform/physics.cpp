@@ -98,6 +98,8 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     b->drag = rb.linear_drag;
     b->fixed_rotation = rb.fixed_rotation;
     create_b2_body(*b, b->type);
+    rb.body_ = b->body;
+    rb.world_ = game.physics().generation_;
     b->body->SetGravityScale(b->gravity_scale);
     b->body->SetLinearDamping(b->drag);
     b->body->SetFixedRotation(b->fixed_rotation);
@@ -209,6 +211,7 @@ void Physics::Impl::drop_body(BodyRec& b) {
     if (b.rb) {
         if (b.rb->id_ == b.id) body_table.remove(b.rb->slot_);
         b.rb->id_ = 0;
+        b.rb->body_ = nullptr;
     } else {
         static_holder.erase(b.obj);
     }
@@ -327,13 +330,18 @@ void Physics::Impl::wake_touching(BodyRec& b) {
     if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
     struct Waker : b2QueryCallback {
         b2Body* self;
+        std::vector<BodyRec*>* woken;
         bool ReportFixture(b2Fixture* f) override {
             b2Body* other = f->GetBody();
-            if (other != self && other->GetType() == b2_dynamicBody && !other->IsAwake()) other->SetAwake(true);
+            if (other != self && other->GetType() == b2_dynamicBody && !other->IsAwake()) {
+                other->SetAwake(true);
+                woken->push_back(reinterpret_cast<BodyRec*>(other->GetUserData().pointer));
+            }
             return true;
         }
     } waker;
     waker.self = b.body;
+    waker.woken = &woken;
     for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) world.QueryAABB(&waker, f->GetAABB(0));
 }
 
@@ -444,6 +452,7 @@ void Physics::Impl::sync_all(float dt) {
             if (!r->dead && r->obj->parent()) check_attachment(*r);
     }
     moving.clear();
+    woken.clear();
     for (auto& b : bodies) {
         if (b->dead) continue;
         b->synced = !quiet(*b);
@@ -464,19 +473,30 @@ void Physics::Impl::sync_all(float dt) {
 
 // ---- after the step ----
 
-// Bodies the step woke join those synced before it, in the order the bodies were made.
+// Bodies woken by the sync or the step join those synced, in the order the bodies were made.
+// Box2D wakes a sleeping body only through a contact with one that is awake, so those the step
+// woke are found from the others along their contacts.
 void Physics::Impl::add_woken() {
-    bool added = false;
-    for (b2Body* x = world.GetBodyList(); x; x = x->GetNext()) {
-        if (!x->IsAwake()) continue;
-        auto* b = reinterpret_cast<BodyRec*>(x->GetUserData().pointer);
-        if (b->synced) continue;
-        b->synced = true;
-        b->placed = false;
-        moving.push_back(b);
-        added = true;
+    std::size_t synced = moving.size();
+    for (BodyRec* b : woken)
+        if (!b->synced) {
+            b->synced = true;
+            b->placed = false;
+            moving.push_back(b);
+        }
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        if (!moving[i]->body) continue;
+        for (b2ContactEdge* e = moving[i]->body->GetContactList(); e; e = e->next) {
+            if (!e->other->IsAwake()) continue;
+            auto* b = reinterpret_cast<BodyRec*>(e->other->GetUserData().pointer);
+            if (b->synced) continue;
+            b->synced = true;
+            b->placed = false;
+            moving.push_back(b);
+        }
     }
-    if (added) std::sort(moving.begin(), moving.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
+    if (moving.size() > synced)
+        std::sort(moving.begin(), moving.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
 }
 
 void Physics::Impl::write_back() {
@@ -567,9 +587,8 @@ bool ColRec::quiet(const Object& body_object) const {
 // Components
 
 Vec2 RigidBody::velocity() const {
-    auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this)) {
-        b2Vec2 v = b->body->GetLinearVelocity();
+    if (body_ && world_ == object().game().physics().generation_) {
+        b2Vec2 v = body_->GetLinearVelocity();
         return {v.x, v.y};
     }
     Vec2 v = velocity_set_ ? pending_velocity_ : Vec2{};
@@ -578,9 +597,8 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::set_velocity(Vec2 v) {
-    auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this)) {
-        b->body->SetLinearVelocity(b2Vec2(v.x, v.y));
+    if (body_ && world_ == object().game().physics().generation_) {
+        body_->SetLinearVelocity(b2Vec2(v.x, v.y));
         return;
     }
     pending_velocity_ = v;
@@ -669,6 +687,7 @@ void Physics::clear() {
     Game& game = impl_->game;
     std::uint32_t next = impl_->next_id;  // ids go on, so a stale one never names a new record
     impl_.reset();
+    ++generation_;
     impl_ = std::make_unique<Impl>(game, gravity, next);
 }
 

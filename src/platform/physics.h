@@ -8,6 +8,8 @@
 #include "platform/enum_names.h"
 #include "platform/object.h"
 
+class b2Body;
+
 namespace saga {
 
 class Physics;
@@ -43,6 +45,9 @@ private:
     // Until the physics world has made the body (at the next step), what was asked of it.
     std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
     std::uint32_t slot_ = 0;  // where the world keeps that record
+    // Its Box2D body, for the velocity, while the world that made it (by generation) stands.
+    b2Body* body_ = nullptr;
+    std::uint32_t world_ = 0;
     Vec2 pending_velocity_;
     bool velocity_set_ = false;
     Vec2 pending_force_;
@@ -167,6 +172,7 @@ private:
     void collider_changed(Collider& c);
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::uint32_t generation_ = 1;  // counts the worlds: a clear makes a new one
 };
 
 }  // namespace saga

@@ -103,6 +103,7 @@ struct Physics::Impl {
     std::uint64_t reparentings_seen = 0;  // the game's count of reparentings at the last sync
 
     std::vector<BodyRec*> moving;  // synced at this step or woken by it: what may have moved
+    std::vector<BodyRec*> woken;   // woken by the sync (wake_touching)
     std::vector<ContactEvent> events;
     bool warned_speed = false;
 
