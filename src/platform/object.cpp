@@ -13,7 +13,7 @@ const std::string& Component::class_name() const {
     return class_info() ? class_info()->name : unknown;
 }
 
-Object::Object(Game& game, std::string name_) : name(std::move(name_)), game_(&game) {}
+Object::Object(Game& game, std::string name_) : game_(&game), name(std::move(name_)) {}
 
 Object::~Object() = default;
 

@@ -167,9 +167,25 @@ public:
     Object& operator=(const Object&) = delete;
 
     Game& game() const { return *game_; }
+    int layer = 0;
+
+private:
+    // What the engine's loops read of every object at every step comes first, together.
+    bool active_ = true;
+    bool keep_alive_ = false;
+    bool gone_ = false;
+    bool unloading_ = false;
+    Game* game_;
+    Object* parent_ = nullptr;
+    std::uint64_t changed_ = 0;  // the game's change count at its last change
+    double destroy_at_ = -1;     // engine clock time of the earliest destruction request
+    Vec3 local_position_;
+    Quat local_rotation_;
+    Vec3 local_scale_{1, 1, 1};
+
+public:
     std::string name;
     std::string tag;
-    int layer = 0;
 
     // Active flag of its own; the object is active in the scene only if all its parents are too.
     bool active_self() const { return active_; }
@@ -251,19 +267,8 @@ public:
 private:
     friend class Game;
     void changed();
-    Game* game_;
-    bool active_ = true;
-    bool keep_alive_ = false;
-    double destroy_at_ = -1;  // engine clock time of the earliest destruction request
-    bool gone_ = false;
-    bool unloading_ = false;
-    Vec3 local_position_;
-    Quat local_rotation_;
-    Vec3 local_scale_{1, 1, 1};
     unsigned hooks_ = 0;
-    std::uint64_t changed_ = 0;  // the game's change count at its last change
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
-    Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

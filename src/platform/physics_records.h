@@ -59,19 +59,14 @@ struct ColRec {
     }
 };
 
-struct BodyRec {
+// What a step reads of every body comes first, in one cache line.
+struct alignas(64) BodyRec {
     std::uint32_t id = 0;
+    int layer = 0;  // its object's layer at its last sync
     Object* obj = nullptr;
     RigidBody* rb = nullptr;  // null: the static body of an object's colliders
     b2Body* body = nullptr;   // a static holder makes one only for solid colliders
-    std::vector<ColRec*> colliders;
-    bool dead = false;
-    bool enabled = true;
-    bool fresh = true;   // made since the last sync: wake what it touches
-    bool placed = true;  // moved or reshaped by the last sync: its solids' proxies follow
-    Vec3 last_pos;       // the object's transform as last synced or written back
-    Quat last_rot;
-    float last_angle = 0;
+    std::uint64_t seen = 0;   // the game's change count after its last sync
     // The rigid body's settings as last applied.
     b2BodyType type = b2_dynamicBody;
     float gravity_scale = 1;
@@ -79,12 +74,19 @@ struct BodyRec {
     float drag = 0;
     bool fixed_rotation = true;
     bool mass_dirty = true;
+    bool dead = false;
+    bool enabled = true;
+    bool fresh = true;  // made since the last sync: wake what it touches
     // Synced at this step, for it moved, woke, changed or is new; one that was not is where it was.
     bool synced = true;
     bool colliders_changed = true;  // one was added, or its fields changed, since the last sync
     bool foreign = true;            // one is on another object than the body's
-    std::uint64_t seen = 0;  // the game's change count after its last sync
-    int layer = 0;           // its object's layer then
+
+    bool placed = true;  // moved or reshaped by the last sync: its solids' proxies follow
+    std::vector<ColRec*> colliders;
+    Vec3 last_pos;  // the object's transform as last synced or written back
+    Quat last_rot;
+    float last_angle = 0;
 };
 
 }  // namespace saga
