@@ -24,7 +24,7 @@ void Ladder::climb_step() {
         nearLadder = true;
         log.write("First IF");
     } else if (input.held(keys::ClimbUp) || Ivor->ClimbUp) {
-        rb->gravity_scale = 0;
+        rb->set_gravity_scale(0);
         rb->set_velocity({0, speed});
         log.write("Ivor.ClimbUp == true");
     } else if (input.held(keys::ClimbDown) || Ivor->ClimbDown) {
@@ -41,7 +41,7 @@ void Ladder::on_trigger_exit(Collider& other) {
     // drop him.
     if (!is_hero(other)) return;
     nearLadder = false;
-    rb->gravity_scale = 1;
+    rb->set_gravity_scale(1);
     ClimbPnael->set_active(false);
     ClimbIcon->set_active(false);
     IvorAnim->set_bool("MoveOnLodder", false);

@@ -19,6 +19,12 @@ Object::~Object() = default;
 
 void Object::changed() { changed_ = ++game_->changes_; }
 
+void Object::set_layer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    changed();
+}
+
 void Object::set_active(bool active) {
     if (active_ == active) return;
     bool was = this->active();

@@ -167,10 +167,12 @@ public:
     Object& operator=(const Object&) = delete;
 
     Game& game() const { return *game_; }
-    int layer = 0;
+    int layer() const { return layer_; }  // physics layer, by bit (Game::layer)
+    void set_layer(int layer);
 
 private:
     // What the engine's loops read of every object at every step comes first, together.
+    int layer_ = 0;
     bool active_ = true;
     bool keep_alive_ = false;
     bool gone_ = false;

@@ -40,7 +40,7 @@ Object* copy_tree(const Object& from, Object* parent, CopyResolver& res, Compone
     Object* o = from.game().create_object(from.name, parent);
     res.copies[&from] = o;
     o->tag = from.tag;
-    o->layer = from.layer;
+    o->set_layer(from.layer());
     o->set_local_position(from.local_position());
     o->set_local_rotation(from.local_rotation());
     o->set_local_scale(from.local_scale());

@@ -61,7 +61,7 @@ bool Physics::Impl::Filter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     if (!b2ContactFilter::ShouldCollide(a, b)) return false;
     auto* x = reinterpret_cast<ColRec*>(a->GetUserData().pointer);
     auto* y = reinterpret_cast<ColRec*>(b->GetUserData().pointer);
-    return !x || !y || x->obj->game().layers_collide(x->obj->layer, y->obj->layer);
+    return !x || !y || x->obj->game().layers_collide(x->obj->layer(), y->obj->layer());
 }
 
 Physics::Impl::Impl(Game& g, Vec2 gravity, std::uint32_t first_id)
@@ -92,11 +92,11 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     rb.id_ = b->id;
     rb.slot_ = body_table.add(b);
     bodies.push_back(std::move(rec));
-    b->type = box2d_body_type(rb.body_type);
-    b->gravity_scale = rb.gravity_scale;
-    b->mass = rb.mass;
-    b->drag = rb.linear_drag;
-    b->fixed_rotation = rb.fixed_rotation;
+    b->type = box2d_body_type(rb.body_type_);
+    b->gravity_scale = rb.gravity_scale_;
+    b->mass = rb.mass_;
+    b->drag = rb.linear_drag_;
+    b->fixed_rotation = rb.fixed_rotation_;
     create_b2_body(*b, b->type);
     rb.body_ = b->body;
     rb.world_ = game.physics().generation_;
@@ -237,27 +237,27 @@ void Physics::Impl::flush_pending() {
 
 void Physics::Impl::apply_settings(BodyRec& b) {
     RigidBody& rb = *b.rb;
-    b2BodyType type = box2d_body_type(rb.body_type);
+    b2BodyType type = box2d_body_type(rb.body_type_);
     if (type != b.type) {
         b.type = type;
         b.body->SetType(type);
         b.mass_dirty = true;
     }
-    if (rb.gravity_scale != b.gravity_scale) {
-        b.gravity_scale = rb.gravity_scale;
+    if (rb.gravity_scale_ != b.gravity_scale) {
+        b.gravity_scale = rb.gravity_scale_;
         b.body->SetGravityScale(b.gravity_scale);
     }
-    if (rb.linear_drag != b.drag) {
-        b.drag = rb.linear_drag;
+    if (rb.linear_drag_ != b.drag) {
+        b.drag = rb.linear_drag_;
         b.body->SetLinearDamping(b.drag);
     }
-    if (rb.fixed_rotation != b.fixed_rotation) {
-        b.fixed_rotation = rb.fixed_rotation;
+    if (rb.fixed_rotation_ != b.fixed_rotation) {
+        b.fixed_rotation = rb.fixed_rotation_;
         b.body->SetFixedRotation(b.fixed_rotation);
         b.mass_dirty = true;
     }
-    if (rb.mass != b.mass) {
-        b.mass = rb.mass;
+    if (rb.mass_ != b.mass) {
+        b.mass = rb.mass_;
         b.mass_dirty = true;
     }
 }
@@ -430,12 +430,12 @@ void Physics::Impl::check_attachment(ColRec& r) {
 // has changed since (its object and its parents, its settings, what was asked of it, its
 // colliders' objects and fields).
 bool Physics::Impl::quiet(const BodyRec& b) {
-    if (b.fresh || b.colliders_changed || b.mass_dirty || (b.body && b.body->IsAwake()) || b.obj->layer != b.layer ||
+    if (b.fresh || b.colliders_changed || b.mass_dirty || (b.body && b.body->IsAwake()) || b.obj->layer() != b.layer ||
         b.obj->changed_since(b.seen))
         return false;
     if (const RigidBody* rb = b.rb) {
-        if (box2d_body_type(rb->body_type) != b.type || rb->gravity_scale != b.gravity_scale || rb->mass != b.mass ||
-            rb->linear_drag != b.drag || rb->fixed_rotation != b.fixed_rotation)
+        if (box2d_body_type(rb->body_type_) != b.type || rb->gravity_scale_ != b.gravity_scale || rb->mass_ != b.mass ||
+            rb->linear_drag_ != b.drag || rb->fixed_rotation_ != b.fixed_rotation)
             return false;
         if (rb->velocity_set_ || rb->pending_impulse_ != Vec2{} || rb->pending_force_ != Vec2{}) return false;
     }
@@ -532,7 +532,7 @@ void Physics::Impl::refresh_proxies() {
             b->foreign = b->foreign || r->obj != b->obj;
         }
         b->seen = now;
-        b->layer = b->obj->layer;
+        b->layer = b->obj->layer();
         b->colliders_changed = false;
     }
 }
@@ -580,7 +580,7 @@ void Physics::Impl::remove_object(Object& o) {
 // Its fields are told by Collider::changed; a collider on another object than its body's also
 // follows that object.
 bool ColRec::quiet(const Object& body_object) const {
-    return obj == &body_object || (obj->layer == layer && !obj->changed_since(seen));
+    return obj == &body_object || (obj->layer() == layer && !obj->changed_since(seen));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -592,7 +592,7 @@ Vec2 RigidBody::velocity() const {
         return {v.x, v.y};
     }
     Vec2 v = velocity_set_ ? pending_velocity_ : Vec2{};
-    if (body_type == BodyType::Dynamic && mass > 0) v = v + pending_impulse_ * (1 / mass);
+    if (body_type_ == BodyType::Dynamic && mass_ > 0) v = v + pending_impulse_ * (1 / mass_);
     return v;
 }
 
@@ -621,6 +621,35 @@ void RigidBody::add_impulse(Vec2 impulse) {
 void RigidBody::on_added() { object().game().physics().add_body(this); }
 
 void Collider::on_added() { object().game().physics().add_collider(this); }
+
+void RigidBody::changed() {
+    if (id_) object().game().physics().body_changed(*this);
+}
+
+void RigidBody::set_body_type(BodyType type) {
+    body_type_ = type;
+    changed();
+}
+
+void RigidBody::set_gravity_scale(float scale) {
+    gravity_scale_ = scale;
+    changed();
+}
+
+void RigidBody::set_mass(float mass) {
+    mass_ = mass;
+    changed();
+}
+
+void RigidBody::set_linear_drag(float drag) {
+    linear_drag_ = drag;
+    changed();
+}
+
+void RigidBody::set_fixed_rotation(bool fixed) {
+    fixed_rotation_ = fixed;
+    changed();
+}
 
 void Collider::changed() {
     if (id_) object().game().physics().collider_changed(*this);
@@ -693,6 +722,10 @@ void Physics::clear() {
 
 void Physics::collisions_changed() { impl_->contacts.retest_all(); }
 
+void Physics::body_changed(RigidBody& rb) {
+    if (BodyRec* b = impl_->body_rec(rb)) b->colliders_changed = true;
+}
+
 void Physics::collider_changed(Collider& c) {
     if (ColRec* r = impl_->col_rec(c); r && r->holder) r->holder->colliders_changed = true;
 }
@@ -718,11 +751,11 @@ bool Physics::sleeping(const RigidBody& rb) const {
 // Registration
 
 void RigidBody::bind(ClassBuilder<RigidBody>& c) {
-    c.field("body_type", &RigidBody::body_type)
-        .field("gravity_scale", &RigidBody::gravity_scale)
-        .field("mass", &RigidBody::mass)
-        .field("linear_drag", &RigidBody::linear_drag)
-        .field("fixed_rotation", &RigidBody::fixed_rotation);
+    c.field("body_type", &RigidBody::body_type_)
+        .field("gravity_scale", &RigidBody::gravity_scale_)
+        .field("mass", &RigidBody::mass_)
+        .field("linear_drag", &RigidBody::linear_drag_)
+        .field("fixed_rotation", &RigidBody::fixed_rotation_);
 }
 
 void Collider::bind(ClassBuilder<Collider>& c) {

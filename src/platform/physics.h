@@ -21,18 +21,23 @@ struct EnumNames<BodyType> {
     static constexpr EnumName<BodyType> table[] = {{BodyType::Dynamic, "dynamic"}, {BodyType::Kinematic, "kinematic"}};
 };
 
-// A 2D rigid body. An object with colliders and no rigid body is static. The fields are read at
-// every physics step, so a change made by a behaviour (a ladder setting the gravity scale to 0)
-// takes effect at the next step.
+// A 2D rigid body. An object with colliders and no rigid body is static. A change of a setting
+// made by a behaviour (a ladder setting the gravity scale to 0) takes effect at the next step.
 class RigidBody : public Component {
     SAGA_CLASS(RigidBody, Component)
 public:
     static void bind(ClassBuilder<RigidBody>& c);
-    BodyType body_type = BodyType::Dynamic;
-    float gravity_scale = 1;     // multiplies the world's gravity
-    float mass = 1;              // kg
-    float linear_drag = 0;       // velocity damping, 1/s
-    bool fixed_rotation = true;  // the body never spins
+    // The settings are set through these, so that the physics world hears of a change.
+    BodyType body_type() const { return body_type_; }
+    void set_body_type(BodyType type);
+    float gravity_scale() const { return gravity_scale_; }  // multiplies the world's gravity
+    void set_gravity_scale(float scale);
+    float mass() const { return mass_; }  // kg
+    void set_mass(float mass);
+    float linear_drag() const { return linear_drag_; }  // velocity damping, 1/s
+    void set_linear_drag(float drag);
+    bool fixed_rotation() const { return fixed_rotation_; }  // the body never spins
+    void set_fixed_rotation(bool fixed);
 
     Vec2 velocity() const;  // units per second
     void set_velocity(Vec2 v);
@@ -42,6 +47,13 @@ public:
 private:
     friend class Physics;
     void on_added() override;
+    void on_field_written() override { changed(); }
+    void changed();  // a setting changed: the physics world applies it at the next step
+    BodyType body_type_ = BodyType::Dynamic;
+    float gravity_scale_ = 1;
+    float mass_ = 1;
+    float linear_drag_ = 0;
+    bool fixed_rotation_ = true;
     // Until the physics world has made the body (at the next step), what was asked of it.
     std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
     std::uint32_t slot_ = 0;  // where the world keeps that record
@@ -169,6 +181,7 @@ public:
 private:
     friend class RigidBody;
     friend class Collider;
+    void body_changed(RigidBody& rb);
     void collider_changed(Collider& c);
     struct Impl;
     std::unique_ptr<Impl> impl_;

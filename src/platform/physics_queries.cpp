@@ -25,7 +25,7 @@ std::vector<Collider*> Physics::Impl::query(const Placed& shape, LayerMask mask)
         std::vector<ColRec*> hits;
         bool QueryCallback(int proxy) {
             auto* r = static_cast<ColRec*>(tree.GetUserData(proxy));
-            if (mask.contains(r->obj->layer) && r->obj->active() && !r->obj->dying() && overlap(shape, r->placed))
+            if (mask.contains(r->obj->layer()) && r->obj->active() && !r->obj->dying() && overlap(shape, r->placed))
                 hits.push_back(r);
             return true;
         }

@@ -222,7 +222,7 @@ private:
         if (n.tag) o.tag = *n.tag;
         if (n.layer) {
             int layer = layers_.layer(*n.layer);
-            if (layer >= 0) o.layer = layer;
+            if (layer >= 0) o.set_layer(layer);
             else note(*s.file + ": " + n.where + "/layer: no room for layer \"" + *n.layer + "\" (32 layers at most)");
         }
         if (n.position) o.set_local_position(*n.position);

@@ -31,8 +31,8 @@ void TriggerContacts::release(ColRec& r) {
 }
 
 void TriggerContacts::refresh_proxy(ColRec& r) {
-    if (r.obj->layer != r.layer) {
-        r.layer = r.obj->layer;
+    if (r.obj->layer() != r.layer) {
+        r.layer = r.obj->layer();
         mark(r);
     }
     BodyRec* b = r.holder;
@@ -80,7 +80,7 @@ void TriggerContacts::drop_proxy(ColRec& r) {
 // nor two on layers the scene keeps apart.
 bool TriggerContacts::related(const ColRec& a, const ColRec& b) {
     if (a.holder == b.holder) return true;
-    if (!a.obj->game().layers_collide(a.obj->layer, b.obj->layer)) return true;
+    if (!a.obj->game().layers_collide(a.obj->layer(), b.obj->layer())) return true;
     if (a.holder->rb || b.holder->rb) return false;
     for (const Object* o = a.obj; o; o = o->parent())
         if (o == b.obj) return true;

@@ -64,7 +64,7 @@ struct BossFixture : EnemyFixture {
     // Ratatosk at the origin on a body without gravity, so that a jump shows as its velocity.
     RararoskBeh* ratatosk(Object* hero) {
         Object* body = at("Ratatosk", {0, 0, 0});
-        add<RigidBody>(body)->gravity_scale = 0;
+        add<RigidBody>(body)->set_gravity_scale(0);
         auto* r = add<RararoskBeh>(body);
         r->anim = boss_animator(body);
         r->healthBar = bar();

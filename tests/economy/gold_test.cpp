@@ -73,7 +73,7 @@ TEST_F(GoldTest, EachPickupPaysOnceWhenTheHeroTouchesItWithTwoCollidersAtOnce) {
         add<BoxCollider>(o)->set_trigger(true);
         p.make(*this, o);
         Object* hero = object("Hero", "Player");
-        add<RigidBody>(hero)->body_type = BodyType::Kinematic;
+        add<RigidBody>(hero)->set_body_type(BodyType::Kinematic);
         add<BoxCollider>(hero);
         Object* feet = object("Feet", "Player", hero);
         add<BoxCollider>(feet);

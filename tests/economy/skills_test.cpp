@@ -156,7 +156,7 @@ TEST_F(SkillsTest, IconBlockersFollowThisRunsPurchases) {
 struct SkillEffectTest : SkillsTest {
     SkillEffectTest() {
         Object* o = object("Ivor", "Player");
-        add<RigidBody>(o)->body_type = BodyType::Kinematic;
+        add<RigidBody>(o)->set_body_type(BodyType::Kinematic);
         add<Animator>(o)->controller = animation({{"parameters", {{{"name", "Run"}, {"type", "bool"}}}},
                                                   {"states", {{{"name", "Idle"}}}}});
         hero = add<ivor>(o);

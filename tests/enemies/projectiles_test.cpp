@@ -22,7 +22,7 @@ struct SpearGhosts : RangedFixture {
         g->ScaleZ = 1;
         // The spear kept out of sight in the scene, as the scenes hold it.
         Object* spear = at("GhostSpear", {0, -100, 0});
-        add<RigidBody>(spear)->gravity_scale = 0;
+        add<RigidBody>(spear)->set_gravity_scale(0);
         add<TestSpearThrowwing>(spear)->ThrowPower = 3;
         spear->set_active(false);
         g->GhostSpear = TemplateRef{"GhostSpear", nullptr, spear};

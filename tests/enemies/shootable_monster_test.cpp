@@ -22,7 +22,7 @@ struct Shooter : EnemyFixture {
         int layer = game->layer("Player");
         m->Player = LayerMask{1u << layer};
         hero = at("Ivor", {50, 0, 0}, "Player");
-        hero->layer = layer;
+        hero->set_layer(layer);
         add<BoxCollider>(hero);
     }
     Collider& marker(const char* tag) { return *add<BoxCollider>(at("Marker", {0, 0, 0}, tag)); }

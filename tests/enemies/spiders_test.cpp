@@ -178,7 +178,7 @@ struct Shot : Spiders {
         ArmorBar::armor = 50;
         Object* o = at("Bullet", {0, 0, 0});
         auto* rb = add<RigidBody>(o);
-        rb->gravity_scale = 0;
+        rb->set_gravity_scale(0);
         bullet = add<SpiderBullet>(o);
         bullet->crashEfect = templ("Splash");
         body = o;
@@ -222,7 +222,7 @@ TEST_F(Shot, SplashesOnGroundShieldAndSword) {
         SCOPED_TRACE(tag);
         game->reset();
         Object* o = at("Bullet", {0, 0, 0});
-        add<RigidBody>(o)->gravity_scale = 0;
+        add<RigidBody>(o)->set_gravity_scale(0);
         auto* b = add<SpiderBullet>(o);
         b->crashEfect = templ("Splash");
         add<ivor>(at("Ivor", {3, 4, 0}, "Player"));

@@ -58,7 +58,7 @@ struct Walkers : EnemyFixture {
     wolfBeh* wolf() {
         auto* w = walker<wolfBeh>();
         auto* rb = add<RigidBody>(&w->object());
-        rb->gravity_scale = 0;
+        rb->set_gravity_scale(0);
         w->rb = rb;
         w->PushPower = 100;
         w->Effect = templ("Effect");

@@ -10,7 +10,7 @@ struct ControlsTest : GameplayFixture {
     // A weightless body, so that only the controls move it.
     Object* body(const std::string& name) {
         Object* o = object(name);
-        add<RigidBody>(o)->gravity_scale = 0;
+        add<RigidBody>(o)->set_gravity_scale(0);
         add<BoxCollider>(o);
         return o;
     }

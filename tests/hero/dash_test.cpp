@@ -9,7 +9,7 @@ namespace {
 struct DashTest : GameplayFixture {
     DashTest() {
         hero = object("Ivor", "Player");
-        add<RigidBody>(hero)->gravity_scale = 0;
+        add<RigidBody>(hero)->set_gravity_scale(0);
         anim = add<Animator>(hero);
         anim->controller = dash_animation();
         ivor_ = add<ivor>(hero);

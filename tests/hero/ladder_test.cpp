@@ -68,7 +68,7 @@ TEST_F(LadderTest, ClimbStepFollowsTheFlagsAndKeys) {
         hero->climbedOnTop = c.on_top;
         hero->ClimbUp = c.up;
         hero->ClimbDown = c.down;
-        body->gravity_scale = 2;
+        body->set_gravity_scale(2);
         body->set_velocity({4, -1});
         ladder->ClimbIcon->set_active(false);
         ladder->nearLadder = false;
@@ -77,7 +77,7 @@ TEST_F(LadderTest, ClimbStepFollowsTheFlagsAndKeys) {
         ladder->on_trigger_stay(*hero_box);
         if (c.key) key(c.key, false);
         EXPECT_EQ(body->velocity(), c.velocity);
-        EXPECT_FLOAT_EQ(body->gravity_scale, c.gravity);
+        EXPECT_FLOAT_EQ(body->gravity_scale(), c.gravity);
         EXPECT_EQ(log.count_since_mark(c.line), 1);
         bool near = !c.on_ladder && !c.on_top;
         EXPECT_EQ(ladder->ClimbIcon->active_self(), near);
@@ -129,13 +129,13 @@ TEST_F(LadderTest, OnlyTheHeroLeavingTheAreaEndsClimbing) {
         ladder->ON_DOWN_button();
         ladder->ClimbIcon->set_active(true);
         ladder->nearLadder = true;
-        body->gravity_scale = before;
+        body->set_gravity_scale(before);
         ladder->on_trigger_exit(*crate);  // not the hero: the climb goes on
         EXPECT_TRUE(ladder->nearLadder);
         EXPECT_TRUE(hero->ClimbDown);
         ladder->on_trigger_exit(*hero_box);
         EXPECT_FALSE(ladder->nearLadder);
-        EXPECT_FLOAT_EQ(body->gravity_scale, 1);
+        EXPECT_FLOAT_EQ(body->gravity_scale(), 1);
         EXPECT_FALSE(ladder->ClimbPnael->active_self());
         EXPECT_FALSE(ladder->ClimbIcon->active_self());
         EXPECT_FALSE(anim->get_bool("MoveOnLodder"));

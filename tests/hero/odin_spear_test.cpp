@@ -30,8 +30,8 @@ TEST_F(SpearKitTest, OdinsSpearFliesOnOneImpulseAlongTheWorldX) {
     Object* o = object("Spear");
     o->rotate({0, 0, 90});  // the impulse ignores the spear's own orientation
     auto* rb = add<RigidBody>(o);
-    rb->gravity_scale = 0;
-    rb->mass = 0.25f;
+    rb->set_gravity_scale(0);
+    rb->set_mass(0.25f);
     add<BoxCollider>(o)->set_trigger(true);
     auto* s = add<SpearOfOdin>(o);
     s->speed = -3;

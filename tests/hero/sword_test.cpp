@@ -46,7 +46,7 @@ struct Weapons : EnemyFixture {
     // A collider of radius 0.01 on the enemies' layer, on `o` or on a new object at `where`.
     Object* body_at(Vec3 where, const std::string& name = "Monster") {
         Object* o = at(name, where);
-        o->layer = game->layer("Enemies");
+        o->set_layer(game->layer("Enemies"));
         add<CircleCollider>(o)->set_radius(0.01f);
         return o;
     }

@@ -48,8 +48,8 @@ struct PhysicsTest : ::testing::Test, GameFixture {
     }
     RigidBody* body(Object* o, BodyType type = BodyType::Dynamic, float gravity_scale = 0) {
         auto* rb = add<RigidBody>(o);
-        rb->body_type = type;
-        rb->gravity_scale = gravity_scale;
+        rb->set_body_type(type);
+        rb->set_gravity_scale(gravity_scale);
         return rb;
     }
     void steps(int n) {
@@ -157,7 +157,7 @@ TEST_F(PhysicsTest, StillPairFollowsChangesThatMoveNothing) {
     steps(1);
     EXPECT_EQ(count("area:exit:crate"), 1);  // both still on the default layer
     EXPECT_EQ(count("area:stay:crate"), 40);
-    crate->layer = apart;
+    crate->set_layer(apart);
     steps(1);
     EXPECT_EQ(count("area:exit:crate"), 2);
     EXPECT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
@@ -260,7 +260,7 @@ TEST_F(PhysicsTest, OverlapQueriesFilterByLayerAndSkipInactiveAndDyingObjects) {
     LayerMask enemy_mask{1u << enemies};
     auto make = [&](const char* name, Vec2 at, int layer, bool trigger) {
         Object* o = object(name, at);
-        o->layer = layer;
+        o->set_layer(layer);
         box(o, {1, 1}, trigger);
         return o;
     };
@@ -301,7 +301,7 @@ TEST_F(PhysicsTest, ContinuousForceActsForOneStepAndImpulseAtOnce) {
     Object* o = object("puck", {0, 0});
     add<CircleCollider>(o);
     RigidBody* rb = body(o);
-    rb->mass = 2;
+    rb->set_mass(2);
     steps(1);
     rb->add_force({10, 0});
     steps(1);
@@ -364,10 +364,10 @@ TEST_F(PhysicsTest, LayersTheSceneKeepsApartNeitherHitNorTriggerWhileOthersStill
                             {"shot3", "gate", 20, true, 0}};
     for (const Setup& s : setups) {
         Object* target = object(s.target, {s.x, 0});
-        target->layer = s.layer;
+        target->set_layer(s.layer);
         box(target, {2, 1}, s.trigger);
         Object* shot = object(s.shot, {s.x, 2});
-        shot->layer = shots;
+        shot->set_layer(shots);
         box(shot, {0.5f, 0.5f});
         body(shot)->set_velocity({0, -5});
     }
@@ -382,7 +382,7 @@ TEST_F(PhysicsTest, LayersTheSceneKeepsApartNeitherHitNorTriggerWhileOthersStill
     game->set_ignored_collisions({});
     EXPECT_TRUE(game->layers_collide(shots, loot));
     Object* late = object("shot4", {10, 2});
-    late->layer = shots;
+    late->set_layer(shots);
     box(late, {0.5f, 0.5f});
     body(late)->set_velocity({0, -5});
     steps(40);

@@ -260,7 +260,7 @@ TEST_F(SceneFileTest, TinySceneLoadsWithReferencesAndATemplateInstanceWithOverri
     Object* big = game->find_path("Big");
     ASSERT_TRUE(hero && door && big);
     EXPECT_EQ(hero->tag, "Player");
-    EXPECT_EQ(game->layer_name(hero->layer), "Hero");
+    EXPECT_EQ(game->layer_name(hero->layer()), "Hero");
     EXPECT_EQ(hero->local_position(), Vec3(1, 2, 0));
     EXPECT_FALSE(game->find_path("Hero/Sword")->active_self());
     EXPECT_NEAR(door->local_rotation().to_euler().z, 90, 1e-3);
@@ -279,7 +279,7 @@ TEST_F(SceneFileTest, TinySceneLoadsWithReferencesAndATemplateInstanceWithOverri
     EXPECT_EQ(door->get<Walker>()->target.get(), game->find_path("Hero/Sword"));
     EXPECT_EQ(door->get<Animator>()->controller.data, files->find_animation("Blink"));
     EXPECT_NE(door->get<Animator>()->controller.data, nullptr);
-    EXPECT_EQ(hero->get<RigidBody>()->gravity_scale, 2);
+    EXPECT_EQ(hero->get<RigidBody>()->gravity_scale(), 2);
     EXPECT_EQ(hero->get<Sprite>()->look.shape, SpriteShape::Figure);
     EXPECT_EQ(hero->get<Sprite>()->look.color, (Color{0.2f, 0.4f, 0.6f, 1}));
     EXPECT_EQ(hero->get<Sprite>()->sorting_layer, "Hero");
@@ -393,7 +393,7 @@ TEST_F(SceneFileTest, ASceneObjectSpawnsAsATemplateWhoseInnerReferencesPointInto
     EXPECT_EQ(w->partner.get(), spawner);
     EXPECT_EQ(w->drop.scene_object.get(), copy);
     EXPECT_EQ(w->speed, 9);
-    EXPECT_EQ(copy->layer, source->layer);
+    EXPECT_EQ(copy->layer(), source->layer());
     EXPECT_EQ(copy->position(), Vec3(5, 0, 0));
     EXPECT_TRUE(copy->active());
     EXPECT_FALSE(copy->find_child("Tip")->active_self());

@@ -73,7 +73,7 @@ TEST_F(SpawnersTest, ByTagSpawnsOnceAndRemovesItselfEvenWhenTouchedTwiceInOneFra
     s->InstantiateHere = here;
 
     Object* other = object("Wolf", "Enemy");
-    add<RigidBody>(other)->body_type = BodyType::Kinematic;
+    add<RigidBody>(other)->set_body_type(BodyType::Kinematic);
     add<BoxCollider>(other);
     frames(3, 0.02f);
     EXPECT_TRUE(copies("Rocks").empty());
@@ -81,7 +81,7 @@ TEST_F(SpawnersTest, ByTagSpawnsOnceAndRemovesItselfEvenWhenTouchedTwiceInOneFra
 
     Object* hero = object("Hero", "Player");
     hero->set_position({20, 0, 0});
-    add<RigidBody>(hero)->body_type = BodyType::Kinematic;
+    add<RigidBody>(hero)->set_body_type(BodyType::Kinematic);
     add<BoxCollider>(hero);
     add<BoxCollider>(object("Feet", "Player", hero));
     frames(1, 0.02f);

@@ -10,7 +10,7 @@ struct Ballista : WorldFixture {
         // The bolt: a body that gravity leaves alone, so its flight shows the launch only.
         Object* bolt = object("Bolt");
         bolt->set_active(false);
-        add<RigidBody>(bolt)->gravity_scale = 0;
+        add<RigidBody>(bolt)->set_gravity_scale(0);
         add<BalistaArrow>(bolt)->force = 4;
         Object* o = object("Ballista");
         add<BoxCollider>(o);
@@ -66,7 +66,7 @@ TEST_F(Stone, IsThrownSidewaysByItsDirectionAndUpWhenItStarts) {
         SCOPED_TRACE(right ? "right" : "left");
         Object* o = object("Stone");
         auto* body = add<RigidBody>(o);
-        body->gravity_scale = 0;
+        body->set_gravity_scale(0);
         auto* stone = add<ThrowStone>(o);
         stone->rb = body;
         stone->isRhrownRight = right;

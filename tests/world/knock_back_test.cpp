@@ -17,7 +17,7 @@ struct KnockBack : WorldFixture {
         hammer->time = 1;
         game->frame(frame_time);
         hero_box = &hero_collider();
-        hero->rb->body_type = BodyType::Kinematic;  // the impulses show on a body that stays put
+        hero->rb->set_body_type(BodyType::Kinematic);  // the impulses show on a body that stays put
     }
     void strike() {
         hero->Anim->reset_trigger("Falling");
@@ -43,8 +43,8 @@ TEST_F(KnockBack, HammerStrikesAtMostOnceInItsCooldownNotEvenSounding) {
 }
 
 TEST_F(KnockBack, HammerThrowsTheHeroOnceInTheNextPhysicsStepWhateverItsCooldown) {
-    hero->rb->body_type = BodyType::Dynamic;
-    hero->rb->gravity_scale = 0;
+    hero->rb->set_body_type(BodyType::Dynamic);
+    hero->rb->set_gravity_scale(0);
     for (float cooldown : {1.0f, 0.0f}) {
         SCOPED_TRACE(testing::Message() << "cooldown " << cooldown);
         frames(70, frame_time);  // ready again
@@ -62,8 +62,8 @@ TEST_F(KnockBack, HammerThrowsTheHeroOnceInTheNextPhysicsStepWhateverItsCooldown
 }
 
 TEST_F(KnockBack, HammerThrowsTheHeroItMeetsAtSixtyFramesASecond) {
-    hero->rb->body_type = BodyType::Dynamic;
-    hero->rb->gravity_scale = 0;
+    hero->rb->set_body_type(BodyType::Dynamic);
+    hero->rb->set_gravity_scale(0);
     hero->object().set_position({-5, 0, 0});
     add<BoxCollider>(&hammer->object())->set_trigger(true);
     frames(2);
@@ -75,8 +75,8 @@ TEST_F(KnockBack, HammerThrowsTheHeroItMeetsAtSixtyFramesASecond) {
 }
 
 TEST_F(KnockBack, PushTrapPushesWithAForceForOneStepNotAnImpulse) {
-    hero->rb->body_type = BodyType::Dynamic;
-    hero->rb->gravity_scale = 0;
+    hero->rb->set_body_type(BodyType::Dynamic);
+    hero->rb->set_gravity_scale(0);
     auto* push = add<TrapPush>(object("Push"));
     push->Ivor = hero;
     push->rb = hero->rb;

@@ -28,7 +28,7 @@ struct MechanismsTest : MechanismFixture {
     };
     Hero hero(Object* parent = nullptr) {
         Object* root = object("Ivor", "Player", parent);
-        add<RigidBody>(root)->body_type = BodyType::Kinematic;
+        add<RigidBody>(root)->set_body_type(BodyType::Kinematic);
         Object* feet = object("Feet", "Player", root);
         return {root, feet, add<BoxCollider>(feet)};
     }

@@ -82,7 +82,7 @@ TEST_F(RootsAtStart, HeroStandingInTheRootsAsTheSceneStartsIsHitAfterTheFirstFra
 struct Obstacle : WorldFixture {
     Root_Obstacle* make(int lives) {
         Object* o = at("Obstacle", {3, 0, 0});
-        add<RigidBody>(o)->body_type = BodyType::Kinematic;
+        add<RigidBody>(o)->set_body_type(BodyType::Kinematic);
         add<SoundSource>(o);
         auto* r = add<Root_Obstacle>(o);
         r->Lives = lives;

@@ -31,7 +31,7 @@ struct WorldFixture : GameplayFixture {
         hero = add<CountingHero>(object("Ivor", "Player"));
         hero->Anim = animator(&hero->object(), {"Falling"});
         hero->rb = add<RigidBody>(&hero->object());
-        hero->rb->gravity_scale = 0;
+        hero->rb->set_gravity_scale(0);
     }
 
     Object* at(const std::string& name, Vec3 where, const std::string& tag = "") {
