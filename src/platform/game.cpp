@@ -392,6 +392,12 @@ void Game::free_object(Object* o) {
     o->gone_ = true;
 }
 
+void Game::take_changed_objects(std::vector<Object*>& into) {
+    into.clear();
+    into.swap(changed_objects_);
+    for (Object* o : into) o->listed_ = false;
+}
+
 void Game::run_destruction() {
     std::vector<Object*> due;
     for (Object* o : doomed_)
@@ -430,6 +436,7 @@ void Game::drop_gone() {
     for (auto& [hook, list] : hooked_)
         std::erase_if(list, [](const HookedBehaviour& h) { return h.behaviour->object().gone_; });
     std::erase_if(unawakened_, [](Object* o) { return o->gone_; });
+    std::erase_if(changed_objects_, [](Object* o) { return o->gone_; });
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->gone_; });
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }
@@ -580,6 +587,7 @@ void Game::reset() {
     for (auto& o : objects_) o->gone_ = true;
     objects_.clear();
     unawakened_.clear();
+    changed_objects_.clear();
     to_start_.clear();
     doomed_.clear();
     for (auto& [hook, list] : hooked_) list.clear();

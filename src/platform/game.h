@@ -176,8 +176,9 @@ public:
     std::uint64_t stay_listeners_added() const { return stay_listeners_added_; }
     // Objects given another parent so far: only then may a collider belong to another body.
     std::uint64_t reparentings() const { return reparentings_; }
-    // Counts the changes of objects' transforms, active flags and parents (Object::changed_since).
-    std::uint64_t changes() const { return changes_; }
+    // The objects whose transform, active flag, layer or parent changed since the last call, into
+    // `into` (emptied first).
+    void take_changed_objects(std::vector<Object*>& into);
 
     // Animators register here when added to an object.
     void add_animator(Animator* a);
@@ -238,7 +239,7 @@ private:
     std::vector<Object*> doomed_;  // asked to be destroyed, now or later
     std::uint64_t stay_listeners_added_ = 0;
     std::uint64_t reparentings_ = 0;
-    std::uint64_t changes_ = 0;
+    std::vector<Object*> changed_objects_;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;
     std::array<unsigned, 32> ignored_collisions_{};  // by layer: the bits of the layers it never touches

@@ -17,7 +17,11 @@ Object::Object(Game& game, std::string name_) : game_(&game), name(std::move(nam
 
 Object::~Object() = default;
 
-void Object::changed() { changed_ = ++game_->changes_; }
+void Object::changed() {
+    if (listed_) return;
+    listed_ = true;
+    game_->changed_objects_.push_back(this);
+}
 
 void Object::set_layer(int layer) {
     if (layer == layer_) return;

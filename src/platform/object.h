@@ -178,9 +178,10 @@ private:
     bool gone_ = false;
     bool unloading_ = false;
     Game* game_;
+    bool listed_ = false;       // among the game's changed objects
+    bool has_physics_ = false;  // a rigid body or a collider has been added to it
     Object* parent_ = nullptr;
-    std::uint64_t changed_ = 0;  // the game's change count at its last change
-    double destroy_at_ = -1;     // engine clock time of the earliest destruction request
+    double destroy_at_ = -1;    // engine clock time of the earliest destruction request
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};
@@ -258,16 +259,10 @@ public:
     bool kept_alive() const { return keep_alive_; }
     // The hooks its components' classes override, all together: what the engine has to tell it.
     unsigned hooks() const { return hooks_; }
-    // Whether its transform, active flag or parent, or a parent's, changed after the game's change
-    // count read `count` (Game::changes()): what has not, needs no work from those that follow it.
-    bool changed_since(std::uint64_t count) const {
-        for (const Object* o = this; o; o = o->parent_)
-            if (o->changed_ > count) return true;
-        return false;
-    }
-
 private:
     friend class Game;
+    friend class Physics;
+    // Its transform, active flag, layer or parent changed: the game lists it for the physics world.
     void changed();
     unsigned hooks_ = 0;
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order

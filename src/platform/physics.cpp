@@ -100,6 +100,7 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     create_b2_body(*b, b->type);
     rb.body_ = b->body;
     rb.world_ = game.physics().generation_;
+    list(*b);
     b->body->SetGravityScale(b->gravity_scale);
     b->body->SetLinearDamping(b->drag);
     b->body->SetFixedRotation(b->fixed_rotation);
@@ -139,6 +140,7 @@ BodyRec* Physics::Impl::holder_for(Object& o) {
     b->enabled = o.active();
     bodies.push_back(std::move(rec));
     static_holder[&o] = b;
+    list(*b);
     return b;
 }
 
@@ -166,7 +168,7 @@ void Physics::Impl::attach(ColRec& r) {
     else b = holder_for(*r.obj);
     r.holder = b;
     b->colliders.push_back(&r);
-    b->colliders_changed = true;
+    list(*b);
     made_bodies.push_back(b);
 }
 
@@ -331,17 +333,21 @@ void Physics::Impl::wake_touching(BodyRec& b) {
     struct Waker : b2QueryCallback {
         b2Body* self;
         std::vector<BodyRec*>* woken;
+        Impl* impl;
         bool ReportFixture(b2Fixture* f) override {
             b2Body* other = f->GetBody();
             if (other != self && other->GetType() == b2_dynamicBody && !other->IsAwake()) {
                 other->SetAwake(true);
-                woken->push_back(reinterpret_cast<BodyRec*>(other->GetUserData().pointer));
+                auto* rec = reinterpret_cast<BodyRec*>(other->GetUserData().pointer);
+                woken->push_back(rec);
+                impl->list(*rec);
             }
             return true;
         }
     } waker;
     waker.self = b.body;
     waker.woken = &woken;
+    waker.impl = this;
     for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) world.QueryAABB(&waker, f->GetAABB(0));
 }
 
@@ -426,41 +432,40 @@ void Physics::Impl::check_attachment(ColRec& r) {
     attach(r);
 }
 
-// Whether a body needs no sync at this step: it sleeps, and nothing its last sync worked from
-// has changed since (its object and its parents, its settings, what was asked of it, its
-// colliders' objects and fields).
-bool Physics::Impl::quiet(const BodyRec& b) {
-    if (b.fresh || b.colliders_changed || b.mass_dirty || (b.body && b.body->IsAwake()) || b.obj->layer() != b.layer ||
-        b.obj->changed_since(b.seen))
-        return false;
-    if (const RigidBody* rb = b.rb) {
-        if (box2d_body_type(rb->body_type_) != b.type || rb->gravity_scale_ != b.gravity_scale || rb->mass_ != b.mass ||
-            rb->linear_drag_ != b.drag || rb->fixed_rotation_ != b.fixed_rotation)
-            return false;
-        if (rb->velocity_set_ || rb->pending_impulse_ != Vec2{} || rb->pending_force_ != Vec2{}) return false;
-    }
-    if (b.foreign)
-        for (const ColRec* r : b.colliders)
-            if (!r->quiet(*b.obj)) return false;
-    return true;
+// The bodies of the object's colliders and rigid bodies, and of those below it, are synced at
+// the next step.
+void Physics::Impl::list_below(Object& o) {
+    if (o.has_physics_)
+        for (auto& comp : o.components()) {
+            if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                if (ColRec* r = col_rec(*c); r && r->holder) list(*r->holder);
+            } else if (auto* rb = dynamic_cast<RigidBody*>(comp.get())) {
+                if (BodyRec* b = body_rec(*rb)) list(*b);
+            }
+        }
+    for (Object* child : o.children()) list_below(*child);
 }
 
+// Synced are the bodies listed since the last step (new, changed, told of a change, asked to move,
+// or awake after it), in the order they were made; the others sleep where they were.
 void Physics::Impl::sync_all(float dt) {
     if (game.reparentings() != reparentings_seen) {
         reparentings_seen = game.reparentings();
         for (auto& r : colliders)
             if (!r->dead && r->obj->parent()) check_attachment(*r);
     }
+    game.take_changed_objects(changed_objects);
+    for (Object* o : changed_objects) list_below(*o);
+    to_sync.swap(listed);
+    listed.clear();
+    std::sort(to_sync.begin(), to_sync.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
     moving.clear();
     woken.clear();
-    for (auto& b : bodies) {
+    for (BodyRec* b : to_sync) {
+        b->listed = false;
         if (b->dead) continue;
-        b->synced = !quiet(*b);
-        if (!b->synced) {
-            b->placed = false;
-            continue;
-        }
-        moving.push_back(b.get());
+        b->synced_at = steps;
+        moving.push_back(b);
         for (ColRec* r : b->colliders)
             if (r->c->is_trigger() != r->trigger) {  // remade as the other kind
                 drop_fixture(*r);
@@ -478,22 +483,17 @@ void Physics::Impl::sync_all(float dt) {
 // woke are found from the others along their contacts.
 void Physics::Impl::add_woken() {
     std::size_t synced = moving.size();
-    for (BodyRec* b : woken)
-        if (!b->synced) {
-            b->synced = true;
-            b->placed = false;
-            moving.push_back(b);
-        }
+    auto add = [&](BodyRec* b) {
+        if (b->synced_at == steps) return;
+        b->synced_at = steps;
+        b->placed = false;
+        moving.push_back(b);
+    };
+    for (BodyRec* b : woken) add(b);
     for (std::size_t i = 0; i < moving.size(); ++i) {
         if (!moving[i]->body) continue;
-        for (b2ContactEdge* e = moving[i]->body->GetContactList(); e; e = e->next) {
-            if (!e->other->IsAwake()) continue;
-            auto* b = reinterpret_cast<BodyRec*>(e->other->GetUserData().pointer);
-            if (b->synced) continue;
-            b->synced = true;
-            b->placed = false;
-            moving.push_back(b);
-        }
+        for (b2ContactEdge* e = moving[i]->body->GetContactList(); e; e = e->next)
+            if (e->other->IsAwake()) add(reinterpret_cast<BodyRec*>(e->other->GetUserData().pointer));
     }
     if (moving.size() > synced)
         std::sort(moving.begin(), moving.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
@@ -520,20 +520,12 @@ void Physics::Impl::write_back() {
     }
 }
 
-// The colliders of the bodies synced at this step or woken in it follow them, and take note of
-// what they were placed from.
+// The colliders of the bodies synced at this step or woken in it follow them; those still awake
+// are synced again at the next step.
 void Physics::Impl::refresh_proxies() {
-    std::uint64_t now = game.changes();
     for (BodyRec* b : moving) {
-        b->foreign = false;
-        for (ColRec* r : b->colliders) {
-            contacts.refresh_proxy(*r);
-            r->seen = now;
-            b->foreign = b->foreign || r->obj != b->obj;
-        }
-        b->seen = now;
-        b->layer = b->obj->layer();
-        b->colliders_changed = false;
+        for (ColRec* r : b->colliders) contacts.refresh_proxy(*r);
+        if (b->body && b->body->IsAwake()) list(*b);
     }
 }
 
@@ -575,15 +567,6 @@ void Physics::Impl::remove_object(Object& o) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Records
-
-// Its fields are told by Collider::changed; a collider on another object than its body's also
-// follows that object.
-bool ColRec::quiet(const Object& body_object) const {
-    return obj == &body_object || (obj->layer() == layer && !obj->changed_since(seen));
-}
-
-// ---------------------------------------------------------------------------------------------
 // Components
 
 Vec2 RigidBody::velocity() const {
@@ -597,8 +580,10 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::set_velocity(Vec2 v) {
-    if (body_ && world_ == object().game().physics().generation_) {
-        body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+    auto& impl = *object().game().physics().impl_;
+    if (auto* b = impl.body_rec(*this)) {
+        b->body->SetLinearVelocity(b2Vec2(v.x, v.y));
+        impl.list(*b);
         return;
     }
     pending_velocity_ = v;
@@ -606,13 +591,18 @@ void RigidBody::set_velocity(Vec2 v) {
     pending_impulse_ = {};
 }
 
-void RigidBody::add_force(Vec2 force) { pending_force_ = pending_force_ + force; }
+void RigidBody::add_force(Vec2 force) {
+    pending_force_ = pending_force_ + force;
+    auto& impl = *object().game().physics().impl_;
+    if (auto* b = impl.body_rec(*this)) impl.list(*b);
+}
 
 void RigidBody::add_impulse(Vec2 impulse) {
     auto& impl = *object().game().physics().impl_;
     if (auto* b = impl.body_rec(*this)) {
         if (b->mass_dirty) impl.apply_mass(*b);
         b->body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+        impl.list(*b);
         return;
     }
     pending_impulse_ = pending_impulse_ + impulse;
@@ -723,19 +713,23 @@ void Physics::clear() {
 void Physics::collisions_changed() { impl_->contacts.retest_all(); }
 
 void Physics::body_changed(RigidBody& rb) {
-    if (BodyRec* b = impl_->body_rec(rb)) b->colliders_changed = true;
+    if (BodyRec* b = impl_->body_rec(rb)) impl_->list(*b);
 }
 
 void Physics::collider_changed(Collider& c) {
-    if (ColRec* r = impl_->col_rec(c); r && r->holder) r->holder->colliders_changed = true;
+    if (ColRec* r = impl_->col_rec(c); r && r->holder) impl_->list(*r->holder);
 }
 
 void Physics::add_body(RigidBody* rb) {
-    if (rb) impl_->pending_bodies.push_back(rb);
+    if (!rb) return;
+    rb->object().has_physics_ = true;
+    impl_->pending_bodies.push_back(rb);
 }
 
 void Physics::add_collider(Collider* c) {
-    if (c) impl_->pending_colliders.push_back(c);
+    if (!c) return;
+    c->object().has_physics_ = true;
+    impl_->pending_colliders.push_back(c);
 }
 
 int Physics::body_count() const { return impl_->world.GetBodyCount(); }

@@ -23,7 +23,6 @@ struct ColRec {
     Collider* c = nullptr;
     Object* obj = nullptr;
     BodyRec* holder = nullptr;  // the body it belongs to (a rigid body's, or its object's static one)
-    std::uint64_t seen = 0;  // the game's change count when it was last placed
     int layer = 0;  // its object's layer when last placed
 
     Ref<Collider> ref;  // what events point to: it reads as null once the collider is gone
@@ -43,8 +42,6 @@ struct ColRec {
     ShapeInputs placed_from;
     std::uint32_t slot = UINT32_MAX;  // in the trigger contacts' table of rounds, once it has one
 
-    // Whether nothing it was last placed from has changed; its body's object is the body's to check.
-    bool quiet(const Object& body_object) const;
 
     // A solid collider's shape in the world, where its body is now.
     Placed solid_placed() const {
@@ -59,14 +56,21 @@ struct ColRec {
     }
 };
 
-// What a step reads of every body comes first, in one cache line.
-struct alignas(64) BodyRec {
+struct BodyRec {
     std::uint32_t id = 0;
-    int layer = 0;  // its object's layer at its last sync
     Object* obj = nullptr;
     RigidBody* rb = nullptr;  // null: the static body of an object's colliders
     b2Body* body = nullptr;   // a static holder makes one only for solid colliders
-    std::uint64_t seen = 0;   // the game's change count after its last sync
+    std::vector<ColRec*> colliders;
+    bool dead = false;
+    bool enabled = true;
+    bool fresh = true;   // made since the last sync: wake what it touches
+    bool placed = true;  // moved or reshaped by the last sync: its solids' proxies follow
+    bool listed = false;  // to be synced at the next step
+    std::uint64_t synced_at = 0;  // the physics step it was last synced or woken at
+    Vec3 last_pos;       // the object's transform as last synced or written back
+    Quat last_rot;
+    float last_angle = 0;
     // The rigid body's settings as last applied.
     b2BodyType type = b2_dynamicBody;
     float gravity_scale = 1;
@@ -74,19 +78,6 @@ struct alignas(64) BodyRec {
     float drag = 0;
     bool fixed_rotation = true;
     bool mass_dirty = true;
-    bool dead = false;
-    bool enabled = true;
-    bool fresh = true;  // made since the last sync: wake what it touches
-    // Synced at this step, for it moved, woke, changed or is new; one that was not is where it was.
-    bool synced = true;
-    bool colliders_changed = true;  // one was added, or its fields changed, since the last sync
-    bool foreign = true;            // one is on another object than the body's
-
-    bool placed = true;  // moved or reshaped by the last sync: its solids' proxies follow
-    std::vector<ColRec*> colliders;
-    Vec3 last_pos;  // the object's transform as last synced or written back
-    Quat last_rot;
-    float last_angle = 0;
 };
 
 }  // namespace saga

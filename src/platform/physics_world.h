@@ -51,9 +51,10 @@ private:
 // - Every RigidBody is a b2Body; the colliders of an object without one share a static b2Body of
 //   that object. Solid colliders are fixtures; triggers are not in Box2D at all.
 // - Before each step the bodies are synced from their objects (a moved object moves its body and
-//   wakes what it now touches), after it the moving bodies are written back. A body that sleeps
-//   and whose object, settings and colliders have not changed since its last sync is left alone,
-//   colliders and proxies included: a level at rest costs about what Box2D's own step does.
+//   wakes what it now touches), after it the moving bodies are written back. Only bodies that
+//   are new, awake or told of a change are synced (objects list their changes with the game;
+//   rigid bodies and colliders tell theirs): one that sleeps untouched is left alone, colliders
+//   and proxies included, so a level at rest costs about what Box2D's own step does.
 // - Trigger contacts are the engine's own (TriggerContacts), refreshed after the step.
 // - Nothing is made, moved or dropped inside Box2D's callbacks: they only queue events.
 struct Physics::Impl {
@@ -102,6 +103,9 @@ struct Physics::Impl {
     std::uint64_t steps = 0;  // physics steps begun
     std::uint64_t reparentings_seen = 0;  // the game's count of reparentings at the last sync
 
+    std::vector<BodyRec*> listed;   // to be synced at the next step
+    std::vector<BodyRec*> to_sync;  // those being synced now
+    std::vector<Object*> changed_objects;
     std::vector<BodyRec*> moving;  // synced at this step or woken by it: what may have moved
     std::vector<BodyRec*> woken;   // woken by the sync (wake_touching)
     std::vector<ContactEvent> events;
@@ -131,7 +135,12 @@ struct Physics::Impl {
     void check_speed(BodyRec& b, float dt);
     void sync_body(BodyRec& b, float dt);
     void check_attachment(ColRec& r);
-    bool quiet(const BodyRec& b);
+    void list(BodyRec& b) {
+        if (b.listed) return;
+        b.listed = true;
+        listed.push_back(&b);
+    }
+    void list_below(Object& o);
     void sync_all(float dt);
 
     // ---- after the step ----
