@@ -38,9 +38,7 @@ void Object::set_active(bool active) {
     else if (was && !this->active()) game_->deactivate_tree(this);
 }
 
-bool Object::dying() const {
-    return unloading_ || gone_ || (destroy_at_ >= 0 && destroy_at_ <= game_->time() + 1e-6);
-}
+bool Object::destruction_due() const { return destroy_at_ <= game_->time() + 1e-6; }
 
 void Object::set_position(Vec3 world) { set_local_position(parent_ ? parent_->inverse_transform_point(world) : world); }
 

@@ -255,7 +255,7 @@ public:
     bool destroy_pending() const { return destroy_at_ >= 0; }
     // Waiting for its end-of-frame destruction, or leaving with its scene: the engine no longer
     // finds, starts or updates it.
-    bool dying() const;
+    bool dying() const { return unloading_ || gone_ || (destroy_at_ >= 0 && destruction_due()); }
     bool kept_alive() const { return keep_alive_; }
     // The hooks its components' classes override, all together: what the engine has to tell it.
     unsigned hooks() const { return hooks_; }
@@ -264,6 +264,7 @@ private:
     friend class Physics;
     // Its transform, active flag, layer or parent changed: the game lists it for the physics world.
     void changed();
+    bool destruction_due() const;
     unsigned hooks_ = 0;
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     std::vector<Object*> children_;

@@ -16,18 +16,27 @@ void TriggerContacts::mark(ColRec& r) {
         if (free_slots_.empty()) {
             r.slot = static_cast<std::uint32_t>(rounds_.size());
             rounds_.push_back(0);
+            keys_.emplace_back();
         } else {
             r.slot = free_slots_.back();
             free_slots_.pop_back();
         }
     }
+    if (rounds_[r.slot] == round_) return;
     rounds_[r.slot] = round_;
+    marked_.push_back(r.slot);
 }
 
 void TriggerContacts::release(ColRec& r) {
     if (r.slot == UINT32_MAX) return;
+    keys_[r.slot].clear();
     free_slots_.push_back(r.slot);
     r.slot = UINT32_MAX;
+}
+
+void TriggerContacts::forget(const Candidate& c) {
+    std::erase(keys_[c.slot_a], c.key);
+    std::erase(keys_[c.slot_b], c.key);
 }
 
 void TriggerContacts::refresh_proxy(ColRec& r) {
@@ -96,7 +105,11 @@ void TriggerContacts::update(std::vector<ContactEvent>& events, std::uint64_t st
     find_candidates();
     if (stay_listeners != stay_listeners_) {
         stay_listeners_ = stay_listeners;
-        for (Candidate& c : candidates_) c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+        owing_stays_ = 0;
+        for (Candidate& c : candidates_) {
+            c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+            owing_stays_ += stays_owed(c);
+        }
     }
     update_contacts(events);
 }
@@ -132,8 +145,13 @@ void TriggerContacts::find_candidates() {
         if (j == found_.size() || (i < candidates_.size() && candidates_[i].key < found_[j].key)) {
             merged.push_back(candidates_[i++]);
         } else {
-            if (i < candidates_.size() && candidates_[i].key == found_[j].key) merged.push_back(candidates_[i++]);
-            else merged.push_back(found_[j]);
+            if (i < candidates_.size() && candidates_[i].key == found_[j].key) {
+                merged.push_back(candidates_[i++]);
+            } else {
+                merged.push_back(found_[j]);
+                keys_[found_[j].slot_a].push_back(found_[j].key);
+                keys_[found_[j].slot_b].push_back(found_[j].key);
+            }
             ++j;
         }
     }
@@ -144,32 +162,62 @@ void TriggerContacts::queue(std::vector<ContactEvent>& events, ContactEvent::Kin
     events.push_back({kind, &c.a->ref, &c.b->ref});
 }
 
+bool TriggerContacts::test(Candidate& c, std::vector<ContactEvent>& events) {
+    bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
+                b2TestOverlap(tree_.GetFatAABB(c.a->proxy), tree_.GetFatAABB(c.b->proxy)) && !related(*c.a, *c.b);
+    bool now = live && overlap(c.a->placed, c.b->placed);
+    owing_stays_ -= stays_owed(c);
+    c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
+    c.bodied = c.a->holder && c.b->holder && (c.a->holder->rb || c.b->holder->rb);
+    if (now && !c.touching) queue(events, ContactEvent::TriggerEnter, c);
+    else if (now && c.listens) queue(events, ContactEvent::TriggerStay, c);
+    else if (!now && c.touching) queue(events, ContactEvent::TriggerExit, c);
+    touching_ += int(now) - int(c.touching);
+    c.touching = now;
+    owing_stays_ += stays_owed(c);
+    if (!live) forget(c);
+    return live;
+}
+
 // Every candidate whose colliders moved, changed or went is tested: begin or end by the change
 // of its touching state; the others touch as they did. A stay is queued only where one of the
 // two objects has a behaviour that listens for it. Candidates whose fat boxes part, or that lost
-// a proxy, are dropped (ending if they touched).
+// a proxy, are dropped (ending if they touched). Events come in the candidates' order.
 void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
-    std::size_t kept = 0;
-    for (Candidate& c : candidates_) {
-        if (!retest_all_ && unmoved(c)) {
-            if (c.touching && c.listens) queue(events, ContactEvent::TriggerStay, c);
+    if (!retest_all_ && !reparented_ && owing_stays_ == 0) {
+        // Nothing is owed but what the marked colliders' candidates may give: those alone are
+        // tested, found by their keys.
+        to_test_.clear();
+        for (std::uint32_t slot : marked_) to_test_.insert(to_test_.end(), keys_[slot].begin(), keys_[slot].end());
+        std::sort(to_test_.begin(), to_test_.end());
+        to_test_.erase(std::unique(to_test_.begin(), to_test_.end()), to_test_.end());
+        bool dropped = false;
+        auto by_key = [](const Candidate& c, std::uint64_t key) { return c.key < key; };
+        for (std::uint64_t key : to_test_) {
+            auto it = std::lower_bound(candidates_.begin(), candidates_.end(), key, by_key);
+            if (it == candidates_.end() || it->key != key) continue;
+            if (!test(*it, events)) {
+                it->a = nullptr;  // to go
+                dropped = true;
+            }
+        }
+        if (dropped) std::erase_if(candidates_, [](const Candidate& c) { return c.a == nullptr; });
+    } else {
+        std::size_t kept = 0;
+        for (Candidate& c : candidates_) {
+            bool keep = true;
+            if (!retest_all_ && unmoved(c)) {
+                if (stays_owed(c)) queue(events, ContactEvent::TriggerStay, c);
+            } else {
+                keep = test(c, events);
+            }
+            if (!keep) continue;
             if (&candidates_[kept] != &c) candidates_[kept] = c;
             ++kept;
-            continue;
         }
-        bool live = c.a->proxy >= 0 && c.b->proxy >= 0 && (c.a->trigger || c.b->trigger) &&
-                    b2TestOverlap(tree_.GetFatAABB(c.a->proxy), tree_.GetFatAABB(c.b->proxy)) && !related(*c.a, *c.b);
-        bool now = live && overlap(c.a->placed, c.b->placed);
-        c.listens = (c.a->obj->hooks() | c.b->obj->hooks()) & HookTriggerStay;
-        c.bodied = c.a->holder && c.b->holder && (c.a->holder->rb || c.b->holder->rb);
-        if (now && !c.touching) queue(events, ContactEvent::TriggerEnter, c);
-        else if (now && c.listens) queue(events, ContactEvent::TriggerStay, c);
-        else if (!now && c.touching) queue(events, ContactEvent::TriggerExit, c);
-        touching_ += int(now) - int(c.touching);
-        c.touching = now;
-        if (live) candidates_[kept++] = c;
+        candidates_.resize(kept);
     }
-    candidates_.resize(kept);
+    marked_.clear();
     retest_all_ = false;
     ++round_;
 }
@@ -191,6 +239,8 @@ void TriggerContacts::end_removed(std::vector<ContactEvent>& events) {
             queue(events, ContactEvent::TriggerExit, c);
             --touching_;
         }
+        owing_stays_ -= stays_owed(c);
+        forget(c);
         return true;
     });
 }

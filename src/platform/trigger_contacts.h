@@ -59,6 +59,10 @@ private:
     static void queue(std::vector<ContactEvent>& events, ContactEvent::Kind kind, const Candidate& c);
     void find_candidates();
     void update_contacts(std::vector<ContactEvent>& events);
+    // Tests the candidate anew: its events, its touching state; false when it is to go.
+    bool test(Candidate& c, std::vector<ContactEvent>& events);
+    void forget(const Candidate& c);  // its key leaves its colliders' lists
+    bool stays_owed(const Candidate& c) const { return c.touching && c.listens; }
 
     b2DynamicTree tree_;
     std::vector<ColRec*> moved_;  // proxies (re)inserted since candidates were last looked for
@@ -68,6 +72,10 @@ private:
     bool retest_all_ = false;
     std::uint64_t round_ = 1;                // counts the updates
     std::vector<std::uint64_t> rounds_;      // by slot: the round its collider last moved, changed or went in
+    std::vector<std::uint32_t> marked_;      // the slots marked in this round
+    std::vector<std::vector<std::uint64_t>> keys_;  // by slot: the keys of its collider's candidates
+    std::vector<std::uint64_t> to_test_;
+    int owing_stays_ = 0;                    // candidates touching where one side listens for stays
     std::vector<std::uint32_t> free_slots_;
     std::uint64_t stay_listeners_ = 0;       // as of the last update
     std::uint64_t reparentings_ = 0;         // as of the last update
