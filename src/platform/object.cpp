@@ -42,6 +42,10 @@ bool Object::destruction_due() const { return destroy_at_ <= game_->time() + 1e-
 
 void Object::set_position(Vec3 world) { set_local_position(parent_ ? parent_->inverse_transform_point(world) : world); }
 
+void Object::follow_body(Vec3 world) { local_position_ = parent_ ? parent_->inverse_transform_point(world) : world; }
+
+void Object::follow_body(Quat world) { local_rotation_ = parent_ ? parent_->rotation().inverse() * world : world; }
+
 void Object::set_local_position(Vec3 p) {
     if (p == local_position_) return;
     local_position_ = p;

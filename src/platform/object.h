@@ -265,6 +265,10 @@ private:
     // Its transform, active flag, layer or parent changed: the game lists it for the physics world.
     void changed();
     bool destruction_due() const;
+    // Where its rigid body went, written back by the physics world: the body is already there, so
+    // the object is not listed as changed.
+    void follow_body(Vec3 world_position);
+    void follow_body(Quat world_rotation);
     unsigned hooks_ = 0;
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     std::vector<Object*> children_;

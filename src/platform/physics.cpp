@@ -432,6 +432,19 @@ void Physics::Impl::check_attachment(ColRec& r) {
     attach(r);
 }
 
+namespace {
+
+// Into the order the bodies were made. Lists come mostly in order, with a few added at the end.
+void in_order(std::vector<BodyRec*>& list) {
+    auto by_id = [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; };
+    auto tail = std::is_sorted_until(list.begin(), list.end(), by_id);
+    if (tail == list.end()) return;
+    std::sort(tail, list.end(), by_id);
+    std::inplace_merge(list.begin(), tail, list.end(), by_id);
+}
+
+}  // namespace
+
 // The bodies of the object's colliders and rigid bodies, and of those below it, are synced at
 // the next step.
 void Physics::Impl::list_below(Object& o) {
@@ -458,7 +471,7 @@ void Physics::Impl::sync_all(float dt) {
     for (Object* o : changed_objects) list_below(*o);
     to_sync.swap(listed);
     listed.clear();
-    std::sort(to_sync.begin(), to_sync.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
+    in_order(to_sync);
     moving.clear();
     woken.clear();
     for (BodyRec* b : to_sync) {
@@ -495,8 +508,7 @@ void Physics::Impl::add_woken() {
         for (b2ContactEdge* e = moving[i]->body->GetContactList(); e; e = e->next)
             if (e->other->IsAwake()) add(reinterpret_cast<BodyRec*>(e->other->GetUserData().pointer));
     }
-    if (moving.size() > synced)
-        std::sort(moving.begin(), moving.end(), [](const BodyRec* x, const BodyRec* y) { return x->id < y->id; });
+    if (moving.size() > synced) in_order(moving);
 }
 
 void Physics::Impl::write_back() {
@@ -505,18 +517,24 @@ void Physics::Impl::write_back() {
         if (!b.rb || !b.enabled || b.body->GetType() == b2_staticBody) continue;
         b2Vec2 pos = b.body->GetPosition();
         Object& o = *b.obj;
+        bool moved = false;
         if (pos.x != b.last_pos.x || pos.y != b.last_pos.y) {
-            o.set_position({pos.x, pos.y, b.last_pos.z});
+            o.follow_body(Vec3{pos.x, pos.y, b.last_pos.z});
             b.last_pos = o.position();
+            moved = true;
         }
         if (!b.fixed_rotation) {
             float a = b.body->GetAngle();
             if (a != b.last_angle) {
-                o.set_rotation(Quat::from_euler({0, 0, (a - b.last_angle) * 180 / pi}) * b.last_rot);
+                o.follow_body(Quat::from_euler({0, 0, (a - b.last_angle) * 180 / pi}) * b.last_rot);
                 b.last_rot = o.rotation();
                 b.last_angle = a;
+                moved = true;
             }
         }
+        // The body is where its object now is; bodies below it are moved at the next step.
+        if (moved)
+            for (Object* child : o.children()) list_below(*child);
     }
 }
 
@@ -600,6 +618,7 @@ void RigidBody::add_force(Vec2 force) {
 void RigidBody::add_impulse(Vec2 impulse) {
     auto& impl = *object().game().physics().impl_;
     if (auto* b = impl.body_rec(*this)) {
+        impl.apply_settings(*b);  // a mass set in this frame counts
         if (b->mass_dirty) impl.apply_mass(*b);
         b->body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
         impl.list(*b);

@@ -49,17 +49,18 @@ private:
     void on_added() override;
     void on_field_written() override { changed(); }
     void changed();  // a setting changed: the physics world applies it at the next step
+    // Its Box2D body, for the velocity, while the world that made it (by generation) stands; next
+    // to the component's own fields, which the same calls read.
+    b2Body* body_ = nullptr;
+    std::uint32_t world_ = 0;
+    std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
+    std::uint32_t slot_ = 0;  // where the world keeps that record
     BodyType body_type_ = BodyType::Dynamic;
     float gravity_scale_ = 1;
     float mass_ = 1;
     float linear_drag_ = 0;
     bool fixed_rotation_ = true;
     // Until the physics world has made the body (at the next step), what was asked of it.
-    std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
-    std::uint32_t slot_ = 0;  // where the world keeps that record
-    // Its Box2D body, for the velocity, while the world that made it (by generation) stands.
-    b2Body* body_ = nullptr;
-    std::uint32_t world_ = 0;
     Vec2 pending_velocity_;
     bool velocity_set_ = false;
     Vec2 pending_force_;

@@ -138,8 +138,8 @@ void TriggerContacts::find_candidates() {
                              [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
                  found_.end());
     // Into the list by key; a pair already there keeps its touching state.
-    std::vector<Candidate> merged;
-    merged.reserve(candidates_.size() + found_.size());
+    std::vector<Candidate>& merged = merged_;
+    merged.clear();
     std::size_t i = 0, j = 0;
     while (i < candidates_.size() || j < found_.size()) {
         if (j == found_.size() || (i < candidates_.size() && candidates_[i].key < found_[j].key)) {
@@ -184,9 +184,11 @@ bool TriggerContacts::test(Candidate& c, std::vector<ContactEvent>& events) {
 // two objects has a behaviour that listens for it. Candidates whose fat boxes part, or that lost
 // a proxy, are dropped (ending if they touched). Events come in the candidates' order.
 void TriggerContacts::update_contacts(std::vector<ContactEvent>& events) {
-    if (!retest_all_ && !reparented_ && owing_stays_ == 0) {
-        // Nothing is owed but what the marked colliders' candidates may give: those alone are
-        // tested, found by their keys.
+    std::size_t keys = 0;
+    for (std::uint32_t slot : marked_) keys += keys_[slot].size();
+    if (!retest_all_ && !reparented_ && owing_stays_ == 0 && keys * 8 < candidates_.size()) {
+        // Nothing is owed but what the marked colliders' candidates may give, and those are few:
+        // they alone are tested, found by their keys.
         to_test_.clear();
         for (std::uint32_t slot : marked_) to_test_.insert(to_test_.end(), keys_[slot].begin(), keys_[slot].end());
         std::sort(to_test_.begin(), to_test_.end());

@@ -66,7 +66,7 @@ private:
 
     b2DynamicTree tree_;
     std::vector<ColRec*> moved_;  // proxies (re)inserted since candidates were last looked for
-    std::vector<Candidate> candidates_, found_;  // by key
+    std::vector<Candidate> candidates_, found_, merged_;  // by key (merged_: room for the next merge)
     int touching_ = 0;
     bool removals_ = false;  // dead colliders may still stand in candidates
     bool retest_all_ = false;

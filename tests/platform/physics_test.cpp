@@ -315,6 +315,88 @@ TEST_F(PhysicsTest, ContinuousForceActsForOneStepAndImpulseAtOnce) {
     EXPECT_NEAR(o->position().x - x, 1.1f * Game::physics_step, 1e-5);
 }
 
+TEST_F(PhysicsTest, ImpulseUsesTheMassSetInTheSameFrame) {
+    Object* o = object("puck", {0, 0});
+    add<CircleCollider>(o);
+    RigidBody* rb = body(o);
+    steps(1);
+    rb->set_mass(4);
+    rb->add_impulse({2, 0});
+    EXPECT_NEAR(rb->velocity().x, 0.5f, 1e-5);
+}
+
+// The world leaves a sleeping body alone until it hears of a change: each way a change can come
+// reaches it.
+TEST_F(PhysicsTest, SleepingPairHearsOfFieldsWrittenAsAScene) {
+    Object* area = object("area", {0, 0});
+    auto* zone = add<CircleCollider>(area);
+    zone->set_trigger(true);
+    zone->set_radius(1);
+    Object* crate = object("crate", {0.8f, 0});
+    box(crate, {0.5f, 0.5f});
+    body(crate);
+    steps(40);
+    ASSERT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
+    ASSERT_EQ(count("area:enter:crate"), 1);
+
+    // As an animation's field event or a copy writes it: through the class's description.
+    const FieldInfo* radius = zone->class_info()->field("radius");
+    ASSERT_NE(radius, nullptr);
+    EXPECT_FALSE(radius->write(*zone, 0.2, *game).has_value());
+    steps(1);
+    EXPECT_EQ(count("area:exit:crate"), 1);
+}
+
+TEST_F(PhysicsTest, WhatHangsUnderAMovedObjectFollowsIt) {
+    Object* floor = object("floor", {0, -1});
+    box(floor, {40, 1});
+    Object* area = object("area", {3, 1.5f});
+    box(area, {1, 1}, true);
+    // A trigger under an object with no physics of its own.
+    Object* banner = object("banner", {-10, 5});
+    Object* flag = object("flag", {-10, 5}, banner);
+    box(flag, {0.5f, 0.5f}, true);
+    // A kinematic body carried by a dynamic one, both asleep.
+    Object* crate = object("crate", {0, 0});
+    box(crate, {1, 1});
+    RigidBody* crate_rb = body(crate, BodyType::Dynamic, 1);
+    Object* lantern = object("lantern", {0, 1.5f}, crate);
+    box(lantern, {0.25f, 0.25f}, true);
+    RigidBody* lantern_rb = body(lantern, BodyType::Kinematic);
+    steps(60);
+    ASSERT_TRUE(physics().sleeping(*crate_rb));
+    ASSERT_TRUE(physics().sleeping(*lantern_rb));
+
+    banner->set_position({3, 1.5f});
+    steps(1);
+    EXPECT_EQ(count("area:enter:flag"), 1);
+
+    crate_rb->set_velocity({6, 0});  // slides under the area, the lantern through it
+    steps(40);
+    EXPECT_EQ(count("area:enter:lantern"), 1);
+    EXPECT_GT(lantern->position().x, 3.5f);
+}
+
+TEST_F(PhysicsTest, SleepingBodyStruckByAMovingOneIsWrittenBack) {
+    Object* floor = object("floor", {0, -1});
+    box(floor, {40, 1});
+    Object* crate = object("crate", {0, 0});
+    box(crate, {1, 1});
+    body(crate, BodyType::Dynamic, 1);
+    steps(60);
+    ASSERT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
+    float rest = crate->position().x;
+
+    Object* ball = object("ball", {-5, 0});
+    add<CircleCollider>(ball)->set_radius(0.4f);
+    RigidBody* rb = body(ball, BodyType::Dynamic, 1);
+    rb->set_mass(10);
+    rb->set_velocity({8, 0});
+    steps(60);
+    EXPECT_EQ(count("ball:hit:crate"), 1);
+    EXPECT_GT(crate->position().x, rest + 0.5f);
+}
+
 TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
     Object* floor = object("floor", {0, -5});
     box(floor, {20, 1});
