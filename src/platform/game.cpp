@@ -148,7 +148,7 @@ void Game::list_hooks(Behaviour& b) {
     auto index = static_cast<std::uint32_t>(
         std::find_if(o.components_.begin(), o.components_.end(), [&](auto& c) { return c.get() == &b; }) -
         o.components_.begin());
-    HookedBehaviour entry{o.order_, index, &b};
+    HookedBehaviour entry{o.order_, index, &b, &o};
     for (auto& [hook, list] : hooked_) {
         if (!(info->hooks & hook)) continue;
         // Mostly at the end: a behaviour starts after those of the objects made before it.
@@ -164,10 +164,9 @@ void Game::for_each_behaviour(unsigned hook, Fn&& fn) {
     auto& list = std::find_if(hooked_.begin(), hooked_.end(), [&](auto& h) { return h.first == hook; })->second;
     // By index: callbacks may spawn objects; their behaviours are listed once they start.
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i].behaviour;
-        Object& o = b->object();
+        Object& o = *list[i].object;
         if (o.dying() || !o.active()) continue;
-        fn(*b);
+        fn(*list[i].behaviour);
     }
 }
 
@@ -434,7 +433,7 @@ void Game::drop_gone() {
     std::erase_if(to_start_, [](Behaviour* b) { return b->object().gone_; });
     std::erase_if(doomed_, [](Object* o) { return o->gone_; });
     for (auto& [hook, list] : hooked_)
-        std::erase_if(list, [](const HookedBehaviour& h) { return h.behaviour->object().gone_; });
+        std::erase_if(list, [](const HookedBehaviour& h) { return h.object->gone_; });
     std::erase_if(unawakened_, [](Object* o) { return o->gone_; });
     std::erase_if(changed_objects_, [](Object* o) { return o->gone_; });
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->gone_; });

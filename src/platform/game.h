@@ -232,6 +232,7 @@ private:
         std::uint64_t order;
         std::uint32_t index;
         Behaviour* behaviour;
+        Object* object;  // the behaviour's, at hand: the loops check it before they call
     };
     std::array<std::pair<unsigned, std::vector<HookedBehaviour>>, 2> hooked_{
         {{HookFixedUpdate, {}}, {HookUpdate, {}}}};

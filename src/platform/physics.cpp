@@ -99,7 +99,8 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     b->fixed_rotation = rb.fixed_rotation_;
     create_b2_body(*b, b->type);
     rb.body_ = b->body;
-    rb.world_ = game.physics().generation_;
+    rb.physics_ = &game.physics();
+    rb.world_ = rb.physics_->generation_;
     list(*b);
     b->body->SetGravityScale(b->gravity_scale);
     b->body->SetLinearDamping(b->drag);
@@ -587,8 +588,10 @@ void Physics::Impl::remove_object(Object& o) {
 // ---------------------------------------------------------------------------------------------
 // Components
 
+bool RigidBody::has_body() const { return body_ && world_ == physics_->generation_; }
+
 Vec2 RigidBody::velocity() const {
-    if (body_ && world_ == object().game().physics().generation_) {
+    if (has_body()) {
         b2Vec2 v = body_->GetLinearVelocity();
         return {v.x, v.y};
     }

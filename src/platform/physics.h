@@ -52,7 +52,9 @@ private:
     // Its Box2D body, for the velocity, while the world that made it (by generation) stands; next
     // to the component's own fields, which the same calls read.
     b2Body* body_ = nullptr;
+    const Physics* physics_ = nullptr;
     std::uint32_t world_ = 0;
+    bool has_body() const;
     std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
     std::uint32_t slot_ = 0;  // where the world keeps that record
     BodyType body_type_ = BodyType::Dynamic;
