@@ -15,7 +15,6 @@ namespace saga {
 struct BodyRec;
 
 struct ColRec {
-    // What a step reads of every collider comes first, in one cache line.
     std::uint32_t id = 0;
     bool box = true;
     bool trigger = false;  // as made; a change of is_trigger remakes it
@@ -41,7 +40,6 @@ struct ColRec {
     Placed placed;
     ShapeInputs placed_from;
     std::uint32_t slot = UINT32_MAX;  // in the trigger contacts' table of rounds, once it has one
-
 
     // A solid collider's shape in the world, where its body is now.
     Placed solid_placed() const {

@@ -15,8 +15,9 @@ namespace saga {
 // (triggers from their objects' transforms, solids from their bodies); one that did not move is
 // left where it is. As in Box2D's broad phase, a collider that leaves its fat box looks for new
 // candidates; each step (a round) every candidate pair with a trigger in it and a collider that
-// moved is tested exactly, and the change of its touching state gives begin / stay / end. The
-// queries look in the same tree.
+// moved is tested exactly, and the change of its touching state gives begin / stay / end. Each
+// collider keeps its pairs' keys, so that a round where few moved tests only theirs. The queries
+// look in the same tree.
 class TriggerContacts {
 public:
     // Puts the collider's proxy where the collider is now; one that leaves its fat box is noted
