@@ -109,6 +109,12 @@ void release_button(Button& button, Game& game, bool click) {
     if (click && button.interactable) run_bindings(button, game, &Button::on_click, "on_click");
 }
 
+bool plays_sound(const Button& button) {
+    auto plays = [](const Binding& b) { return b.component == SoundSource::class_name && b.operation == "Play"; };
+    return std::any_of(button.on_press.begin(), button.on_press.end(), plays) ||
+           std::any_of(button.on_click.begin(), button.on_click.end(), plays);
+}
+
 void Button::pointer_pressed() { press_button(*this, game()); }
 
 void Button::pointer_released(bool click) { release_button(*this, game(), click); }

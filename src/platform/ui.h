@@ -173,6 +173,9 @@ public:
 // nothing. A binding whose object is gone writes one log line; the others still run.
 void press_button(Button& button, Game& game);
 void release_button(Button& button, Game& game, bool click);
+// Whether pressing or clicking the button plays a sound of the scene's (a SoundSource's "Play"):
+// such a button is heard through that, not also through the interface's own click.
+bool plays_sound(const Button& button);
 
 // Plays a short sound made by the game's synthesiser, on a voice of its own: playing again starts
 // the sound over instead of adding another. It stops when its object stops being active.

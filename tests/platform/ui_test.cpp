@@ -65,6 +65,17 @@ TEST_F(UiTest, ButtonBindingsInvokeOperationsWithTheirArguments) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(UiTest, AButtonWiredToPlayASoundIsKnownForIt) {
+    add<SoundSource>(&door->object());
+    EXPECT_FALSE(plays_sound(*button));
+    ASSERT_EQ(bind(button->on_click, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Open"}])"), std::nullopt);
+    EXPECT_FALSE(plays_sound(*button));
+    ASSERT_EQ(bind(button->on_click, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Open"},
+                                         {"object": "@Gate/Door", "component": "SoundSource", "operation": "Play"}])"),
+              std::nullopt);
+    EXPECT_TRUE(plays_sound(*button));
+}
+
 TEST_F(UiTest, ThePointerRunsTheBindingsOfTheButtonItWentDownOn) {
     ASSERT_EQ(bind(button->on_click, R"([{"object": "@Gate/Door", "component": "Door", "operation": "Open"}])"), std::nullopt);
     game->pointer_down(&button->object());

@@ -347,7 +347,8 @@ int DesktopApp::run() {
 void DesktopApp::run_frame(float dt) { recorder_ ? recorder_->frame(dt) : game().frame(dt); }
 
 void DesktopApp::press(Object* o, int pointer) {
-    if (const Button* button = o ? o->get<Button>() : nullptr; button && button->interactable) sound_->click();
+    if (const Button* button = o ? o->get<Button>() : nullptr; button && button->interactable && !plays_sound(*button))
+        sound_->click();
     held_[pointer] = ObjectRef(o);
     recorder_ ? recorder_->pointer_down(o, pointer) : game().pointer_down(o, pointer);
 }
