@@ -383,8 +383,10 @@ void DesktopApp::draw(float fps) {
     SDL_SetRenderTarget(sdl_renderer_, screen_);
     camera_ = camera_view(game());
     bool loading_screen = loading(game());
-    controls_.set_pad_shown(game().find_with_tag(tags::Player) != nullptr && !loading_screen);
-    controls_.set_pause_shown(!loading_screen);
+    // The pad and the pause button are there while the hero plays; a menu has nothing to pause.
+    bool playing = game().find_with_tag(tags::Player) != nullptr && !loading_screen;
+    controls_.set_pad_shown(playing);
+    controls_.set_pause_shown(playing);
     renderer_->draw_world(game(), camera_);
     if (debug_) renderer_->draw_colliders(game(), camera_.view);
     // The half-transparent buttons light up while touched; the game keeps its own colours.
