@@ -52,6 +52,7 @@ struct Quat {
     float y = 0;
     float z = 0;
 
+    friend bool operator==(Quat, Quat) = default;  // exactly the same numbers
     static Quat from_euler(Vec3 degrees);  // applied z, then x, then y
     Vec3 to_euler() const;                 // degrees, each in [0, 360)
     // Inline: the engine composes and applies rotations for every moving object at every step.

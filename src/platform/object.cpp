@@ -40,11 +40,15 @@ void Object::set_active(bool active) {
 
 bool Object::destruction_due() const { return destroy_at_ <= game_->time() + 1e-6; }
 
-void Object::set_position(Vec3 world) { set_local_position(parent_ ? parent_->inverse_transform_point(world) : world); }
+Vec3 Object::local_for(Vec3 world) const { return parent_ ? parent_->inverse_transform_point(world) : world; }
 
-void Object::follow_body(Vec3 world) { local_position_ = parent_ ? parent_->inverse_transform_point(world) : world; }
+Quat Object::local_for(Quat world) const { return parent_ ? parent_->rotation().inverse() * world : world; }
 
-void Object::follow_body(Quat world) { local_rotation_ = parent_ ? parent_->rotation().inverse() * world : world; }
+void Object::set_position(Vec3 world) { set_local_position(local_for(world)); }
+
+void Object::follow_body(Vec3 world) { local_position_ = local_for(world); }
+
+void Object::follow_body(Quat world) { local_rotation_ = local_for(world); }
 
 void Object::set_local_position(Vec3 p) {
     if (p == local_position_) return;
@@ -52,11 +56,10 @@ void Object::set_local_position(Vec3 p) {
     changed();
 }
 
-void Object::set_rotation(Quat world) { set_local_rotation(parent_ ? parent_->rotation().inverse() * world : world); }
+void Object::set_rotation(Quat world) { set_local_rotation(local_for(world)); }
 
 void Object::set_local_rotation(Quat q) {
-    if (q.w == local_rotation_.w && q.x == local_rotation_.x && q.y == local_rotation_.y && q.z == local_rotation_.z)
-        return;
+    if (q == local_rotation_) return;
     local_rotation_ = q;
     changed();
 }

@@ -269,6 +269,9 @@ private:
     // the object is not listed as changed.
     void follow_body(Vec3 world_position);
     void follow_body(Quat world_rotation);
+    // The local position or rotation that puts it at this one in the world, under its parent.
+    Vec3 local_for(Vec3 world) const;
+    Quat local_for(Quat world) const;
     unsigned hooks_ = 0;
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     std::vector<Object*> children_;

@@ -16,8 +16,6 @@ namespace saga {
 
 namespace {
 
-bool same(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool same(Quat a, Quat b) { return a.w == b.w && a.x == b.x && a.y == b.y && a.z == b.z; }
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 b2BodyType box2d_body_type(BodyType t) { return t == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody; }
@@ -290,7 +288,7 @@ bool Physics::Impl::sync_fixture(ColRec& r, BodyRec& b, Vec3 p, Quat q) {
         return false;
     }
     ShapeInputs in = ShapeInputs::of(*r.c, r.box);
-    if (r.fixture && in == r.local_from && same(p, r.body_position) && same(q, r.body_rotation)) return false;
+    if (r.fixture && in == r.local_from && p == r.body_position && q == r.body_rotation) return false;
     r.local_from = in;
     r.body_position = p;
     r.body_rotation = q;
@@ -389,7 +387,7 @@ void Physics::Impl::sync_body(BodyRec& b, float dt) {
     Object::WorldTransform w = o.world_transform();
     Vec3 p = w.position;
     Quat q = w.rotation;
-    if (!same(p, b.last_pos) || !same(q, b.last_rot)) {
+    if (p != b.last_pos || q != b.last_rot) {
         float a = angle_of(q);
         if (b.body && finite(p) && std::isfinite(a)) b.body->SetTransform(b2Vec2(p.x, p.y), a);
         b.last_pos = p;
@@ -638,53 +636,8 @@ void RigidBody::changed() {
     if (id_) object().game().physics().body_changed(*this);
 }
 
-void RigidBody::set_body_type(BodyType type) {
-    body_type_ = type;
-    changed();
-}
-
-void RigidBody::set_gravity_scale(float scale) {
-    gravity_scale_ = scale;
-    changed();
-}
-
-void RigidBody::set_mass(float mass) {
-    mass_ = mass;
-    changed();
-}
-
-void RigidBody::set_linear_drag(float drag) {
-    linear_drag_ = drag;
-    changed();
-}
-
-void RigidBody::set_fixed_rotation(bool fixed) {
-    fixed_rotation_ = fixed;
-    changed();
-}
-
 void Collider::changed() {
     if (id_) object().game().physics().collider_changed(*this);
-}
-
-void Collider::set_offset(Vec2 offset) {
-    offset_ = offset;
-    changed();
-}
-
-void Collider::set_trigger(bool trigger) {
-    is_trigger_ = trigger;
-    changed();
-}
-
-void BoxCollider::set_size(Vec2 size) {
-    size_ = size;
-    changed();
-}
-
-void CircleCollider::set_radius(float radius) {
-    radius_ = radius;
-    changed();
 }
 
 RigidBody* Collider::attached_body() const {

@@ -29,15 +29,15 @@ public:
     static void bind(ClassBuilder<RigidBody>& c);
     // The settings are set through these, so that the physics world hears of a change.
     BodyType body_type() const { return body_type_; }
-    void set_body_type(BodyType type);
+    void set_body_type(BodyType type) { assign(body_type_, type); }
     float gravity_scale() const { return gravity_scale_; }  // multiplies the world's gravity
-    void set_gravity_scale(float scale);
+    void set_gravity_scale(float scale) { assign(gravity_scale_, scale); }
     float mass() const { return mass_; }  // kg
-    void set_mass(float mass);
+    void set_mass(float mass) { assign(mass_, mass); }
     float linear_drag() const { return linear_drag_; }  // velocity damping, 1/s
-    void set_linear_drag(float drag);
+    void set_linear_drag(float drag) { assign(linear_drag_, drag); }
     bool fixed_rotation() const { return fixed_rotation_; }  // the body never spins
-    void set_fixed_rotation(bool fixed);
+    void set_fixed_rotation(bool fixed) { assign(fixed_rotation_, fixed); }
 
     Vec2 velocity() const;  // units per second
     void set_velocity(Vec2 v);
@@ -49,6 +49,11 @@ private:
     void on_added() override;
     void on_field_written() override { changed(); }
     void changed();  // a setting changed: the physics world applies it at the next step
+    template <class T>
+    void assign(T& setting, T value) {
+        setting = value;
+        changed();
+    }
     // Its Box2D body, for the velocity, while the world that made it (by generation) stands; next
     // to the component's own fields, which the same calls read.
     b2Body* body_ = nullptr;
@@ -78,14 +83,19 @@ public:
     // The fields are set through these, so that the physics world hears of a change and leaves
     // alone the colliders that did not change.
     Vec2 offset() const { return offset_; }  // centre relative to the object, before the object's scale
-    void set_offset(Vec2 offset);
+    void set_offset(Vec2 offset) { assign(offset_, offset); }
     bool is_trigger() const { return is_trigger_; }  // reports contacts without pushing
-    void set_trigger(bool trigger);
+    void set_trigger(bool trigger) { assign(is_trigger_, trigger); }
 
     RigidBody* attached_body() const;  // on this object or the nearest parent
 
 protected:
     void changed();  // a field changed: the physics world reshapes it at the next step
+    template <class T>
+    void assign(T& field, T value) {
+        field = value;
+        changed();
+    }
 
 private:
     friend class Physics;
@@ -103,7 +113,7 @@ class BoxCollider : public Collider {
 public:
     static void bind(ClassBuilder<BoxCollider>& c);
     Vec2 size() const { return size_; }  // world units, before the object's scale
-    void set_size(Vec2 size);
+    void set_size(Vec2 size) { assign(size_, size); }
 
 private:
     bool is_box() const override { return true; }
@@ -115,7 +125,7 @@ class CircleCollider : public Collider {
 public:
     static void bind(ClassBuilder<CircleCollider>& c);
     float radius() const { return radius_; }  // world units, before the object's scale (the larger of x and y)
-    void set_radius(float radius);
+    void set_radius(float radius) { assign(radius_, radius); }
 
 private:
     bool is_box() const override { return false; }

@@ -49,11 +49,7 @@ struct ShapeInputs {
         else in.radius = static_cast<const CircleCollider&>(c).radius();
         return in;
     }
-    bool operator==(const ShapeInputs& o) const {
-        return position == o.position && rotation.w == o.rotation.w && rotation.x == o.rotation.x &&
-               rotation.y == o.rotation.y && rotation.z == o.rotation.z && scale == o.scale && offset == o.offset &&
-               size == o.size && radius == o.radius;
-    }
+    bool operator==(const ShapeInputs&) const = default;
 };
 
 // The collider's size under the scale `s`, into `g`'s half extents (a box) or radius (a circle).
