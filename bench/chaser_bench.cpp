@@ -7,14 +7,16 @@
 // - sleeping: the hero is in sight of the few chasers at the end of the row, the others stand
 //   still and Box2D puts them to sleep, as in a level where the player is in one place (Box2D's
 //   side has the solids only: the floor a sleeping world could reach).
-// Box2D's side runs the same chasing rule on its bodies. Each run does the same frames from the
-// same start after a warm-up long enough for still bodies to fall asleep. The summary's counters
-// give the ratios engine / Box2D and each side's cost per chaser at 10,000 against 1,000. Nothing
-// here fails on a time.
+// Box2D's side runs the same chasing rule on its bodies. Both sides are built, warmed up long
+// enough for still bodies to fall asleep, then timed in rounds taken in turn, engine then Box2D,
+// so that a shared machine's changing load falls on both alike; each side's frame is the median
+// of its rounds. The summary's counters give the ratios engine / Box2D and each side's cost per
+// chaser at 10,000 against 1,000. Nothing here fails on a time.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -29,7 +31,8 @@ namespace saga {
 namespace {
 
 constexpr int warm_up_frames = 60;  // Box2D puts a body to sleep after half a second still
-constexpr int measured_frames = 100;
+constexpr int rounds = 9;  // a side's frame is the median of these
+constexpr double round_seconds = 0.02;  // long enough that a round's cold start counts for little
 constexpr float spacing = 1.0f;  // between chasers in the row
 constexpr float half_box = 0.4f;
 constexpr float trigger_radius = 0.55f;  // reaches both neighbours' triggers and the ground
@@ -155,35 +158,49 @@ struct BareChasers {
 std::map<std::string, double> results;
 std::string key(const char* side, Regime r, int n) { return std::string(side) + " " + regime_name(r) + " " + std::to_string(n); }
 
+// Milliseconds per frame over one round: the frames of about `round_seconds`.
 template <class Scene>
-double run(benchmark::State& state, Scene& scene) {
-    for (int i = 0; i < warm_up_frames; ++i) scene.frame();
+double round_ms(Scene& scene) {
     double total = 0;
-    for (auto _ : state) total += timed([&] { scene.frame(); });
-    double ms = total / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["ms_per_frame"] = ms;
-    return ms;
+    int frames = 0;
+    for (; total < round_seconds; ++frames) total += timed([&] { scene.frame(); });
+    return total / frames * 1e3;
 }
 
-void BM_ChasersEngine(benchmark::State& state) {
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_Chasers(benchmark::State& state) {
     int n = static_cast<int>(state.range(0));
     auto regime = static_cast<Regime>(state.range(1));
-    EngineChasers scene(n, regime);
-    results[key("engine", regime, n)] = run(state, scene);
+    EngineChasers engine(n, regime);
+    BareChasers bare(n, regime);
+    for (int i = 0; i < warm_up_frames; ++i) {
+        engine.frame();
+        bare.frame();
+    }
+    std::vector<double> engine_rounds, bare_rounds;
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r) {
+            engine_rounds.push_back(round_ms(engine));
+            bare_rounds.push_back(round_ms(bare));
+        }
+    }
+    double engine_ms = median(engine_rounds), bare_ms = median(bare_rounds);
+    results[key("engine", regime, n)] = engine_ms;
+    results[key("box2d", regime, n)] = bare_ms;
+    state.counters["engine_ms"] = engine_ms;
+    state.counters["box2d_ms"] = bare_ms;
+    state.counters["engine_over_box2d"] = engine_ms / bare_ms;
     int awake = 0;
-    for (auto& o : scene.game->objects())
-        if (auto* rb = o->get<RigidBody>()) awake += !scene.game->physics().sleeping(*rb);
-    state.counters["awake_bodies"] = awake;
-    state.counters["trigger_pairs"] = scene.game->physics().trigger_pair_count();
-}
-
-void BM_ChasersBox2D(benchmark::State& state) {
-    int n = static_cast<int>(state.range(0));
-    auto regime = static_cast<Regime>(state.range(1));
-    BareChasers scene(n, regime);
-    results[key("box2d", regime, n)] = run(state, scene);
-    state.counters["awake_bodies"] = scene.awake();
-    state.counters["contacts"] = static_cast<double>(scene.counter.touching);
+    for (auto& o : engine.game->objects())
+        if (auto* rb = o->get<RigidBody>()) awake += !engine.game->physics().sleeping(*rb);
+    state.counters["engine_awake_bodies"] = awake;
+    state.counters["box2d_awake_bodies"] = bare.awake();
+    state.counters["trigger_pairs"] = engine.game->physics().trigger_pair_count();
+    state.counters["box2d_contacts"] = static_cast<double>(bare.counter.touching);
 }
 
 // The ratios of the runs above, as counters: engine / Box2D for each regime and count, and each
@@ -211,11 +228,10 @@ void BM_ChasersSummary(benchmark::State& state) {
 void chaser_args(benchmark::internal::Benchmark* b) {
     for (Regime r : {Regime::Awake, Regime::Sleeping})
         for (int n : {1000, 3000, 10000}) b->Args({n, static_cast<int>(r)});
-    b->ArgNames({"chasers", "sleeping"})->Iterations(measured_frames)->Unit(benchmark::kMillisecond);
+    b->ArgNames({"chasers", "sleeping"})->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_ChasersEngine)->Apply(chaser_args);
-BENCHMARK(BM_ChasersBox2D)->Apply(chaser_args);
+BENCHMARK(BM_Chasers)->Apply(chaser_args);
 BENCHMARK(BM_ChasersSummary)->Iterations(1);
 
 }  // namespace

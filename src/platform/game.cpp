@@ -164,6 +164,12 @@ void Game::for_each_behaviour(unsigned hook, Fn&& fn) {
     auto& list = std::find_if(hooked_.begin(), hooked_.end(), [&](auto& h) { return h.first == hook; })->second;
     // By index: callbacks may spawn objects; their behaviours are listed once they start.
     for (std::size_t i = 0; i < list.size(); ++i) {
+        // Objects and behaviours lie apart in memory; a level with thousands of them would wait
+        // on each in turn without asking for them a few ahead.
+        if (i + 8 < list.size()) {
+            __builtin_prefetch(list[i + 8].object);
+            __builtin_prefetch(list[i + 8].behaviour);
+        }
         Object& o = *list[i].object;
         if (o.dying() || !o.active()) continue;
         fn(*list[i].behaviour);

@@ -96,7 +96,7 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     b->drag = rb.linear_drag_;
     b->fixed_rotation = rb.fixed_rotation_;
     create_b2_body(*b, b->type);
-    rb.body_ = b->body;
+    rb.velocity_ = {};
     rb.physics_ = &game.physics();
     rb.world_ = rb.physics_->generation_;
     list(*b);
@@ -212,7 +212,7 @@ void Physics::Impl::drop_body(BodyRec& b) {
     if (b.rb) {
         if (b.rb->id_ == b.id) body_table.remove(b.rb->slot_);
         b.rb->id_ = 0;
-        b.rb->body_ = nullptr;
+        b.rb->physics_ = nullptr;
     } else {
         static_holder.erase(b.obj);
     }
@@ -221,15 +221,18 @@ void Physics::Impl::drop_body(BodyRec& b) {
 }
 
 void Physics::Impl::flush_pending() {
-    if (pending_bodies.empty() && pending_colliders.empty() && detached.empty()) return;
-    auto bodies_now = std::move(pending_bodies);
-    auto colliders_now = std::move(pending_colliders);
+    if (pending.empty() && detached.empty()) return;
+    auto now = std::move(pending);
     auto lost = std::move(detached);
-    pending_bodies.clear();
-    pending_colliders.clear();
+    pending.clear();
     detached.clear();
-    for (RigidBody* rb : bodies_now) make_body(*rb);
-    for (Collider* c : colliders_now) make_collider(*c);
+    // Records, and so fixtures and proxies, in the order the components came: a level's ground,
+    // made first, then has the first proxy, which keeps Box2D's check of a new pair from walking
+    // the ground's long contact list.
+    for (Component* comp : now) {
+        if (auto* rb = dynamic_cast<RigidBody*>(comp)) make_body(*rb);
+        else make_collider(static_cast<Collider&>(*comp));
+    }
     for (ColRec* r : lost)
         if (!r->dead && !r->holder) attach(*r);
 }
@@ -415,6 +418,7 @@ void Physics::Impl::sync_body(BodyRec& b, float dt) {
             b.body->ApplyForceToCenter(b2Vec2(rb.pending_force_.x, rb.pending_force_.y), true);
             rb.pending_force_ = {};
         }
+        keep_velocity(b);
     }
     if (moved || reshaped) wake_touching(b);
     b.placed = moved || reshaped;
@@ -510,10 +514,19 @@ void Physics::Impl::add_woken() {
     if (moving.size() > synced) in_order(moving);
 }
 
+// What Box2D now says of the body's velocity, kept on the component for reading; every change
+// of it passes a sync, the write-back after a step, or a call that sets it.
+void Physics::Impl::keep_velocity(BodyRec& b) {
+    b2Vec2 v = b.body->GetLinearVelocity();
+    b.rb->velocity_ = {v.x, v.y};
+}
+
 void Physics::Impl::write_back() {
     for (BodyRec* bp : moving) {
         BodyRec& b = *bp;
-        if (!b.rb || !b.enabled || b.body->GetType() == b2_staticBody) continue;
+        if (!b.rb) continue;
+        keep_velocity(b);
+        if (!b.enabled || b.body->GetType() == b2_staticBody) continue;
         b2Vec2 pos = b.body->GetPosition();
         Object& o = *b.obj;
         bool moved = false;
@@ -563,8 +576,7 @@ void Physics::Impl::compact() {
 
 void Physics::Impl::remove_object(Object& o) {
     for (Object* child : o.children()) remove_object(*child);  // they go with it
-    std::erase_if(pending_bodies, [&](RigidBody* rb) { return &rb->object() == &o; });
-    std::erase_if(pending_colliders, [&](Collider* c) { return &c->object() == &o; });
+    std::erase_if(pending, [&](Component* comp) { return &comp->object() == &o; });
     for (auto& comp : o.components()) {
         auto* c = dynamic_cast<Collider*>(comp.get());
         ColRec* r = c ? col_rec(*c) : nullptr;
@@ -586,22 +598,11 @@ void Physics::Impl::remove_object(Object& o) {
 // ---------------------------------------------------------------------------------------------
 // Components
 
-bool RigidBody::has_body() const { return body_ && world_ == physics_->generation_; }
-
-Vec2 RigidBody::velocity() const {
-    if (has_body()) {
-        b2Vec2 v = body_->GetLinearVelocity();
-        return {v.x, v.y};
-    }
-    Vec2 v = velocity_set_ ? pending_velocity_ : Vec2{};
-    if (body_type_ == BodyType::Dynamic && mass_ > 0) v = v + pending_impulse_ * (1 / mass_);
-    return v;
-}
-
 void RigidBody::set_velocity(Vec2 v) {
     auto& impl = *object().game().physics().impl_;
     if (auto* b = impl.body_rec(*this)) {
         b->body->SetLinearVelocity(b2Vec2(v.x, v.y));
+        impl.keep_velocity(*b);
         impl.list(*b);
         return;
     }
@@ -622,6 +623,7 @@ void RigidBody::add_impulse(Vec2 impulse) {
         impl.apply_settings(*b);  // a mass set in this frame counts
         if (b->mass_dirty) impl.apply_mass(*b);
         b->body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+        impl.keep_velocity(*b);
         impl.list(*b);
         return;
     }
@@ -698,13 +700,13 @@ void Physics::collider_changed(Collider& c) {
 void Physics::add_body(RigidBody* rb) {
     if (!rb) return;
     rb->object().has_physics_ = true;
-    impl_->pending_bodies.push_back(rb);
+    impl_->pending.push_back(rb);
 }
 
 void Physics::add_collider(Collider* c) {
     if (!c) return;
     c->object().has_physics_ = true;
-    impl_->pending_colliders.push_back(c);
+    impl_->pending.push_back(c);
 }
 
 int Physics::body_count() const { return impl_->world.GetBodyCount(); }

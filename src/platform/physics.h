@@ -8,8 +8,6 @@
 #include "platform/enum_names.h"
 #include "platform/object.h"
 
-class b2Body;
-
 namespace saga {
 
 class Physics;
@@ -54,10 +52,10 @@ private:
         setting = value;
         changed();
     }
-    // Its Box2D body, for the velocity, while the world that made it (by generation) stands; next
-    // to the component's own fields, which the same calls read.
-    b2Body* body_ = nullptr;
-    const Physics* physics_ = nullptr;
+    // Its body's velocity as of the last step or the last change, kept here so that reading it
+    // touches only the component; good while the world that made the body (by generation) stands.
+    Vec2 velocity_;
+    const Physics* physics_ = nullptr;  // null: no body
     std::uint32_t world_ = 0;
     bool has_body() const;
     std::uint32_t id_ = 0;  // the physics world's record of this body; 0: none yet
@@ -200,5 +198,15 @@ private:
     std::unique_ptr<Impl> impl_;
     std::uint32_t generation_ = 1;  // counts the worlds: a clear makes a new one
 };
+
+// Here, as behaviours read it at every step.
+inline bool RigidBody::has_body() const { return physics_ && world_ == physics_->generation_; }
+
+inline Vec2 RigidBody::velocity() const {
+    if (has_body()) return velocity_;
+    Vec2 v = velocity_set_ ? pending_velocity_ : Vec2{};
+    if (body_type_ == BodyType::Dynamic && mass_ > 0) v = v + pending_impulse_ * (1 / mass_);
+    return v;
+}
 
 }  // namespace saga

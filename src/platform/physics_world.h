@@ -95,8 +95,7 @@ struct Physics::Impl {
     RecordTable<BodyRec> body_table;  // the rigid bodies'
     RecordTable<ColRec> col_table;
     std::unordered_map<const Object*, BodyRec*> static_holder;
-    std::vector<RigidBody*> pending_bodies;
-    std::vector<Collider*> pending_colliders;
+    std::vector<Component*> pending;  // rigid bodies and colliders added, in the order they came
     std::vector<ColRec*> detached;     // colliders whose body went away, to attach anew
     std::vector<BodyRec*> made_bodies;  // given colliders since the last step: a query places them first
     bool any_dead = false;
@@ -117,6 +116,7 @@ struct Physics::Impl {
 
     // ---- making and dropping ----
     BodyRec* make_body(RigidBody& rb);
+    void keep_velocity(BodyRec& b);
     void create_b2_body(BodyRec& b, b2BodyType type);
     BodyRec* holder_for(Object& o);
     ColRec* make_collider(Collider& c);

@@ -382,9 +382,9 @@ TEST_F(PhysicsTest, SleepingBodyStruckByAMovingOneIsWrittenBack) {
     box(floor, {40, 1});
     Object* crate = object("crate", {0, 0});
     box(crate, {1, 1});
-    body(crate, BodyType::Dynamic, 1);
+    RigidBody* crate_rb = body(crate, BodyType::Dynamic, 1);
     steps(60);
-    ASSERT_TRUE(physics().sleeping(*crate->get<RigidBody>()));
+    ASSERT_TRUE(physics().sleeping(*crate_rb));
     float rest = crate->position().x;
 
     Object* ball = object("ball", {-5, 0});
@@ -392,9 +392,15 @@ TEST_F(PhysicsTest, SleepingBodyStruckByAMovingOneIsWrittenBack) {
     RigidBody* rb = body(ball, BodyType::Dynamic, 1);
     rb->set_mass(10);
     rb->set_velocity({8, 0});
+    for (int i = 0; i < 60 && count("ball:hit:crate") == 0; ++i) steps(1);
+    ASSERT_EQ(count("ball:hit:crate"), 1);
+    EXPECT_GT(crate_rb->velocity().x, 1);  // read right after the step that struck it
     steps(60);
-    EXPECT_EQ(count("ball:hit:crate"), 1);
     EXPECT_GT(crate->position().x, rest + 0.5f);
+    // Once friction has stopped it and it sleeps again, it reads as still.
+    for (int i = 0; i < 600 && !physics().sleeping(*crate_rb); ++i) steps(1);
+    ASSERT_TRUE(physics().sleeping(*crate_rb));
+    EXPECT_EQ(crate_rb->velocity().x, 0);
 }
 
 TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
