@@ -95,8 +95,9 @@ struct LayerMask {
     bool contains(int layer) const { return layer >= 0 && (bits >> layer) & 1u; }
 };
 
-// The base of every component, built in or gameplay.
-class Component : public Reflected {
+// The base of every component, built in or gameplay. A component starts a cache line: the
+// engine's loops read a few fields of thousands of them at every step.
+class alignas(64) Component : public Reflected {
 public:
     Object& object() const { return *object_; }
     Game& game() const;
@@ -159,7 +160,7 @@ private:
 };
 
 // A scene object: name, tag, layer, active flag, transform, components and children.
-class Object : public std::enable_shared_from_this<Object> {
+class alignas(64) Object : public std::enable_shared_from_this<Object> {
 public:
     Object(Game& game, std::string name);
     ~Object();
@@ -171,20 +172,21 @@ public:
     void set_layer(int layer);
 
 private:
-    // What the engine's loops read of every object at every step comes first, together.
+    // What the engine's loops read of every object at every step comes first: the object starts
+    // a cache line, and these fit in it.
     int layer_ = 0;
     bool active_ = true;
     bool keep_alive_ = false;
     bool gone_ = false;
     bool unloading_ = false;
-    Game* game_;
-    bool listed_ = false;       // among the game's changed objects
-    bool has_physics_ = false;  // a rigid body or a collider has been added to it
     Object* parent_ = nullptr;
     double destroy_at_ = -1;    // engine clock time of the earliest destruction request
     Vec3 local_position_;
     Quat local_rotation_;
     Vec3 local_scale_{1, 1, 1};
+    Game* game_;
+    bool listed_ = false;       // among the game's changed objects
+    bool has_physics_ = false;  // a rigid body or a collider has been added to it
 
 public:
     std::string name;
