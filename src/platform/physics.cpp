@@ -66,6 +66,9 @@ Physics::Impl::Impl(Game& g, Vec2 gravity, std::uint32_t first_id)
     : game(g), world(b2Vec2(gravity.x, gravity.y)), listener(*this), next_id(first_id) {
     world.SetContactListener(&listener);
     world.SetContactFilter(&filter);
+    // Box2D would clear the force of every body after each step, a pass over all of them; the
+    // world takes back only those it applied (take_back_forces).
+    world.SetAutoClearForces(false);
 }
 
 // ---- lookups ----
@@ -415,7 +418,9 @@ void Physics::Impl::sync_body(BodyRec& b, float dt) {
         }
         check_speed(b, dt);
         if (rb.pending_force_.x != 0 || rb.pending_force_.y != 0) {
-            b.body->ApplyForceToCenter(b2Vec2(rb.pending_force_.x, rb.pending_force_.y), true);
+            b2Vec2 f(rb.pending_force_.x, rb.pending_force_.y);
+            b.body->ApplyForceToCenter(f, true);
+            pushed.push_back({&b, f});
             rb.pending_force_ = {};
         }
         keep_velocity(b);
@@ -514,6 +519,14 @@ void Physics::Impl::add_woken() {
     if (moving.size() > synced) in_order(moving);
 }
 
+// A force acts for one step: once stepped, a body holds the force applied to it (then exactly
+// cancelled) or none (it fell asleep, which clears it; a sleeping body takes no force).
+void Physics::Impl::take_back_forces() {
+    for (auto [b, f] : pushed)
+        if (b->body) b->body->ApplyForceToCenter(-f, false);
+    pushed.clear();
+}
+
 // What Box2D now says of the body's velocity, kept on the component for reading; every change
 // of it passes a sync, the write-back after a step, or a call that sets it.
 void Physics::Impl::keep_velocity(BodyRec& b) {
@@ -561,6 +574,7 @@ void Physics::Impl::refresh_proxies() {
 
 void Physics::Impl::compact() {
     if (!any_dead) return;
+    std::erase_if(pushed, [](auto& p) { return p.first->dead; });  // left by a step of no time
     std::erase_if(bodies, [](auto& b) { return b->dead; });
     // A removed collider's record outlives the events that point to it: those its removal queued
     // and those of the step after it.
@@ -663,7 +677,10 @@ void Physics::step(float dt) {
     p.world.SetGravity(b2Vec2(gravity.x, gravity.y));
     p.sync_all(dt);
     p.made_bodies.clear();  // the sync placed them all
-    if (dt > 0) p.world.Step(dt, 8, 3);
+    if (dt > 0) {
+        p.world.Step(dt, 8, 3);
+        p.take_back_forces();
+    }
     p.add_woken();
     p.write_back();
     p.refresh_proxies();

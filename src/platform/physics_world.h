@@ -107,6 +107,7 @@ struct Physics::Impl {
     std::vector<Object*> changed_objects;
     std::vector<BodyRec*> moving;  // synced at this step or woken by it: what may have moved
     std::vector<BodyRec*> woken;   // woken by the sync (wake_touching)
+    std::vector<std::pair<BodyRec*, b2Vec2>> pushed;  // given a force for the next step, and the force
     std::vector<ContactEvent> events;
     bool warned_speed = false;
 
@@ -117,6 +118,7 @@ struct Physics::Impl {
     // ---- making and dropping ----
     BodyRec* make_body(RigidBody& rb);
     void keep_velocity(BodyRec& b);
+    void take_back_forces();
     void create_b2_body(BodyRec& b, b2BodyType type);
     BodyRec* holder_for(Object& o);
     ColRec* make_collider(Collider& c);
