@@ -117,8 +117,6 @@ struct Physics::Impl {
 
     // ---- making and dropping ----
     BodyRec* make_body(RigidBody& rb);
-    void keep_velocity(BodyRec& b);
-    void take_back_forces();
     void create_b2_body(BodyRec& b, b2BodyType type);
     BodyRec* holder_for(Object& o);
     ColRec* make_collider(Collider& c);
@@ -146,7 +144,9 @@ struct Physics::Impl {
     void sync_all(float dt);
 
     // ---- after the step ----
+    void take_back_forces();
     void add_woken();
+    void keep_velocity(BodyRec& b);  // also when a call sets the velocity
     void write_back();
     void refresh_proxies();
     void compact();
