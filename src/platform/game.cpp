@@ -8,6 +8,7 @@
 
 #include "platform/animation.h"
 #include "platform/object_copy.h"
+#include "platform/object_memory.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
 
@@ -41,7 +42,7 @@ Game::~Game() {
 // ---------------------------------------------------------------- objects
 
 Object* Game::create_object(const std::string& name, Object* parent) {
-    auto o = std::make_shared<Object>(*this, name);
+    auto o = std::allocate_shared<Object>(object_memory::Allocator<Object>{}, *this, name);
     Object* raw = o.get();
     raw->order_ = ++objects_made_;
     objects_.push_back(std::move(o));

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/object_memory.h"
 
 namespace saga {
 
@@ -111,6 +113,10 @@ public:
     // time; and each time it stops being active, is destroyed or leaves with its scene.
     virtual void on_activate() {}
     virtual void on_deactivate() {}
+
+    // Components live beside their objects (object_memory.h).
+    static void* operator new(std::size_t size, std::align_val_t) { return object_memory::allocate(size); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t) { object_memory::release(p, size); }
 
 private:
     friend class Object;
