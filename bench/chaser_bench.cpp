@@ -7,11 +7,11 @@
 // - sleeping: the hero is in sight of the few chasers at the end of the row, the others stand
 //   still and Box2D puts them to sleep, as in a level where the player is in one place (Box2D's
 //   side has the solids only: the floor a sleeping world could reach).
-// Box2D's side runs the same chasing rule on its bodies. Both sides are built, warmed up long
-// enough for still bodies to fall asleep, then timed in rounds taken in turn, engine then Box2D,
-// so that a shared machine's changing load falls on both alike; each side's frame is the median
-// of its rounds. The summary's counters give the ratios engine / Box2D and each side's cost per
-// chaser at 10,000 against 1,000. Nothing here fails on a time.
+// Box2D's side runs the same chasing rule on its bodies. Both sides at every count are built,
+// warmed up long enough for still bodies to fall asleep, then timed in rounds taken in turn,
+// engine then Box2D at each count, so that a shared machine's changing load falls on all alike;
+// each frame is the median of its rounds. The summary's counters give the ratios engine / Box2D
+// and each side's cost per chaser at 10,000 against 1,000. Nothing here fails on a time.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,35 +173,48 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+constexpr int counts[] = {1000, 3000, 10000};
+
 void BM_Chasers(benchmark::State& state) {
-    int n = static_cast<int>(state.range(0));
-    auto regime = static_cast<Regime>(state.range(1));
-    EngineChasers engine(n, regime);
-    BareChasers bare(n, regime);
-    for (int i = 0; i < warm_up_frames; ++i) {
-        engine.frame();
-        bare.frame();
+    auto regime = static_cast<Regime>(state.range(0));
+    std::vector<std::unique_ptr<EngineChasers>> engines;
+    std::vector<std::unique_ptr<BareChasers>> bares;
+    for (int n : counts) {
+        engines.push_back(std::make_unique<EngineChasers>(n, regime));
+        bares.push_back(std::make_unique<BareChasers>(n, regime));
     }
-    std::vector<double> engine_rounds, bare_rounds;
-    for (auto _ : state) {
-        for (int r = 0; r < rounds; ++r) {
-            engine_rounds.push_back(round_ms(engine));
-            bare_rounds.push_back(round_ms(bare));
+    for (std::size_t k = 0; k < engines.size(); ++k)
+        for (int i = 0; i < warm_up_frames; ++i) {
+            engines[k]->frame();
+            bares[k]->frame();
         }
+    // Every count and both sides in each round, so that the costs per chaser at two counts are
+    // taken under the same conditions as well.
+    std::vector<std::vector<double>> engine_rounds(engines.size()), bare_rounds(engines.size());
+    for (auto _ : state) {
+        for (int r = 0; r < rounds; ++r)
+            for (std::size_t k = 0; k < engines.size(); ++k) {
+                engine_rounds[k].push_back(round_ms(*engines[k]));
+                bare_rounds[k].push_back(round_ms(*bares[k]));
+            }
     }
-    double engine_ms = median(engine_rounds), bare_ms = median(bare_rounds);
-    results[key("engine", regime, n)] = engine_ms;
-    results[key("box2d", regime, n)] = bare_ms;
-    state.counters["engine_ms"] = engine_ms;
-    state.counters["box2d_ms"] = bare_ms;
-    state.counters["engine_over_box2d"] = engine_ms / bare_ms;
-    int awake = 0;
-    for (auto& o : engine.game->objects())
-        if (auto* rb = o->get<RigidBody>()) awake += !engine.game->physics().sleeping(*rb);
-    state.counters["engine_awake_bodies"] = awake;
-    state.counters["box2d_awake_bodies"] = bare.awake();
-    state.counters["trigger_pairs"] = engine.game->physics().trigger_pair_count();
-    state.counters["box2d_contacts"] = static_cast<double>(bare.counter.touching);
+    for (std::size_t k = 0; k < engines.size(); ++k) {
+        std::string n = std::to_string(counts[k]);
+        double engine_ms = median(engine_rounds[k]), bare_ms = median(bare_rounds[k]);
+        results[key("engine", regime, counts[k])] = engine_ms;
+        results[key("box2d", regime, counts[k])] = bare_ms;
+        state.counters["engine_ms_" + n] = engine_ms;
+        state.counters["box2d_ms_" + n] = bare_ms;
+        state.counters["engine_over_box2d_" + n] = engine_ms / bare_ms;
+        EngineChasers& engine = *engines[k];
+        int awake = 0;
+        for (auto& o : engine.game->objects())
+            if (auto* rb = o->get<RigidBody>()) awake += !engine.game->physics().sleeping(*rb);
+        state.counters["engine_awake_bodies_" + n] = awake;
+        state.counters["box2d_awake_bodies_" + n] = bares[k]->awake();
+        state.counters["trigger_pairs_" + n] = engine.game->physics().trigger_pair_count();
+        state.counters["box2d_contacts_" + n] = static_cast<double>(bares[k]->counter.touching);
+    }
 }
 
 // The ratios of the runs above, as counters: engine / Box2D for each regime and count, and each
@@ -214,7 +228,7 @@ void BM_ChasersSummary(benchmark::State& state) {
     };
     for (Regime r : {Regime::Awake, Regime::Sleeping}) {
         std::string name = regime_name(r);
-        for (int n : {1000, 3000, 10000}) {
+        for (int n : counts) {
             double bare = get("box2d", r, n);
             if (bare > 0) state.counters[name + "_engine_over_box2d_" + std::to_string(n)] = get("engine", r, n) / bare;
         }
@@ -225,13 +239,7 @@ void BM_ChasersSummary(benchmark::State& state) {
     }
 }
 
-void chaser_args(benchmark::internal::Benchmark* b) {
-    for (Regime r : {Regime::Awake, Regime::Sleeping})
-        for (int n : {1000, 3000, 10000}) b->Args({n, static_cast<int>(r)});
-    b->ArgNames({"chasers", "sleeping"})->Iterations(1)->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK(BM_Chasers)->Apply(chaser_args);
+BENCHMARK(BM_Chasers)->ArgName("sleeping")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChasersSummary)->Iterations(1);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -68,33 +69,31 @@ std::vector<std::string> files_read() {
     return files;
 }
 
-// Milliseconds per parse and per cold load, for the summary.
-double parse_ms = 0, load_ms = 0;
-
-void BM_ValleyParse(benchmark::State& state) {
-    std::vector<std::string> files = files_read();
-    double total = 0;
-    for (auto _ : state)
-        total += timed([&] {
-            for (auto& f : files) benchmark::DoNotOptimize(json::parse(read_file(f)));
-        });
-    parse_ms = total / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["ms"] = parse_ms;
-    state.counters["files"] = static_cast<double>(files.size());
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
+// A parse of the files and a cold load, taken in turn so that a shared machine's changing load
+// falls on both alike; each is the median of its runs.
 void BM_ValleyColdLoad(benchmark::State& state) {
+    std::vector<std::string> files = files_read();
     GameFixture s(register_all);
-    double total = 0;
+    std::vector<double> parses, loads;
     for (auto _ : state) {
+        parses.push_back(timed([&] {
+            for (auto& f : files) benchmark::DoNotOptimize(json::parse(read_file(f)));
+        }));
         GameSetup setup(s.registry, open_memory_store(s.log), s.log, s.adverts, s.browser, assets);
         bool loaded = false;
-        total += timed([&] { loaded = setup.game.load_scene_now(level); });
+        loads.push_back(timed([&] { loaded = setup.game.load_scene_now(level); }));
         if (!loaded) state.SkipWithError(s.log.lines().empty() ? "the level does not load" : s.log.lines().back().c_str());
     }
-    load_ms = total / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["ms"] = load_ms;
-    if (parse_ms > 0) state.counters["load_over_parse"] = load_ms / parse_ms;
+    double parse_ms = median(parses) * 1e3, load_ms = median(loads) * 1e3;
+    state.counters["parse_ms"] = parse_ms;
+    state.counters["load_ms"] = load_ms;
+    state.counters["load_over_parse"] = load_ms / parse_ms;
+    state.counters["files"] = static_cast<double>(files.size());
 }
 
 void BM_ValleyHeadless(benchmark::State& state) {
@@ -114,8 +113,7 @@ void BM_ValleyHeadless(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(setup.game.objects().size());
 }
 
-BENCHMARK(BM_ValleyParse)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValleyColdLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValleyColdLoad)->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValleyHeadless)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
