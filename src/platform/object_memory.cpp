@@ -6,17 +6,21 @@
 #include <mutex>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SAGA_PLAIN_OBJECT_MEMORY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SAGA_PLAIN_OBJECT_MEMORY 1
-#endif
-#endif
-
 namespace saga::object_memory {
 
 namespace {
+
+// GCC says so with a macro, clang with a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SAGA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(SAGA_ADDRESS_SANITIZER)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
 
 constexpr std::size_t block_bytes = std::size_t{2} << 20;  // one huge page
 constexpr std::size_t largest = 4096;  // bigger requests are rare: the plain heap takes them
@@ -25,8 +29,6 @@ std::size_t rounded(std::size_t size) { return size == 0 ? alignment : (size + a
 
 void* plain(std::size_t size) { return ::operator new(size, std::align_val_t{alignment}); }
 void plain_release(void* p) { ::operator delete(p, std::align_val_t{alignment}); }
-
-#ifndef SAGA_PLAIN_OBJECT_MEMORY
 
 struct Freed {
     Freed* next;
@@ -69,24 +71,18 @@ Store& store() {
     return *s;
 }
 
-#endif
-
 }  // namespace
 
 void* allocate(std::size_t size) {
     size = rounded(size);
-#ifndef SAGA_PLAIN_OBJECT_MEMORY
-    if (size <= largest) return store().take(size);
-#endif
+    if (!sanitized && size <= largest) return store().take(size);
     return plain(size);
 }
 
 void release(void* block, std::size_t size) {
     if (!block) return;
     size = rounded(size);
-#ifndef SAGA_PLAIN_OBJECT_MEMORY
-    if (size <= largest) return store().give_back(block, size);
-#endif
+    if (!sanitized && size <= largest) return store().give_back(block, size);
     plain_release(block);
 }
 
