@@ -217,8 +217,8 @@ void BM_Chasers(benchmark::State& state) {
     }
 }
 
-// The ratios of the runs above, as counters: engine / Box2D for each regime and count, and each
-// side's cost per chaser at 10,000 over its cost at 1,000.
+// The ratios of the runs above, as counters: engine / Box2D for each regime and count, each
+// side's cost per chaser at 10,000 over its cost at 1,000, and the one growth over the other.
 void BM_ChasersSummary(benchmark::State& state) {
     for (auto _ : state) {
     }
@@ -236,6 +236,9 @@ void BM_ChasersSummary(benchmark::State& state) {
             double small = get(side, r, 1000);
             if (small > 0) state.counters[name + "_" + side + "_per_chaser_10000_over_1000"] = get(side, r, 10000) / 10 / small;
         }
+        // The engine's growth in cost per chaser beyond Box2D's own, whose step it contains.
+        double small = get("engine", r, 1000) * get("box2d", r, 10000);
+        if (small > 0) state.counters[name + "_engine_growth_over_box2d_growth"] = get("engine", r, 10000) * get("box2d", r, 1000) / small;
     }
 }
 
