@@ -1,11 +1,13 @@
 #pragma once
 
-// What the benchmarks share besides the tests' game fixture: a stopwatch and a contact counter
-// for the bare Box2D worlds.
+// What the benchmarks share besides the tests' game fixture: a stopwatch, the median of runs
+// taken in turn, and a contact counter for the bare Box2D worlds.
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 namespace saga {
 
@@ -21,6 +23,12 @@ double timed(F&& f) {
     double t0 = now();
     f();
     return now() - t0;
+}
+
+// The middle of `v`: a run or two slowed by the machine's other work leave it where it was.
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 // Box2D's contacts now touching, as a listener that only counts (the engine's side delivers its

@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -168,11 +167,6 @@ double round_ms(Scene& scene) {
     return total / frames * 1e3;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 constexpr int counts[] = {1000, 3000, 10000};
 
 void BM_Chasers(benchmark::State& state) {
@@ -236,9 +230,11 @@ void BM_ChasersSummary(benchmark::State& state) {
             double small = get(side, r, 1000);
             if (small > 0) state.counters[name + "_" + side + "_per_chaser_10000_over_1000"] = get(side, r, 10000) / 10 / small;
         }
-        // The engine's growth in cost per chaser beyond Box2D's own, whose step it contains.
-        double small = get("engine", r, 1000) * get("box2d", r, 10000);
-        if (small > 0) state.counters[name + "_engine_growth_over_box2d_growth"] = get("engine", r, 10000) * get("box2d", r, 1000) / small;
+        // The engine's growth in cost per chaser beyond Box2D's own, whose step it contains: the
+        // ratio engine / Box2D at 10,000 over that at 1,000.
+        double at_small = get("engine", r, 1000) * get("box2d", r, 10000);
+        if (at_small > 0)
+            state.counters[name + "_engine_growth_over_box2d_growth"] = get("engine", r, 10000) * get("box2d", r, 1000) / at_small;
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -67,11 +66,6 @@ std::vector<std::string> files_read() {
         }
     }
     return files;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // A parse of the files and a cold load, taken in turn so that a shared machine's changing load
