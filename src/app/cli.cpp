@@ -13,55 +13,82 @@ namespace saga {
 
 namespace {
 
-bool parse_count(const std::string& text, int& count) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
-    return ec == std::errc() && end == text.data() + text.size() && count >= 0;
+template <class Number>
+bool parse_number(const std::string& text, Number& number) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-bool parse_seed(const std::string& text, std::uint32_t& seed) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return ec == std::errc() && end == text.data() + text.size();
+bool parse_count(const std::string& text, int& count) { return parse_number(text, count) && count >= 0; }
+
+Invocation usage(std::string error = {}) {
+    Invocation inv;
+    inv.mode = Invocation::Mode::Usage;
+    inv.error = std::move(error);
+    return inv;
 }
 
-Invocation usage() { return {Invocation::Mode::Usage}; }
+// The window's options, and the headless run's, which share the scene, spawn and replay file.
+// Returns false (with `error` set when one option was at fault) on anything else.
+bool parse_play_options(const std::vector<std::string>& args, std::size_t from, bool window, Invocation& inv) {
+    for (std::size_t i = from; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool has_value = i + 1 < args.size();
+        if (a == "--verbose") {
+            inv.headless.verbose = true;
+        } else if (a == "--new-game" && window) {
+            inv.desktop.new_game = true;
+        } else if (a == "--scene" && has_value && !args[i + 1].empty()) {
+            inv.headless.scene = args[++i];
+        } else if (a == "--spawn" && has_value) {
+            if (!(inv.headless.spawn = parse_point(args[++i]))) return inv.error = "--spawn: not a point X,Y: " + args[i], false;
+        } else if (a == "--record" && has_value && !args[i + 1].empty()) {
+            inv.headless.record = args[++i];
+        } else if (a == "--frames" && has_value && !window) {
+            if (!parse_count(args[++i], inv.headless.frames)) return inv.error = "--frames: not a frame count: " + args[i], false;
+        } else if (a == "--screenshot" && i + 2 < args.size() && window) {
+            int& n = inv.desktop.screenshot_frames;
+            if (!parse_number(args[i + 1], n) || n < 1 || n > 1000000)
+                return inv.error = "--screenshot: not a frame count: " + args[i + 1], false;
+            inv.desktop.screenshot_file = args[i + 2];
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parse_map(const std::vector<std::string>& args, MapOptions& map) {
+    if (args.size() != 3 && args.size() != 5) return false;
+    map.scene = args[1];
+    map.file = args[2];
+    if (args.size() == 3) return true;
+    return args[3] == "--scale" && parse_number(args[4], map.scale) && map.scale > 0 && map.scale <= 256;
+}
 
 }  // namespace
 
 Invocation parse_arguments(const std::vector<std::string>& args) {
     Invocation inv;
-    if (args.empty()) return inv;
-    const std::string& mode = args[0];
-    // The window's own options; the desktop checks them. The scene also serves a headless run
-    // when there is no display.
-    if (mode == "--scene" || mode == "--new-game" || mode == "--record" || mode == "--screenshot" || mode == "--pixel") {
-        for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-            if (args[i] == "--scene") inv.headless.scene = args[i + 1];
-            if (args[i] == "--spawn") inv.headless.spawn = parse_point(args[i + 1]);
-            if (args[i] == "--record") inv.headless.record = args[i + 1];
-        }
-        return inv;
-    }
+    const std::string mode = args.empty() ? "" : args[0];
+    if (mode.empty() || (mode.rfind("--", 0) == 0 && mode != "--headless" && mode != "--replay" && mode != "--pixel"))
+        return parse_play_options(args, 0, true, inv) ? inv : usage(inv.error);
     if (mode == "--headless") {
         inv.mode = Invocation::Mode::Headless;
-        for (std::size_t i = 1; i < args.size(); i += 2) {
-            if (i + 1 >= args.size()) return usage();
-            if (args[i] == "--frames") {
-                if (!parse_count(args[i + 1], inv.headless.frames)) return usage();
-            } else if (args[i] == "--scene" && !args[i + 1].empty()) {
-                inv.headless.scene = args[i + 1];
-            } else if (args[i] == "--spawn") {
-                if (!(inv.headless.spawn = parse_point(args[i + 1]))) return usage();
-            } else if (args[i] == "--record" && !args[i + 1].empty()) {
-                inv.headless.record = args[i + 1];
-            } else {
-                return usage();
-            }
-        }
-        return inv;
+        return parse_play_options(args, 1, false, inv) ? inv : usage(inv.error);
     }
-    if (mode == "--replay" && args.size() == 2) {
+    if (mode == "--replay" && (args.size() == 2 || (args.size() == 3 && args[2] == "--verbose"))) {
         inv.mode = Invocation::Mode::Replay;
         inv.files = {args[1]};
+        inv.headless.verbose = args.size() == 3;
+        return inv;
+    }
+    if (mode == "--pixel" && args.size() == 4) {
+        inv.mode = Invocation::Mode::Pixel;
+        inv.pixel.file = args[1];
+        if (!parse_number(args[2], inv.pixel.x) || !parse_number(args[3], inv.pixel.y) || inv.pixel.x < 0 || inv.pixel.y < 0)
+            return usage("--pixel: not a pixel: " + args[2] + " " + args[3]);
         return inv;
     }
     if (mode == "scenario" && args.size() >= 2) {
@@ -74,6 +101,10 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
         if (args.size() == 2) inv.check_path = args[1];
         return inv;
     }
+    if (mode == "map") {
+        inv.mode = Invocation::Mode::Map;
+        return parse_map(args, inv.map) ? inv : usage();
+    }
     if (mode == "soak") {
         inv.mode = Invocation::Mode::Soak;
         for (std::size_t i = 1; i < args.size(); i += 2) {
@@ -81,7 +112,7 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
             bool read = args[i] == "--rounds" ? parse_count(args[i + 1], inv.soak.rounds)
                         : args[i] == "--frames" ? parse_count(args[i + 1], inv.soak.frames)
                         : args[i] == "--minutes" ? parse_count(args[i + 1], inv.soak.minutes)
-                        : args[i] == "--seed" && parse_seed(args[i + 1], inv.soak.seed);
+                        : args[i] == "--seed" && parse_number(args[i + 1], inv.soak.seed);
             if (!read) return usage();
         }
         return inv;
@@ -95,13 +126,16 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
         case Invocation::Mode::Headless:
             return run_headless(inv.headless, registry, assets_folder(), save_file_path(), out);
         case Invocation::Mode::Scenario: return run_scenarios(inv.files, registry, assets_folder(), out, err);
-        case Invocation::Mode::Replay: return run_replay(inv.files[0], registry, assets_folder(), out, err);
+        case Invocation::Mode::Replay: return run_replay(inv.files[0], inv.headless.verbose, registry, assets_folder(), out, err);
         case Invocation::Mode::Check:
             return run_check(inv.check_path.empty() ? assets_folder() : inv.check_path, registry, out);
         case Invocation::Mode::Soak: return run_soak(inv.soak, registry, assets_folder(), out);
+        case Invocation::Mode::Map:
+        case Invocation::Mode::Pixel:
         case Invocation::Mode::Usage: break;
     }
-    err << usage_line << '\n';
+    if (!inv.error.empty()) err << "saga: " << inv.error << '\n';
+    err << usage_text << '\n';
     return 2;
 }
 

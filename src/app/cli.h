@@ -11,25 +11,60 @@ namespace saga {
 
 class Registry;
 
-inline constexpr const char* usage_line =
-    "usage: saga [--scene NAME [--spawn X,Y] | --new-game] [--record FILE] | saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] | saga --replay FILE | saga scenario FILE... | saga check [PATH] | saga map SCENE FILE.png [--scale S] | saga soak [--rounds N | --minutes N] [--frames N] [--seed N]";
+// Every mode and every option the program takes.
+inline constexpr const char* usage_text =
+    "usage: saga [OPTION]...              the game in a window (headless when there is no display)\n"
+    "         --scene NAME                  start in that scene (a scene list name or a file)\n"
+    "         --spawn X,Y                   where the hero stands once the scene has started\n"
+    "         --new-game                    start as a player pressing New Game in the main menu\n"
+    "         --record FILE                 write the run as a replay when the window closes\n"
+    "         --screenshot FRAMES FILE.png  run that many frames, write the screen, print where the hero is\n"
+    "         --verbose                     echo the game's log on the terminal\n"
+    "       saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] [--verbose]\n"
+    "       saga --replay FILE [--verbose]\n"
+    "       saga --pixel FILE.png X Y       print the pixel's colour and how many colours the picture holds\n"
+    "       saga scenario FILE...\n"
+    "       saga check [PATH]\n"
+    "       saga map SCENE FILE.png [--scale S]   (S: pixels per world unit, above 0, at most 256)\n"
+    "       saga soak [--rounds N | --minutes N] [--frames N] [--seed N]";
+
+// The window's own options (the scene, spawn and replay file are the headless run's, which
+// stands in when there is no display).
+struct DesktopOptions {
+    bool new_game = false;
+    int screenshot_frames = 0;  // 0: no screenshot
+    std::string screenshot_file;
+};
+
+struct MapOptions {
+    std::string scene, file;
+    float scale = 0;  // pixels per world unit; 0: fit
+};
+
+struct PixelOptions {
+    std::string file;
+    int x = 0, y = 0;
+};
 
 // What the command line asks for.
 struct Invocation {
-    // Desktop: no argument, or the window's own options (--scene, --new-game, --record,
-    // --screenshot, --pixel).
-    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Soak, Usage } mode = Mode::Desktop;
+    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Soak, Map, Pixel, Usage } mode = Mode::Desktop;
     HeadlessOptions headless;
+    DesktopOptions desktop;
+    MapOptions map;
+    PixelOptions pixel;
     std::vector<std::string> files;  // scenario files; for Replay, the one replay file
     std::string check_path;          // empty: the asset folder
     SoakOptions soak;
+    std::string error;     // for Usage: what was wrong, when one option was (empty: the line as a whole)
 };
 
 // The arguments after the program's name.
 Invocation parse_arguments(const std::vector<std::string>& args);
 
-// Runs every mode but the window; Desktop runs headless (the desktop had no display). Returns the
-// exit status (2 with the usage line on `err` for Usage).
+// Runs every mode but the window and the map (which draw with the desktop's renderer); Desktop
+// runs headless (the desktop had no display). Returns the exit status (2 with the error and the
+// usage text on `err` for Usage).
 int run_invocation(const Invocation& invocation, const Registry& registry, std::ostream& out, std::ostream& err);
 
 }  // namespace saga

@@ -4,6 +4,7 @@
 
 #include "app/game_setup.h"
 #include "app/new_game.h"
+#include "app/paths.h"
 #include "app/replay.h"
 #include "common/tags.h"
 #include "platform/adverts.h"
@@ -41,7 +42,8 @@ void print_summary(Game& game, std::ostream& out) {
 int run_headless(const HeadlessOptions& options, const Registry& registry, const std::string& assets,
                  const std::string& store_path, std::ostream& out) {
     Log log;
-    log.set_echo(true);
+    log_to_file(log);
+    log.set_echo(options.verbose);
     FakeAdverts adverts;
     FakeBrowser browser;
     bool recording = !options.record.empty();

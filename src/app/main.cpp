@@ -9,17 +9,18 @@
 #include "platform/registry.h"
 
 int main(int argc, char** argv) try {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    saga::Invocation invocation = saga::parse_arguments(args);
-    if (invocation.mode == saga::Invocation::Mode::Desktop) {
-        int status = saga::run_desktop(argc, argv);
+    saga::Invocation invocation = saga::parse_arguments({argv + 1, argv + argc});
+    using Mode = saga::Invocation::Mode;
+    if (invocation.mode == Mode::Pixel) return saga::print_pixel(invocation.pixel);
+    if (invocation.mode == Mode::Desktop) {
+        int status = saga::run_desktop(invocation);
         if (status != saga::desktop_no_display) return status;
     }
     saga::Registry registry;
     saga::register_all(registry);
     // The map draws with the desktop's renderer, which the runner's library does not have.
-    if (!args.empty() && args[0] == "map")
-        return saga::desktop::run_map({args.begin() + 1, args.end()}, registry, saga::assets_folder(), std::cout, std::cerr);
+    if (invocation.mode == Mode::Map)
+        return saga::desktop::run_map(invocation.map, registry, saga::assets_folder(), std::cout, std::cerr);
     return saga::run_invocation(invocation, registry, std::cout, std::cerr);
 } catch (const saga::RegistryError& e) {
     // A class description the program cannot start with: a fault of the build, said in one line.

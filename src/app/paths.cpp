@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/log.h"
+
 namespace saga {
 
 namespace fs = std::filesystem;
@@ -30,6 +32,13 @@ std::string save_file_path() {
     const char* home = std::getenv("HOME");
     if (home && *home) return (fs::path(home) / ".local" / "share" / "saga" / "save.db").string();
     return "";
+}
+
+void log_to_file(Log& log) {
+    std::string state = user_folder("XDG_STATE_HOME", ".local/state");
+    std::error_code ec;
+    fs::create_directories(state, ec);
+    log.set_file(state + "/saga.log");
 }
 
 }  // namespace saga

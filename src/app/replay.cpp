@@ -202,7 +202,7 @@ bool Recorder::write(const std::string& path, std::string& error) const {
     return true;
 }
 
-int run_replay(const std::string& file, const Registry& registry, const std::string& assets, std::ostream& out,
+int run_replay(const std::string& file, bool verbose, const Registry& registry, const std::string& assets, std::ostream& out,
                std::ostream& err) {
     std::ifstream in(file);
     if (!in) {
@@ -210,7 +210,7 @@ int run_replay(const std::string& file, const Registry& registry, const std::str
         return 2;
     }
     Log log;
-    log.set_echo(true);
+    log.set_echo(verbose);
     FakeAdverts adverts;
     FakeBrowser browser;
     GameSetup setup(registry, open_memory_store(log), log, adverts, browser, assets);

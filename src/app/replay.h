@@ -71,8 +71,9 @@ private:
 
 // Plays the replay in `file` headless and prints "state: HASH". 0 when the hash is the recorded
 // one; 1 with one line on `err` when not; 2 with one line when the file is not a replay or was
-// made by another build or with other scene files.
-int run_replay(const std::string& file, const Registry& registry, const std::string& assets, std::ostream& out,
+// made by another build or with other scene files. The game's log shows on standard error when
+// `verbose`.
+int run_replay(const std::string& file, bool verbose, const Registry& registry, const std::string& assets, std::ostream& out,
                std::ostream& err);
 
 }  // namespace saga

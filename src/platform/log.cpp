@@ -7,6 +7,7 @@
 namespace saga {
 
 Log::~Log() {
+    end_repeats();
     flush();
     if (file_) std::fclose(file_);
 }
@@ -15,9 +16,13 @@ void Log::write(std::string_view text) {
     lines_.emplace_back(text);
     const std::string& line = lines_.back();
     ++counts_[line];
-    if (file_ || echo_) {
+    if ((file_ || echo_) && line == last_out_) {
+        ++repeats_;
+    } else if (file_ || echo_) {
+        end_repeats();
         pending_ += line;
         pending_ += '\n';
+        last_out_ = line;
     }
     if (lines_.size() > window_size) lines_.pop_front();
 }
@@ -35,8 +40,16 @@ long long Log::count_since_mark(std::string_view text) const {
     return it == counts_.end() ? 0 : it->second;
 }
 
+void Log::end_repeats() {
+    if (repeats_ == 1) pending_ += "(the line above came once more)\n";
+    if (repeats_ > 1) pending_ += "(the line above came " + std::to_string(repeats_) + " times more)\n";
+    repeats_ = 0;
+}
+
 void Log::set_file(const std::string& path) {
+    end_repeats();
     flush();
+    last_out_.clear();
     if (file_) std::fclose(file_);
     path_ = path;
     file_ = std::fopen(path.c_str(), "a");

@@ -33,16 +33,22 @@ public:
     void set_file(const std::string& path);
     // Also echo every line to standard error (the headless runner's choice).
     void set_echo(bool echo) { echo_ = echo; }
-    // Writes out the lines since the last flush; the frame loop calls it once per frame.
+    // Writes out the lines since the last flush; the frame loop calls it once per frame. A line
+    // written again and again in a row goes out once, followed by how many more times it came
+    // when another line comes or the log ends.
     void flush();
 
 private:
     // Closes the file after saying once on standard error why it is no longer written.
     void give_up_file(const std::string& why);
+    // Puts out the count of the last line's repeats, if any.
+    void end_repeats();
 
     std::deque<std::string> lines_;
     std::unordered_map<std::string, long long> counts_;
     std::string pending_;
+    std::string last_out_;       // the last line put out
+    long long repeats_ = 0;      // how many times more it came since
     std::string path_;
     std::FILE* file_ = nullptr;
     bool echo_ = false;

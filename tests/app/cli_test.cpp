@@ -54,6 +54,22 @@ TEST(CommandLine, Modes) {
         {{"soak", "--seed", "x"}, Mode::Usage},
         {{"soak", "--minutes", "60"}, Mode::Soak},
         {{"soak", "--hours", "1"}, Mode::Usage},
+        {{"--scene", "Cave", "--verbose"}, Mode::Desktop, 600, "Cave"},
+        {{"--headless", "--verbose", "--frames", "5"}, Mode::Headless, 5},
+        {{"--headless", "--new-game"}, Mode::Usage},
+        {{"--headless", "--screenshot", "30", "shot.png"}, Mode::Usage},
+        {{"--screenshot", "0", "shot.png"}, Mode::Usage},
+        {{"--screenshot", "30"}, Mode::Usage},
+        {{"--spawn", "x"}, Mode::Usage},
+        {{"--replay", "run.json", "--verbose"}, Mode::Replay},
+        {{"--replay", "run.json", "--fast"}, Mode::Usage},
+        {{"--pixel", "shot.png", "3", "4"}, Mode::Pixel},
+        {{"--pixel", "shot.png", "3"}, Mode::Usage},
+        {{"--pixel", "shot.png", "-3", "4"}, Mode::Usage},
+        {{"map", "Valley", "valley.png"}, Mode::Map},
+        {{"map", "Valley", "valley.png", "--scale", "4"}, Mode::Map},
+        {{"map", "Valley"}, Mode::Usage},
+        {{"map", "Valley", "valley.png", "--scale", "0"}, Mode::Usage},
     };
     for (const Line& c : cases) {
         std::string text;
@@ -74,6 +90,20 @@ TEST(CommandLine, Modes) {
     EXPECT_EQ(soak.rounds, 2);
     EXPECT_EQ(soak.frames, 30);
     EXPECT_EQ(soak.seed, 7u);
+    Invocation shot = parse_arguments({"--new-game", "--screenshot", "30", "shot.png"});
+    EXPECT_TRUE(shot.desktop.new_game);
+    EXPECT_EQ(shot.desktop.screenshot_frames, 30);
+    EXPECT_EQ(shot.desktop.screenshot_file, "shot.png");
+    EXPECT_TRUE(parse_arguments({"--headless", "--verbose"}).headless.verbose);
+    EXPECT_FALSE(parse_arguments({"--headless"}).headless.verbose);
+    Invocation pixel = parse_arguments({"--pixel", "shot.png", "3", "4"});
+    EXPECT_EQ(pixel.pixel.file, "shot.png");
+    EXPECT_EQ(pixel.pixel.x, 3);
+    EXPECT_EQ(pixel.pixel.y, 4);
+    Invocation map = parse_arguments({"map", "Valley", "valley.png", "--scale", "4"});
+    EXPECT_EQ(map.map.scene, "Valley");
+    EXPECT_EQ(map.map.file, "valley.png");
+    EXPECT_EQ(map.map.scale, 4);
     EXPECT_EQ(parse_arguments({"soak", "--minutes", "60"}).soak.minutes, 60);
     auto spawn = parse_arguments({"--headless", "--spawn", "-1650.5,-180"}).headless.spawn;
     ASSERT_TRUE(spawn);
@@ -84,8 +114,24 @@ TEST(CommandLine, UsageExitsWithTwo) {
     Registry registry;
     std::ostringstream out, err;
     EXPECT_EQ(run_invocation(parse_arguments({"bogus"}), registry, out, err), 2);
-    EXPECT_EQ(err.str(), std::string(usage_line) + "\n");
+    EXPECT_EQ(err.str(), std::string(usage_text) + "\n");
     EXPECT_EQ(out.str(), "");
+}
+
+// A bad value names the option at fault before the usage.
+TEST(CommandLine, UsageSaysWhichOptionWasWrong) {
+    Registry registry;
+    std::ostringstream out, err;
+    EXPECT_EQ(run_invocation(parse_arguments({"--spawn", "a,b"}), registry, out, err), 2);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "saga: --spawn: not a point X,Y: a,b");
+}
+
+// The usage lists every option the parser takes.
+TEST(CommandLine, UsageListsEveryOption) {
+    for (const char* option : {"--scene", "--spawn", "--new-game", "--record", "--screenshot", "--verbose", "--headless",
+                               "--frames", "--replay", "--pixel", "scenario", "check", "map", "--scale", "soak",
+                               "--rounds", "--minutes", "--seed"})
+        EXPECT_NE(std::string(usage_text).find(option), std::string::npos) << option;
 }
 
 }  // namespace

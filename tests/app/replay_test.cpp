@@ -49,7 +49,7 @@ struct Replays : ::testing::Test {
     int replay(const std::string& path) {
         out.str("");
         err.str("");
-        return run_replay(path, registry, assets, out, err);
+        return run_replay(path, false, registry, assets, out, err);
     }
 
     json read(const std::string& path) {

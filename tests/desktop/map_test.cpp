@@ -37,7 +37,13 @@ struct MapTest : ::testing::Test {
     }
     ~MapTest() override { fs::remove_all(folder); }
 
-    int map(const std::vector<std::string>& args) { return run_map(args, registry, folder.string(), out, err); }
+    // As the command line gives it: bad arguments are the usage's exit status, 2.
+    int map(std::vector<std::string> args) {
+        args.insert(args.begin(), "map");
+        Invocation inv = parse_arguments(args);
+        if (inv.mode != Invocation::Mode::Map) return 2;
+        return run_map(inv.map, registry, folder.string(), out, err);
+    }
 
     Registry registry;
     fs::path folder;

@@ -74,6 +74,32 @@ TEST_F(LogFile, LinesReachTheFileAtAFlushInOneGo) {
     EXPECT_EQ(read_file(path), "hey\n-1\n0.25\nBye!\n") << "the last lines are written when the log closes";
 }
 
+// A line written every frame fills the file once, with its count when the run of it ends; the
+// counts and the recent lines still see every one.
+TEST_F(LogFile, ALineRepeatedInARowIsWrittenOnceWithItsCount) {
+    fs::path path = dir_ / "saga.log";
+    {
+        Log log;
+        log.set_file(path.string());
+        for (int frame = 0; frame < 5; ++frame) {
+            log.write("First IF");
+            log.flush();
+        }
+        EXPECT_EQ(read_file(path), "First IF\n");
+        log.write(" ELSE");
+        log.write(" ELSE");
+        log.write("First IF");
+        log.flush();
+        EXPECT_EQ(read_file(path), "First IF\n(the line above came 4 times more)\n ELSE\n(the line above came once more)\nFirst IF\n");
+        EXPECT_EQ(log.count_since_mark("First IF"), 6);
+        EXPECT_EQ(log.lines().size(), 8u);
+        log.write("First IF");
+    }
+    EXPECT_EQ(read_file(path),
+              "First IF\n(the line above came 4 times more)\n ELSE\n(the line above came once more)\nFirst IF\n(the line above came once more)\n")
+        << "the last count is written when the log closes";
+}
+
 TEST_F(LogFile, AFileThatCannotBeWrittenIsSaidOnceAndTheLogGoesOn) {
     struct Case {
         const char* what;

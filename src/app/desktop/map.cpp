@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -77,30 +76,9 @@ std::set<std::string> mechanism_classes() {
     return names;
 }
 
-struct Arguments {
-    std::string scene, file;
-    float scale = 0;  // 0: fit
-};
-
-bool parse(const std::vector<std::string>& args, Arguments& a) {
-    if (args.size() != 2 && args.size() != 4) return false;
-    a.scene = args[0];
-    a.file = args[1];
-    if (args.size() == 2) return true;
-    const std::string& s = args[3];
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), a.scale);
-    return args[2] == "--scale" && ec == std::errc() && end == s.data() + s.size() && a.scale > 0 && a.scale <= 256;
-}
-
 }  // namespace
 
-int run_map(const std::vector<std::string>& args, const Registry& registry, const std::string& assets, std::ostream& out,
-            std::ostream& err) {
-    Arguments a;
-    if (!parse(args, a)) {
-        err << "usage: saga map SCENE FILE.png [--scale S]   (S: pixels per world unit, above 0, at most 256)\n";
-        return 2;
-    }
+int run_map(const MapOptions& a, const Registry& registry, const std::string& assets, std::ostream& out, std::ostream& err) {
     Log log;
     FakeAdverts adverts;
     FakeBrowser browser;

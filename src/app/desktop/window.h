@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/math.h"
+
+namespace saga::desktop {
+
+struct Picture;
+
+// The game's window. The game draws into a virtual screen of its own size (the render target
+// between begin_frame and show_frame); the window shows it scaled to fit, with bars.
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool open(bool fullscreen);  // false: SDL_GetError() says why
+    void set_fullscreen(bool fullscreen);
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    void begin_frame();
+    void show_frame();  // the virtual screen into the window's buffer, presented by present()
+    void present() { SDL_RenderPresent(renderer_); }
+    // The virtual screen as drawn by the last frame.
+    bool read_screen(Picture& picture, std::string& error);
+    // Where presenting does not wait for the display (no vsync), waits out the rest of the
+    // display's refresh begun at `frame_start` (a performance counter).
+    void wait_for_refresh(Uint64 frame_start) const;
+
+    // A window pixel (y down) in virtual pixels (y up).
+    Vec2 to_virtual(float x, float y) const;
+    // A finger's place (0 .. 1 across the window) in window pixels.
+    Vec2 finger_point(float x, float y) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* screen_ = nullptr;
+};
+
+}  // namespace saga::desktop
