@@ -468,18 +468,23 @@ Action parse_click(const Context&, const Args& a) {
     };
 }
 
-// A press and release at a world point, picked as the window picks, by a pointer of its own so a
-// held `press` stays held. Nothing taking the pointer there: nothing happens.
+// A press and release at a world point, or with `screen` at a point of the screen in virtual
+// pixels, picked as the window picks, by a pointer of its own so a held `press` stays held. Each
+// tap picks afresh, so what an earlier tap of the same frame put on screen takes the next one.
+// Nothing taking the pointer there: nothing happens.
 Action parse_tap(const Context&, const Args& a) {
     constexpr int tap_pointer = 1;
+    bool on_screen = a.size() == 2;
+    if (on_screen && a[0] != "screen") fail("bad tap " + a[0] + ": expected screen");
     bool has_z = false;
-    Vec3 at = vector_arg(a[0], has_z);
-    if (has_z) fail("bad point " + a[0] + ": expected (x, y)");
-    return [at](Session& s) {
-        Object* o = pick(s.game, at.xy());
+    Vec3 at = vector_arg(a.back(), has_z);
+    if (has_z) fail("bad point " + a.back() + ": expected (x, y)");
+    return [at, on_screen](Session& s) {
+        auto picked = [&] { return on_screen ? pick_on_screen(s.game, at.xy()) : pick(s.game, at.xy()); };
+        Object* o = picked();
         if (!o) return;
         s.game.pointer_down(o, tap_pointer);
-        s.game.pointer_up(pick(s.game, at.xy()), tap_pointer);
+        s.game.pointer_up(picked(), tap_pointer);
     };
 }
 
@@ -845,7 +850,7 @@ const Entry<Action> commands[] = {
     {"press", "press PATH", 1, 1, parse_press},
     {"release", "release PATH", 1, 1, parse_release},
     {"click", "click PATH", 1, 1, parse_click},
-    {"tap", "tap (x, y)", 1, 1, parse_tap},
+    {"tap", "tap [screen] (x, y)", 1, 2, parse_tap},
     {"move", "move PATH (x, y[, z])", 2, 2, parse_move},
     {"call", "call PATH:Class.Operation [ARG]", 1, 2, parse_call},
     {"set", "set PATH:Class.field VALUE, or set Class::value VALUE", 2, 2, parse_set},

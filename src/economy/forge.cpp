@@ -27,6 +27,28 @@ bool owned(Forge& forge, const Ware& ware) {
     return forge.*ware.got || forge.game().store().get_int(ware.owned_key) == 1;
 }
 
+void cover(Forge& forge) {
+    const int purse = CoinCounter::Amount;
+    if (purse >= cheap) {
+        forge.blocker_Armor_1->set_active(false);
+        forge.blocker_Helm_1->set_active(false);
+        if (purse >= dear) {
+            forge.blocker_Armor_2->set_active(false);
+            forge.blocker_Helm_2->set_active(false);
+        }
+    }
+    if (purse < cheap) {
+        forge.blocker_Armor_1->set_active(true);
+        forge.blocker_Helm_1->set_active(true);
+    }
+    if (purse < dear) {
+        forge.blocker_Armor_2->set_active(true);
+        forge.blocker_Helm_2->set_active(true);
+    }
+    for (const Ware* ware : {&armor_1, &armor_2, &helm_1, &helm_2})
+        if (owned(forge, *ware)) (forge.*ware->blocker)->set_active(true);
+}
+
 void buy(Forge& forge, const Ware& ware) {
     // The cover stops a purchase the purse cannot pay or of what is owned; this holds too when a
     // cover fails.
@@ -34,31 +56,16 @@ void buy(Forge& forge, const Ware& ware) {
     (forge.*ware.blocker)->set_active(true);
     forge.*ware.got = true;
     forge.game().store().set_int(ware.owned_key, 1);
+    // Every button the smaller purse no longer pays is covered at once, not at the next frame: a
+    // second press in this frame meets its cover, and the rest of that button's wiring (the ware
+    // shown on the rack, whose touch saves it as owned) does not run.
+    cover(forge);
 }
 
 }  // namespace
 
 void Forge::update() {
-    if (!isOpened) return;
-    const int purse = CoinCounter::Amount;
-    if (purse >= cheap) {
-        blocker_Armor_1->set_active(false);
-        blocker_Helm_1->set_active(false);
-        if (purse >= dear) {
-            blocker_Armor_2->set_active(false);
-            blocker_Helm_2->set_active(false);
-        }
-    }
-    if (purse < cheap) {
-        blocker_Armor_1->set_active(true);
-        blocker_Helm_1->set_active(true);
-    }
-    if (purse < dear) {
-        blocker_Armor_2->set_active(true);
-        blocker_Helm_2->set_active(true);
-    }
-    for (const Ware* ware : {&armor_1, &armor_2, &helm_1, &helm_2})
-        if (owned(*this, *ware)) (this->*ware->blocker)->set_active(true);
+    if (isOpened) cover(*this);
 }
 
 void Forge::Armor_1() { buy(*this, armor_1); }

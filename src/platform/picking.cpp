@@ -1,5 +1,6 @@
 #include "platform/picking.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "platform/canvas_space.h"
@@ -43,6 +44,22 @@ Object* pick(Game& game, Vec2 world) {
         offer(&o, sorting_layer_index(sprite ? sprite->sorting_layer : ""), sprite ? sprite->order : 0, seq);
     }
     return best;
+}
+
+std::vector<Canvas*> screen_canvases(const Game& game) {
+    std::vector<Canvas*> out;
+    for (auto& o : game.objects())
+        if (!o->dying() && o->active())
+            if (auto* c = o->get<Canvas>(); c && c->enabled && !c->world) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->order < b->order; });
+    return out;
+}
+
+Object* pick_on_screen(const Game& game, Vec2 point) {
+    auto list = screen_canvases(game);
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (Object* found = widget_at(**it, point)) return found;
+    return nullptr;
 }
 
 }  // namespace saga

@@ -32,34 +32,34 @@ TEST_F(SceneQuery, PointerHitsTheTopmostWidgetUnderIt) {
     Object* front = canvas(5);
     Object* low = button(back, {640, 360}, {200, 100});
     Object* high = button(front, {700, 360}, {100, 100});
-    EXPECT_EQ(ui_hit(*game, {600, 360}), low);
-    EXPECT_EQ(ui_hit(*game, {700, 400}), high) << "the canvas drawn last is on top";
-    EXPECT_EQ(ui_hit(*game, {640, 500}), nullptr);
+    EXPECT_EQ(pick_on_screen(*game, {600, 360}), low);
+    EXPECT_EQ(pick_on_screen(*game, {700, 400}), high) << "the canvas drawn last is on top";
+    EXPECT_EQ(pick_on_screen(*game, {640, 500}), nullptr);
 
     Object* child = button(low, {0, 0}, {20, 20});
     child->set_position({600, 360});
-    EXPECT_EQ(ui_hit(*game, {600, 360}), child) << "children draw over their parent";
+    EXPECT_EQ(pick_on_screen(*game, {600, 360}), child) << "children draw over their parent";
 
     front->get<Canvas>()->enabled = false;
-    EXPECT_EQ(ui_hit(*game, {700, 400}), low);
+    EXPECT_EQ(pick_on_screen(*game, {700, 400}), low);
     low->get<Button>()->interactable = false;
     child->set_active(false);
-    EXPECT_EQ(ui_hit(*game, {600, 360}), nullptr);
+    EXPECT_EQ(pick_on_screen(*game, {600, 360}), nullptr);
 }
 
 TEST_F(SceneQuery, ScaleSizesWidgetsAndSeeThroughImagesLetPointersPass) {
     Object* c = canvas(0);
     Object* b = button(c, {100, 100}, {10, 10});
     b->set_local_scale({12, 12, 1});
-    EXPECT_EQ(ui_hit(*game, {155, 100}), b);
+    EXPECT_EQ(pick_on_screen(*game, {155, 100}), b);
     Object* veil = game->create_object("Veil", c);
     veil->set_position({640, 360});
     auto* img = add<Image>(veil);
     img->size = {1280, 720};
     img->color = {0, 0, 0, 0};
-    EXPECT_EQ(ui_hit(*game, {400, 400}), nullptr);
+    EXPECT_EQ(pick_on_screen(*game, {400, 400}), nullptr);
     img->color.a = 0.8f;
-    EXPECT_EQ(ui_hit(*game, {400, 400}), veil) << "a panel keeps the pointer from the world behind it";
+    EXPECT_EQ(pick_on_screen(*game, {400, 400}), veil) << "a panel keeps the pointer from the world behind it";
 }
 
 TEST_F(SceneQuery, TheCameraDecidesTheViewAndWithoutOneTheHeroIsTheCentre) {

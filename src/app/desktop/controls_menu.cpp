@@ -33,7 +33,7 @@ bool has_collider(const Object& o) {
 
 // What a press at `v` would reach, as the desktop's pointer handling picks it.
 Object* reached(Game& game, const View& view, Vec2 v) {
-    if (Object* o = ui_hit(game, v)) return o;
+    if (Object* o = pick_on_screen(game, v)) return o;
     return pick(game, view.to_world(v));
 }
 

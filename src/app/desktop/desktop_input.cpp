@@ -260,7 +260,7 @@ void DesktopInput::update_axes() {
 }
 
 Object* DesktopInput::hit(Vec2 v) const {
-    if (Object* o = ui_hit(game_, v)) return o;
+    if (Object* o = pick_on_screen(game_, v)) return o;
     return pick(game_, view_.to_world(v));
 }
 

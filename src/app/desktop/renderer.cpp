@@ -12,6 +12,7 @@
 #include "platform/game.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/picking.h"
 #include "platform/text_wrap.h"
 #include "platform/ui.h"
 
@@ -375,7 +376,7 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
 void Renderer::draw_ui(const Game& game) {
     hud_.clear();
     drawing_ui_ = true;
-    for (Canvas* c : canvases(game)) draw_widgets(c->object(), {*c, {0, 0}, 1});
+    for (Canvas* c : screen_canvases(game)) draw_widgets(c->object(), {*c, {0, 0}, 1});
     drawing_ui_ = false;
 }
 

@@ -23,12 +23,4 @@ struct CameraView {
 // From the first active camera; with none, centred on the hero ("Player").
 CameraView camera_view(const Game& game);
 
-// Enabled screen canvases of active objects, in drawing order (back to front). World canvases
-// draw among the sprites.
-std::vector<Canvas*> canvases(const Game& game);
-
-// The topmost widget of a screen canvas (an interactable button, or an image that is not
-// see-through) under a point in virtual pixels, or nullptr.
-Object* ui_hit(const Game& game, Vec2 point);
-
 }  // namespace saga::desktop
