@@ -91,6 +91,11 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
             return usage("--pixel: not a pixel: " + args[2] + " " + args[3]);
         return inv;
     }
+    if (mode == "rerecord" && args.size() >= 2) {
+        inv.mode = Invocation::Mode::Rerecord;
+        inv.files.assign(args.begin() + 1, args.end());
+        return inv;
+    }
     if (mode == "scenario" && args.size() >= 2) {
         inv.mode = Invocation::Mode::Scenario;
         inv.files.assign(args.begin() + 1, args.end());
@@ -127,6 +132,7 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
             return run_headless(inv.headless, registry, assets_folder(), save_file_path(), out);
         case Invocation::Mode::Scenario: return run_scenarios(inv.files, registry, assets_folder(), out, err);
         case Invocation::Mode::Replay: return run_replay(inv.files[0], inv.headless.verbose, registry, assets_folder(), out, err);
+        case Invocation::Mode::Rerecord: return record_again(inv.files, registry, assets_folder(), out, err);
         case Invocation::Mode::Check:
             return run_check(inv.check_path.empty() ? assets_folder() : inv.check_path, registry, out);
         case Invocation::Mode::Soak: return run_soak(inv.soak, registry, assets_folder(), out);

@@ -22,6 +22,7 @@ inline constexpr const char* usage_text =
     "         --verbose                     echo the game's log on the terminal\n"
     "       saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] [--verbose]\n"
     "       saga --replay FILE [--verbose]\n"
+    "       saga rerecord FILE...           play each replay's input again and write it anew\n"
     "       saga --pixel FILE.png X Y       print the pixel's colour and how many colours the picture holds\n"
     "       saga scenario FILE...\n"
     "       saga check [PATH]\n"
@@ -48,12 +49,12 @@ struct PixelOptions {
 
 // What the command line asks for.
 struct Invocation {
-    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Soak, Map, Pixel, Usage } mode = Mode::Desktop;
+    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Rerecord, Soak, Map, Pixel, Usage } mode = Mode::Desktop;
     HeadlessOptions headless;
     DesktopOptions desktop;
     MapOptions map;
     PixelOptions pixel;
-    std::vector<std::string> files;  // scenario files; for Replay, the one replay file
+    std::vector<std::string> files;  // scenario or replay files; for Replay, the one replay file
     std::string check_path;          // empty: the asset folder
     SoakOptions soak;
     std::string error;     // for Usage: what was wrong, when one option was (empty: the line as a whole)

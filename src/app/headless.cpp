@@ -59,7 +59,7 @@ int run_headless(const HeadlessOptions& options, const Registry& registry, const
         return 1;
     }
     std::optional<Recorder> recorder;
-    if (recording) recorder.emplace(game, start, assets_hash(assets));
+    if (recording) recorder.emplace(game, start, setup.scenes);
     for (int i = 0; i < options.frames && !game.quit_requested(); ++i) {
         recorder ? recorder->frame(frame_time) : game.frame(frame_time);
         log.flush();

@@ -1,10 +1,10 @@
 #include "app/replay.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -64,16 +64,15 @@ void add_tree(Hash& h, Game& game, const Object& o) {
 
 std::string object_path(const Object* o) { return o ? o->path() : std::string(); }
 
-// The replay's fields, checked; throws json::exception on a missing or mistyped one.
+// The replay file's layout. A file of another layout is refused rather than misread.
+constexpr int replay_format = 2;
+
+// How the run starts and its frames; throws json::exception on a missing or mistyped field.
 struct ReplayFile {
-    std::string build, assets, state;
     ReplayStart start;
     json frames;
 
     explicit ReplayFile(const json& j) {
-        build = j.at("build").get<std::string>();
-        assets = j.at("assets").get<std::string>();
-        state = j.at("state").get<std::string>();
         const json& s = j.at("start");
         start.new_game = s.at("new_game").get<bool>();
         start.scene = s.at("scene").get<std::string>();
@@ -84,15 +83,35 @@ struct ReplayFile {
     }
 };
 
-// Plays one frame's injections into `game`. An unknown kind throws.
-void inject(Game& game, const json& events) {
+// Why the run recorded in `j` cannot be played here (its format, or a class or file it depends
+// on that is not as it was); nothing when it can.
+std::optional<std::string> changed_since(const json& j, const Registry& registry, const std::string& assets) {
+    if (!j.contains("format") || j.at("format") != replay_format)
+        return "recorded in another replay format (record it again: saga rerecord FILE)";
+    for (auto& [name, shape] : j.at("classes").items()) {
+        const ClassInfo* info = registry.find(name);
+        if (!info) return "made by another build: it has no class " + name;
+        if (class_shape(*info) != shape.get<std::string>()) return "made by another build: the class " + name + " differs";
+    }
+    for (auto& [path, hash] : j.at("files").items())
+        if (file_hash((fs::path(assets) / path).string()) != hash.get<std::string>())
+            return "made with another " + path + " than the one in " + assets;
+    return std::nullopt;
+}
+
+// Plays one frame's injections into `game`, the pointer presses through `recorder` when there is
+// one. An unknown kind throws.
+void inject(Game& game, const json& events, Recorder* recorder) {
     Input& in = game.input();
     for (const json& e : events) {
         std::string kind = e.at(0).get<std::string>(), name = e.at(1).get<std::string>();
         if (kind == pointer_down_name || kind == pointer_up_name) {
             Object* o = name.empty() ? nullptr : game.find_path(name);
             int pointer = e.at(2).get<int>();
-            kind == pointer_down_name ? game.pointer_down(o, pointer) : game.pointer_up(o, pointer);
+            if (kind == pointer_down_name)
+                recorder ? recorder->pointer_down(o, pointer) : game.pointer_down(o, pointer);
+            else
+                recorder ? recorder->pointer_up(o, pointer) : game.pointer_up(o, pointer);
         } else if (kind == kind_names[0]) {
             in.key_down(name);
         } else if (kind == kind_names[1]) {
@@ -107,33 +126,47 @@ void inject(Game& game, const json& events) {
     }
 }
 
+// Every frame of `replay`, each after its injections, through `recorder` when there is one.
+void play(Game& game, const ReplayFile& replay, Log& log, Recorder* recorder) {
+    for (const json& f : replay.frames) {
+        if (f.contains("input")) inject(game, f.at("input"), recorder);
+        float dt = f.at("dt").get<float>();
+        recorder ? recorder->frame(dt) : game.frame(dt);
+        log.flush();
+    }
+}
+
+void add_classes(std::set<const ClassInfo*>& classes, const Object& o) {
+    for (auto& c : o.components())
+        if (const ClassInfo* info = c->class_info()) classes.insert(info);
+    for (const Object* child : o.children()) add_classes(classes, *child);
+}
+
+json read_replay(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the replay");
+    return json::parse(in);
+}
+
 }  // namespace
 
-std::string build_identity(const Registry& registry) {
+std::string class_shape(const ClassInfo& info) {
     Hash h;
-    for (auto& c : registry.classes()) {
-        h.add(c->name).add(c->base ? c->base->name : "");
-        for (const FieldInfo& f : c->fields) h.add(f.name).add(f.type());
+    for (const ClassInfo* c = &info; c; c = c->base) {
+        h.add(c->name);
         for (const OperationInfo& op : c->operations) h.add(op.name);
     }
+    for (const FieldInfo& f : info.fields) h.add(f.name).add(f.type());
     return h.hex();
 }
 
-std::string assets_hash(const std::string& folder) {
-    std::vector<std::string> paths;
+std::string file_hash(const std::string& path) {
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file()) paths.push_back(fs::relative(it->path(), folder).generic_string());
-    std::sort(paths.begin(), paths.end());
-    Hash h;
-    for (const std::string& p : paths) {
-        std::ifstream in(fs::path(folder) / p, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        h.add(p).add(content.str());
-    }
-    return h.hex();
+    if (!fs::is_regular_file(path, ec)) return "missing";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return Hash().add(content.str()).hex();
 }
 
 std::string state_hash(Game& game) {
@@ -149,8 +182,9 @@ std::optional<std::string> start_recorded_run(Game& game, const ReplayStart& sta
     return start_game(game, start.new_game, start.scene, scenes, start.spawn);
 }
 
-Recorder::Recorder(Game& game, ReplayStart start, std::string assets)
-    : game_(game), start_(std::move(start)), assets_(std::move(assets)) {
+Recorder::Recorder(Game& game, ReplayStart start, const SceneFiles& scenes)
+    : game_(game), start_(std::move(start)), scenes_(scenes) {
+    note_classes();
     // The desktop sets the axes every frame; only a change is an injection worth keeping.
     game_.input().set_listener([this](const InputEvent& e) {
         bool axis = e.kind == InputEvent::Kind::Axis || e.kind == InputEvent::Kind::TouchAxis;
@@ -182,16 +216,37 @@ void Recorder::frame(float dt) {
     if (!pending_.empty()) f["input"] = std::exchange(pending_, json::array());
     frames_.push_back(std::move(f));
     game_.frame(dt);
+    note_classes();
+}
+
+// Once a frame: a component that comes and goes within one frame leaves nothing a later frame
+// or the state hash could see.
+void Recorder::note_classes() {
+    for (Object* root : game_.roots()) add_classes(classes_, *root);
 }
 
 bool Recorder::write(const std::string& path, std::string& error) const {
     json start = {{"new_game", start_.new_game},
                   {"scene", start_.scene},
                   {"spawn", start_.spawn ? json::array({start_.spawn->x, start_.spawn->y}) : json()}};
+    // By name, so the file's order does not follow where the classes happen to sit in memory.
+    std::map<std::string, std::string> classes;
+    for (const ClassInfo* info : classes_) classes[info->name] = class_shape(*info);
     std::ofstream out(path);
-    // One frame a line, so a changed recording reads as a diff.
-    out << "{\n\"build\": " << json(build_identity(game_.registry())).dump() << ",\n\"assets\": " << json(assets_).dump()
-        << ",\n\"start\": " << start.dump() << ",\n\"state\": " << json(state_hash(game_)).dump() << ",\n\"frames\": [";
+    // One class, file and frame a line, so a changed recording reads as a diff.
+    auto lines = [&out](const char* key, const std::map<std::string, std::string>& entries) {
+        out << ",\n\"" << key << "\": {";
+        bool first = true;
+        for (auto& [name, hash] : entries) out << (std::exchange(first, false) ? "\n" : ",\n") << json(name).dump() << ": " << json(hash).dump();
+        out << "\n}";
+    };
+    std::map<std::string, std::string> files;
+    for (const std::string& file : scenes_.files_used())
+        files[file] = file_hash((fs::path(scenes_.folder()) / file).string());
+    out << "{\n\"format\": " << replay_format;
+    lines("classes", classes);
+    lines("files", files);
+    out << ",\n\"start\": " << start.dump() << ",\n\"state\": " << json(state_hash(game_)).dump() << ",\n\"frames\": [";
     for (std::size_t i = 0; i < frames_.size(); ++i) out << (i ? ",\n" : "\n") << frames_[i].dump();
     out << "\n]\n}\n";
     out.flush();
@@ -204,11 +259,6 @@ bool Recorder::write(const std::string& path, std::string& error) const {
 
 int run_replay(const std::string& file, bool verbose, const Registry& registry, const std::string& assets, std::ostream& out,
                std::ostream& err) {
-    std::ifstream in(file);
-    if (!in) {
-        err << file << ": cannot read the replay\n";
-        return 2;
-    }
     Log log;
     log.set_echo(verbose);
     FakeAdverts adverts;
@@ -216,33 +266,59 @@ int run_replay(const std::string& file, bool verbose, const Registry& registry, 
     GameSetup setup(registry, open_memory_store(log), log, adverts, browser, assets);
     Game& game = setup.game;
     try {
-        ReplayFile replay(json::parse(in));
-        if (replay.build != build_identity(registry)) {
-            err << file << ": made by another build (its classes differ from this one's)\n";
+        json j = read_replay(file);
+        ReplayFile replay(j);
+        if (auto why = changed_since(j, registry, assets)) {
+            err << file << ": " << *why << '\n';
             return 2;
         }
-        if (replay.assets != assets_hash(assets)) {
-            err << file << ": made with other scene files than those in " << assets << '\n';
-            return 2;
-        }
+        std::string recorded = j.at("state").get<std::string>();
         if (auto why = start_recorded_run(game, replay.start, setup.scenes)) {
             err << file << ": " << *why << '\n';
             return 2;
         }
-        for (const json& f : replay.frames) {
-            if (f.contains("input")) inject(game, f.at("input"));
-            game.frame(f.at("dt").get<float>());
-            log.flush();
-        }
+        play(game, replay, log, nullptr);
         std::string state = state_hash(game);
         out << "state: " << state << '\n';
-        if (state == replay.state) return 0;
-        err << file << ": the run ends in state " << state << ", recorded " << replay.state << '\n';
+        if (state == recorded) return 0;
+        err << file << ": the run ends in state " << state << ", recorded " << recorded << '\n';
         return 1;
     } catch (const std::exception& e) {
         err << file << ": not a replay (" << e.what() << ")\n";
         return 2;
     }
+}
+
+int record_again(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
+                 std::ostream& out, std::ostream& err) {
+    int status = 0;
+    for (const std::string& file : files) {
+        Log log;
+        FakeAdverts adverts;
+        FakeBrowser browser;
+        GameSetup setup(registry, open_memory_store(log), log, adverts, browser, assets);
+        Game& game = setup.game;
+        std::string error;
+        try {
+            ReplayFile replay(read_replay(file));
+            if (auto why = start_recorded_run(game, replay.start, setup.scenes)) {
+                error = file + ": " + *why;
+            } else {
+                Recorder recorder(game, replay.start, setup.scenes);
+                play(game, replay, log, &recorder);
+                if (recorder.write(file, error))
+                    out << file << ": recorded again, ends in " << game.active_scene() << " after "
+                        << replay.frames.size() << " frames\n";
+            }
+        } catch (const std::exception& e) {
+            error = file + ": not a replay (" + e.what() + ")";
+        }
+        if (!error.empty()) {
+            err << error << '\n';
+            status = 2;
+        }
+    }
+    return status;
 }
 
 }  // namespace saga

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,21 +14,23 @@ namespace saga {
 
 class Game;
 class Object;
+struct ClassInfo;
 class Registry;
 class SceneFiles;
 using json = nlohmann::json;
 
-// A recorded run: a JSON file naming the build and the scene files it was made with, how the run
-// started, every frame's time with the input injected before it, and the state hash at its end.
-// A recorded run always starts on an empty in-memory save store, with the random source seeded
-// with 0 and every class-wide value at its start-up value, so playing it back gives the same state.
+// A recorded run: a JSON file naming what the run depends on (the shape of every class whose
+// components it met, and the content of every file it read), how the run started, every frame's
+// time with the input injected before it, and the state hash at its end. A recorded run always
+// starts on an empty in-memory save store, with the random source seeded with 0 and every
+// class-wide value at its start-up value, so playing it back gives the same state.
 
-// The build, as the registry describes it: every class's name and base, its fields' names and
-// types and its operations' names, in order. Another set of game classes is another build.
-std::string build_identity(const Registry& registry);
+// A class as the run meets it: its name, its bases' names and operations, and its fields' names
+// and types, in order.
+std::string class_shape(const ClassInfo& info);
 
-// Every file under `folder`: sorted paths and contents.
-std::string assets_hash(const std::string& folder);
+// A file's content; "missing" when there is none.
+std::string file_hash(const std::string& path);
 
 // Every object in tree order (name, active flag, world position, rotation and scale), each of
 // its components' classes and registered fields, and the save store's entries.
@@ -44,10 +47,11 @@ struct ReplayStart {
 std::optional<std::string> start_recorded_run(Game& game, const ReplayStart& start, const SceneFiles& scenes);
 
 // Records a started run: every injection into the game's input, every pointer press and release
-// passed through it, and every frame run through it.
+// passed through it, every frame run through it, the classes it meets and the files `scenes` has
+// read by the end.
 class Recorder {
 public:
-    Recorder(Game& game, ReplayStart start, std::string assets);
+    Recorder(Game& game, ReplayStart start, const SceneFiles& scenes);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -60,9 +64,12 @@ public:
     bool write(const std::string& path, std::string& error) const;
 
 private:
+    void note_classes();
+
     Game& game_;
     ReplayStart start_;
-    std::string assets_;
+    const SceneFiles& scenes_;
+    std::set<const ClassInfo*> classes_;
     json pending_ = json::array();  // injections since the last frame
     // Each axis's last value (keyboard axes: true), which an injection must change to be kept.
     std::map<std::pair<bool, std::string>, float> axes_;
@@ -70,10 +77,16 @@ private:
 };
 
 // Plays the replay in `file` headless and prints "state: HASH". 0 when the hash is the recorded
-// one; 1 with one line on `err` when not; 2 with one line when the file is not a replay or was
-// made by another build or with other scene files. The game's log shows on standard error when
+// one; 1 with one line on `err` when not; 2 with one line when the file is not a replay or one of
+// the classes or files it depends on is not as it was. The game's log shows on standard error when
 // `verbose`.
 int run_replay(const std::string& file, bool verbose, const Registry& registry, const std::string& assets, std::ostream& out,
                std::ostream& err);
+
+// Plays each replay's input again and writes the file anew, with what the run depends on now and
+// the state it ends in, and prints where it ended. 0 when all were written; else 2, with one line
+// on `err` for each that could not be.
+int record_again(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
+                 std::ostream& out, std::ostream& err);
 
 }  // namespace saga

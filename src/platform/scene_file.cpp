@@ -318,14 +318,25 @@ struct SceneFiles::Impl {
     // (they may name it).
     std::vector<std::pair<Library*, std::string>> reading;
 
+    std::set<std::string> used;
+
     std::string folder_file(const char* folder, const std::string& name) const {
         return dir + "/" + folder + "/" + name + ".json";
+    }
+
+    void use(const std::string& file) {
+        std::string inside = fs::path(file).lexically_relative(dir).generic_string();
+        used.insert(inside.empty() ? file : inside);
+    }
+    json read(const std::string& file) {
+        use(file);
+        return read_json(file);
     }
 
     void read_list() {
         std::string index = dir + "/scenes/index.json";
         try {
-            json j = read_json(index);
+            json j = read(index);
             if (!j.is_array()) fail(index, "", "expected a list of scene names, found " + describe_json(j));
             for (std::size_t i = 0; i < j.size(); ++i) {
                 if (!j[i].is_string()) fail(index, index_path("", i), "expected a scene name, found " + describe_json(j[i]));
@@ -345,7 +356,9 @@ struct SceneFiles::Impl {
             return {it->second.data, it->second.ready};
         bool own = &lib != &assets;
         std::string file = own ? lib.file : folder_file("templates", name);
-        if (!own && (!plain_name(name) || !is_file(file))) return {};
+        if (!own && !plain_name(name)) return {};
+        if (!own) use(file);
+        if (!own && !is_file(file)) return {};
         json j = own ? lib.templates->at(name) : read_json(file);
         std::string where = own ? key_path("/templates", name) : "";
 
@@ -374,7 +387,9 @@ struct SceneFiles::Impl {
         if (auto it = lib.animation_cache.find(name); it != lib.animation_cache.end()) return it->second;
         bool own = &lib != &assets;
         std::string file = own ? lib.file : folder_file("animations", name);
-        if (!own && (!plain_name(name) || !is_file(file))) return nullptr;
+        if (!own && !plain_name(name)) return nullptr;
+        if (!own) use(file);
+        if (!own && !is_file(file)) return nullptr;
         json j = own ? lib.animations->at(name) : read_json(file);
         std::string where = own ? key_path("/animations", name) : "";
         std::string error;
@@ -495,7 +510,7 @@ struct SceneFiles::Impl {
     Scene read_scene(const std::string& path) {
         auto lib = std::make_shared<Library>();
         lib->file = path;
-        lib->doc = read_json(path);
+        lib->doc = read(path);
         const json& doc = lib->doc;
         if (!doc.is_object()) fail(path, "", "expected a scene {\"name\", \"objects\", ...}, found " + describe_json(doc));
         for (auto& item : doc.items()) {
@@ -718,6 +733,9 @@ void SceneFiles::forget_read_files() {
     impl_->assets.template_cache.clear();
     impl_->assets.animation_cache.clear();
 }
+
+const std::set<std::string>& SceneFiles::files_used() const { return impl_->used; }
+const std::string& SceneFiles::folder() const { return impl_->dir; }
 
 std::optional<std::string> SceneFiles::check_animation(const std::string& name) {
     try {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,11 @@ public:
     // Templates and animations of the asset folder are read from disk again when next used.
     void forget_read_files();
     std::optional<std::string> check_animation(const std::string& name);
+
+    // Every file it has read or looked for and not found, relative to the asset folder: what
+    // the runs it served depend on.
+    const std::set<std::string>& files_used() const;
+    const std::string& folder() const;
 
     struct Impl;
 

@@ -40,6 +40,8 @@ TEST(CommandLine, Modes) {
         {{"--replay", "run.json"}, Mode::Replay},
         {{"--replay"}, Mode::Usage},
         {{"--replay", "a.json", "b.json"}, Mode::Usage},
+        {{"rerecord", "a.json", "b.json"}, Mode::Rerecord},
+        {{"rerecord"}, Mode::Usage},
         {{"scenario", "a.scenario", "b.scenario"}, Mode::Scenario},
         {{"scenario"}, Mode::Usage},
         {{"check"}, Mode::Check},
@@ -84,6 +86,7 @@ TEST(CommandLine, Modes) {
     EXPECT_EQ(parse_arguments({"scenario", "a", "b"}).files, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(parse_arguments({"check", "x"}).check_path, "x");
     EXPECT_EQ(parse_arguments({"--replay", "run.json"}).files, (std::vector<std::string>{"run.json"}));
+    EXPECT_EQ(parse_arguments({"rerecord", "a", "b"}).files, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(parse_arguments({"--headless", "--record", "run.json"}).headless.record, "run.json");
     EXPECT_EQ(parse_arguments({"--new-game", "--record", "run.json"}).headless.record, "run.json");
     SoakOptions soak = parse_arguments({"soak", "--rounds", "2", "--frames", "30", "--seed", "7"}).soak;

@@ -13,7 +13,6 @@
 #include "app/register_all.h"
 #include "platform/adverts.h"
 #include "platform/game.h"
-#include "platform/register.h"
 
 namespace saga {
 namespace {
@@ -36,7 +35,7 @@ struct Replays : ::testing::Test {
         GameSetup setup(registry, open_memory_store(log), log, adverts, browser, assets);
         auto why = start_recorded_run(setup.game, start, setup.scenes);
         EXPECT_FALSE(why) << *why;
-        Recorder recorder(setup.game, start, assets_hash(assets));
+        Recorder recorder(setup.game, start, setup.scenes);
         for (int i = 0; i < frames; ++i) {
             script(i, setup.game, recorder);
             recorder.frame(1 / 60.f);
@@ -80,6 +79,15 @@ void run_and_jump(int frame, Game& game, Recorder&) {
     if (frame == 80) in.set_axis("Horizontal", 0);
 }
 
+// A new game by hand: a click on the main menu's New Game button at frame 2.
+void click_new_game(int frame, Game& game, Recorder& recorder) {
+    if (frame != 2) return;
+    Object* button = game.find_path("NewGame");
+    ASSERT_NE(button, nullptr);
+    recorder.pointer_down(button, 0);
+    recorder.pointer_up(button, 0);
+}
+
 const ReplayStart valley{false, "Valley", std::nullopt};
 
 TEST_F(Replays, ARecordedRunPlaysBackToTheSameState) {
@@ -90,15 +98,7 @@ TEST_F(Replays, ARecordedRunPlaysBackToTheSameState) {
 }
 
 TEST_F(Replays, PointerPressesAreReplayedOnTheObjectAtTheirPath) {
-    // A new game by hand: the main menu, a click on its New Game button, then the valley.
-    Script click = [](int frame, Game& game, Recorder& recorder) {
-        if (frame != 2) return;
-        Object* button = game.find_path("NewGame");
-        ASSERT_NE(button, nullptr);
-        recorder.pointer_down(button, 0);
-        recorder.pointer_up(button, 0);
-    };
-    std::string path = record("click.json", {false, "MainMenu", std::nullopt}, 30, click);
+    std::string path = record("click.json", {false, "MainMenu", std::nullopt}, 30, click_new_game);
     json input = read(path).at("frames").at(2).at("input");
     EXPECT_EQ(input.at(0), json::array({"pointer_down", "NewGame", 0}));
     EXPECT_EQ(replay(path), 0) << err.str();
@@ -124,23 +124,45 @@ TEST_F(Replays, ChangedInputEndsInAnotherState) {
     EXPECT_EQ(lines(err.str()), 1) << err.str();
 }
 
-TEST_F(Replays, AReplayOfAnotherBuildOrOtherSceneFilesIsRefused) {
+TEST_F(Replays, AReplayOfAnotherFormatOrWithAChangedClassIsRefused) {
     struct Case {
-        const char* field;
+        const char* what;
+        std::function<void(json&)> edit;
         const char* said;
     };
-    const Case cases[] = {{"build", "another build"}, {"assets", "other scene files"}};
+    const Case cases[] = {
+        {"format", [](json& j) { j["format"] = 1; }, "another replay format"},
+        {"no format", [](json& j) { j.erase("format"); }, "another replay format"},
+        {"changed class", [](json& j) { j["classes"]["RigidBody"] = "0000000000000000"; }, "class RigidBody differs"},
+        {"unknown class", [](json& j) { j["classes"]["Gone"] = "0000000000000000"; }, "no class Gone"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.what);
         std::string path = record("run.json", valley, 5, [](int, Game&, Recorder&) {});
         json j = read(path);
-        j[c.field] = "0000000000000000";
+        ASSERT_TRUE(j.at("classes").contains("RigidBody"));
+        c.edit(j);
         rewrite(path, j);
         EXPECT_EQ(replay(path), 2);
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
         EXPECT_EQ(lines(err.str()), 1) << err.str();
         EXPECT_EQ(out.str(), "");
     }
+}
+
+// A class no shipped scene uses.
+struct CatchPointers : Component {
+    SAGA_CLASS(CatchPointers, Component)
+    float reach = 0;
+    static void bind(ClassBuilder<CatchPointers>& c) { c.field("reach", &CatchPointers::reach); }
+};
+
+TEST_F(Replays, AClassTheRunNeverMetMayChange) {
+    std::string path = record("run.json", valley, 5, [](int, Game&, Recorder&) {});
+    json j = read(path);
+    ASSERT_FALSE(j.at("classes").contains("CatchPointers"));
+    registry.add<CatchPointers>();
+    EXPECT_EQ(replay(path), 0) << err.str();
 }
 
 TEST_F(Replays, AFileThatIsNotAReplayIsRefusedInOneLine) {
@@ -150,27 +172,115 @@ TEST_F(Replays, AFileThatIsNotAReplayIsRefusedInOneLine) {
     EXPECT_EQ(err.str().rfind(path + ": not a replay", 0), 0u) << err.str();
 }
 
-TEST_F(Replays, TheBuildIdentityFollowsTheClasses) {
-    Registry fewer;
-    register_platform(fewer);
-    EXPECT_NE(build_identity(fewer), build_identity(registry));
-    Registry same;
-    register_all(same);
-    EXPECT_EQ(build_identity(same), build_identity(registry));
+// A run in a tiny asset folder of its own: scene One, which copies the template Crate, and
+// scene Two and the template Barrel, which the run never reads.
+struct FileReplays : Replays {
+    FileReplays() {
+        fs::create_directories(assets_here / "scenes");
+        fs::create_directories(assets_here / "templates");
+        write("scenes/index.json", R"(["One", "Two"])");
+        write("scenes/One.json", R"({"objects": [{"name": "Box", "template": "Crate", "position": [1, 0]}]})");
+        write("scenes/Two.json", R"({"objects": [{"name": "Far"}]})");
+        write("templates/Crate.json", R"({"name": "Crate", "components": [{"class": "BoxCollider"}]})");
+        write("templates/Barrel.json", R"({"name": "Barrel"})");
+    }
+    void write(const std::string& file, const std::string& text) { std::ofstream(assets_here / file) << text; }
+
+    // `look_for`: a template the run asks for by name, as a spawner does.
+    std::string record_here(const std::string& look_for = "") {
+        Log log;
+        FakeAdverts adverts;
+        FakeBrowser browser;
+        GameSetup setup(registry, open_memory_store(log), log, adverts, browser, assets_here.string());
+        ReplayStart one{false, "One", std::nullopt};
+        auto why = start_recorded_run(setup.game, one, setup.scenes);
+        EXPECT_FALSE(why) << *why;
+        Recorder recorder(setup.game, one, setup.scenes);
+        if (!look_for.empty()) setup.scenes.find_template(look_for);
+        for (int i = 0; i < 3; ++i) recorder.frame(1 / 60.f);
+        std::string path = (folder / "here.json").string(), error;
+        EXPECT_TRUE(recorder.write(path, error)) << error;
+        return path;
+    }
+    int replay_here(const std::string& path) {
+        out.str("");
+        err.str("");
+        return run_replay(path, false, registry, assets_here.string(), out, err);
+    }
+
+    fs::path assets_here = folder / "assets";
+};
+
+TEST_F(FileReplays, OnlyAChangeToAFileTheRunReadRefusesIt) {
+    struct Case {
+        const char* file;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"scenes/Two.json", R"({"objects": [{"name": "Farther"}]})", false},
+        {"templates/Barrel.json", R"({"name": "Keg"})", false},
+        {"templates/Unheard.json", R"({"name": "Unheard"})", false},
+        {"scenes/One.json", R"({"objects": [{"name": "Box", "template": "Crate", "position": [2, 0]}]})", true},
+        {"templates/Crate.json", R"({"name": "Crate", "components": [{"class": "CircleCollider"}]})", true},
+        {"scenes/index.json", R"(["Two", "One"])", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = record_here();
+        ASSERT_EQ(replay_here(path), 0) << err.str();
+        std::ifstream before_in(assets_here / c.file);
+        std::string before((std::istreambuf_iterator<char>(before_in)), {});
+        write(c.file, c.text);
+        EXPECT_EQ(replay_here(path), c.refused ? 2 : 0) << err.str();
+        if (c.refused) {
+            EXPECT_NE(err.str().find(c.file), std::string::npos) << err.str();
+            EXPECT_EQ(lines(err.str()), 1) << err.str();
+        }
+        if (before.empty())
+            fs::remove(assets_here / c.file);
+        else
+            write(c.file, before);
+    }
 }
 
-TEST_F(Replays, TheAssetHashFollowsPathsAndContents) {
-    fs::path a = folder / "assets";
-    fs::create_directories(a / "scenes");
-    std::ofstream(a / "scenes/One.json") << "{}";
-    std::ofstream(a / "list.json") << "[]";
-    std::string before = assets_hash(a.string());
-    EXPECT_EQ(assets_hash(a.string()), before);
-    std::ofstream(a / "scenes/One.json") << "{ }";
-    std::string edited = assets_hash(a.string());
-    EXPECT_NE(edited, before);
-    fs::rename(a / "scenes/One.json", a / "scenes/Two.json");
-    EXPECT_NE(assets_hash(a.string()), edited);
+TEST_F(FileReplays, AFileTheRunLookedForInVainRefusesItOnceItIsThere) {
+    // A spawner that finds no template spawns nothing: the absence is what the run saw.
+    std::string path = record_here("Later");
+    EXPECT_EQ(read(path).at("files").at("templates/Later.json"), "missing");
+    EXPECT_EQ(replay_here(path), 0) << err.str();
+    write("templates/Later.json", R"({"name": "Later"})");
+    EXPECT_EQ(replay_here(path), 2);
+    EXPECT_NE(err.str().find("templates/Later.json"), std::string::npos) << err.str();
+}
+
+TEST_F(Replays, RecordingAgainKeepsTheInputAndTakesTheFingerprintsOfNow) {
+    std::string path = record("click.json", {false, "MainMenu", std::nullopt}, 30, click_new_game);
+    json made = read(path);
+    // As a file recorded before a scene it read and a class it met changed.
+    json stale = made;
+    stale["state"] = "0000000000000000";
+    stale["classes"]["Button"] = "0000000000000000";
+    stale["files"]["scenes/MainMenu.json"] = "0000000000000000";
+    rewrite(path, stale);
+    ASSERT_EQ(replay(path), 2);
+
+    std::ostringstream said, failed;
+    EXPECT_EQ(record_again({path}, registry, assets, said, failed), 0) << failed.str();
+    EXPECT_NE(said.str().find(path), std::string::npos);
+    EXPECT_EQ(failed.str(), "");
+    json again = read(path);
+    EXPECT_EQ(again.at("frames"), made.at("frames"));
+    EXPECT_EQ(again.at("classes"), made.at("classes"));
+    EXPECT_EQ(again.at("files"), made.at("files"));
+    EXPECT_EQ(again.at("state"), made.at("state"));
+    EXPECT_EQ(replay(path), 0) << err.str();
+
+    std::string broken = (folder / "broken.json").string();
+    std::ofstream(broken) << "[]";
+    EXPECT_EQ(record_again({broken, path}, registry, assets, said, failed), 2);
+    EXPECT_EQ(lines(failed.str()), 1) << failed.str();
+    EXPECT_EQ(replay(path), 0) << "the good one still written";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Writes tests/replays/new_game_to_the_cave.json: a new game whose hero runs right through the
 // Valley (standing still while the first stone has knocked him down), jumping the gap and whenever
-// he stops getting further, into the cave. Run it again (with the path
-// of the file) when the game's classes or scene files change on purpose.
+// he stops getting further, into the cave. `saga rerecord` plays the same input again after a
+// change on purpose; run this (with the path of the file) when that input no longer reaches the
+// cave.
 #include <cstdio>
 #include <optional>
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", why->c_str());
         return 1;
     }
-    Recorder recorder(game, start, assets_hash(assets));
+    Recorder recorder(game, start, setup.scenes);
     game.input().set_axis("Horizontal", 1);
     const float gap_edge = -1675;  // the ground's gap begins at -1672
     float furthest = -1e9f;

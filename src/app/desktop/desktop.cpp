@@ -112,7 +112,7 @@ bool DesktopApp::start() {
         std::fprintf(stderr, "saga: %s\n", why->c_str());
         return false;
     }
-    play_ = std::make_unique<RecordedPlay>(game(), start, options.record);
+    play_ = std::make_unique<RecordedPlay>(game(), start, setup_->scenes, options.record);
     input_ = std::make_unique<DesktopInput>(game(), *play_, camera_.view, window_, controls_, adverts_, *sound_,
                                             [this](SDL_Keycode code) { return own_key(code); });
     return true;

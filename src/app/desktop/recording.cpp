@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "app/paths.h"
 #include "platform/game.h"
 
 namespace saga::desktop {
 
-RecordedPlay::RecordedPlay(Game& game, const ReplayStart& start, std::string file) : game_(game), file_(std::move(file)) {
-    if (!file_.empty()) recorder_ = std::make_unique<Recorder>(game, start, assets_hash(assets_folder()));
+RecordedPlay::RecordedPlay(Game& game, const ReplayStart& start, const SceneFiles& scenes, std::string file)
+    : game_(game), file_(std::move(file)) {
+    if (!file_.empty()) recorder_ = std::make_unique<Recorder>(game, start, scenes);
 }
 
 void RecordedPlay::frame(float dt) { recorder_ ? recorder_->frame(dt) : game_.frame(dt); }

@@ -16,8 +16,9 @@ namespace saga::desktop {
 // holds input only, so everything the player does passes here).
 class RecordedPlay {
 public:
-    // Records into `file` when it is not empty; the game must have been started as a recorded run.
-    RecordedPlay(Game& game, const ReplayStart& start, std::string file);
+    // Records into `file` when it is not empty; the game must have been started as a recorded run
+    // with its scenes read by `scenes`.
+    RecordedPlay(Game& game, const ReplayStart& start, const SceneFiles& scenes, std::string file);
 
     void frame(float dt);
     void pointer_down(Object* o, int pointer);
