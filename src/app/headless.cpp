@@ -31,7 +31,7 @@ void print_summary(Game& game, std::ostream& out) {
     out << "hero: " << vector_text(hero->position());
     const ClassInfo* health = game.registry().find("Health");
     if (const ClassValueInfo* value = health ? health->value("health") : nullptr) {
-        json v = value->read(game);
+        json v = value->read(game.class_values(), game);
         out << ", health " << (v.is_number() ? format_number(v.get<double>()) : json_text(v));
     }
     out << '\n';

@@ -173,11 +173,12 @@ std::string state_hash(Game& game) {
     Hash h;
     for (Object* root : game.roots()) add_tree(h, game, *root);
     for (const StoreEntry& e : game.store().entries()) h.add(e.key).add(e.kind).add(e.value);
+    for (auto& c : game.registry().classes())
+        for (const ClassValueInfo& v : c->values) h.add(c->name).add(v.name).add(v.read(game.class_values(), game).dump());
     return h.hex();
 }
 
 std::optional<std::string> start_recorded_run(Game& game, const ReplayStart& start, const SceneFiles& scenes) {
-    game.registry().reset_class_values();
     game.random().seed(0);
     return start_game(game, start.new_game, start.scene, scenes, start.spawn);
 }

@@ -23,7 +23,7 @@ using json = nlohmann::json;
 // components it met, and the content of every file it read), how the run started, every frame's
 // time with the input injected before it, and the state hash at its end. A recorded run always
 // starts on an empty in-memory save store, with the random source seeded with 0 and every
-// class-wide value at its start-up value, so playing it back gives the same state.
+// class-wide value at its default (a fresh game), so playing it back gives the same state.
 
 // A class as the run meets it: its name, its bases' names and operations, and its fields' names
 // and types, in order.
@@ -33,7 +33,8 @@ std::string class_shape(const ClassInfo& info);
 std::string file_hash(const std::string& path);
 
 // Every object in tree order (name, active flag, world position, rotation and scale), each of
-// its components' classes and registered fields, and the save store's entries.
+// its components' classes and registered fields, the save store's entries and every class-wide
+// value of the game.
 std::string state_hash(Game& game);
 
 struct ReplayStart {
@@ -42,8 +43,8 @@ struct ReplayStart {
     std::optional<Vec2> spawn;
 };
 
-// Resets the class-wide values, seeds the random source with 0 and starts the run (see start_game). The game's save store
-// must be an empty in-memory one.
+// Seeds the random source with 0 and starts the run (see start_game). The game must be a fresh
+// one (its class-wide values at their defaults) on an empty in-memory save store.
 std::optional<std::string> start_recorded_run(Game& game, const ReplayStart& start, const SceneFiles& scenes);
 
 // Records a started run: every injection into the game's input, every pointer press and release

@@ -50,11 +50,9 @@ struct Session : SessionServices, GameSetup {
     Session(const Registry& registry, const std::string& assets, std::ostream& out_, Log& log_,
             std::unique_ptr<SaveStore> save_store)
         : SessionServices(log_), GameSetup(registry, std::move(save_store), log, adverts, browser, assets), out(out_) {
-        registry.reset_class_values();
         game.random().seed(0);
-        set_sound_output(&sounds);
+        game.set_sound_output(&sounds);
     }
-    ~Session() { set_sound_output(nullptr); }
     std::ostream& out;
     float dt = default_frame;
     int passed = 0;
@@ -285,10 +283,10 @@ struct ValueRef {
 
     std::string name() const { return cls->name + (value ? "::" + value->name : "." + field->name); }
     json read(Session& s) const {
-        return value ? value->read(s.game) : field->read(*find_component(s, path, *cls), s.game);
+        return value ? value->read(s.game.class_values(), s.game) : field->read(*find_component(s, path, *cls), s.game);
     }
     void write(Session& s, const json& j) const {
-        auto error = value ? value->write(j, s.game) : field->write(*find_component(s, path, *cls), j, s.game);
+        auto error = value ? value->write(s.game.class_values(), j, s.game) : field->write(*find_component(s, path, *cls), j, s.game);
         if (error) fail(name() + ": " + *error);
     }
 };

@@ -14,7 +14,7 @@ void Jotun::update() {
 
 // The player's camera-shake setting holds for the giant's steps as for every other shake.
 void Jotun::CamerShake() {
-    if (camera_shake_enabled()) CameraAnim->set_trigger("Shake1");
+    if (game().values<Preferences>().camera_shake) CameraAnim->set_trigger("Shake1");
 }
 
 void Jotun::bind(ClassBuilder<Jotun>& c) {

@@ -29,9 +29,9 @@ std::array<bool, 2> armors(const Hub& gm) { return {gm.takeArmor1, gm.takeArmor2
 
 // Choosing the worn item takes it off; choosing another swaps it in. The points change by the
 // difference between what was worn and what is worn now.
-int choose(int worn_now, int chosen, const float* points) {
+int choose(float& armor, int worn_now, int chosen, const float* points) {
     int after = worn_now == chosen ? 0 : chosen;
-    ArmorBar::armor += points[after] - points[std::max(worn_now, 0)];
+    armor += points[after] - points[std::max(worn_now, 0)];
     return after;
 }
 
@@ -46,7 +46,7 @@ void ArmomHandler::start() {
 }
 
 void ArmomHandler::take_helm(int helm) {
-    int after = choose(worn(helms(*gm)), helm, helm_points);
+    int after = choose(game().values<ArmorBar>().armor, worn(helms(*gm)), helm, helm_points);
     gm->takeHelm1 = after == 1;
     gm->takeHelm2 = after == 2;
     gm->takeHelm3 = after == 3;
@@ -54,7 +54,7 @@ void ArmomHandler::take_helm(int helm) {
 }
 
 void ArmomHandler::take_armor(int armor) {
-    int after = choose(worn(armors(*gm)), armor, armor_points);
+    int after = choose(game().values<ArmorBar>().armor, worn(armors(*gm)), armor, armor_points);
     gm->takeArmor1 = after == 1;
     gm->takeArmor2 = after == 2;
     after_change();
@@ -65,7 +65,8 @@ void ArmomHandler::after_change() {
     maxArmor();
     // Points above the cap would last until the next scene; regeneration never goes past it
     // either. No floor at 0: taking an item off and putting it back would refill the points.
-    ArmorBar::armor = std::min(ArmorBar::armor, gm->currentMaxArmor);
+    float& armor = game().values<ArmorBar>().armor;
+    armor = std::min(armor, gm->currentMaxArmor);
 }
 
 void ArmomHandler::maxArmor() {

@@ -6,20 +6,20 @@
 namespace saga {
 
 void RememberedChest::on_trigger_enter(Collider& other) {
-    if (is_hero(other)) IsChestEmpty_ = true;
+    if (is_hero(other)) remembered() = true;
 }
 
 void RememberedChest::update() {
     // A treasure the hero has already carried off is gone from the scene: nothing left to hide.
-    if (IsChestEmpty_ && Gold) Gold->set_active(false);
+    if (remembered() && Gold) Gold->set_active(false);
 }
 
 void ResetChests::ResetGoldInChests() {
-    Chest::IsChestEmpty = false;
-    Chest1::IsChestEmpty = false;
-    Chest2::IsChestEmpty = false;
-    Chest3::IsChestEmpty = false;
-    Chest4::IsChestEmpty = false;
+    game().values<Chest>() = {};
+    game().values<Chest1>() = {};
+    game().values<Chest2>() = {};
+    game().values<Chest3>() = {};
+    game().values<Chest4>() = {};
 }
 
 void RememberedChest::bind(ClassBuilder<RememberedChest>& c) { c.field("Gold", &RememberedChest::Gold); }
@@ -27,7 +27,7 @@ void RememberedChest::bind(ClassBuilder<RememberedChest>& c) { c.field("Gold", &
 // Each chest class's flag is its own, class-wide.
 template <class Remembered>
 void bind_flag(ClassBuilder<Remembered>& c) {
-    c.value("IsChestEmpty", &Remembered::IsChestEmpty);
+    c.value("IsChestEmpty", &Remembered::Values::IsChestEmpty);
 }
 
 void Chest::bind(ClassBuilder<Chest>& c) { bind_flag(c); }

@@ -7,7 +7,7 @@ namespace saga {
 
 // A treasure chest of the world that remembers, for the run of the game, that the hero has been
 // at it: from then on it hides its treasure, in this scene and whenever the scene comes back.
-// Each chest class keeps its own class-wide `IsChestEmpty`; nothing saves it.
+// Each chest class keeps its own class-wide `IsChestEmpty` (in its `Values`); nothing saves it.
 class RememberedChest : public Behaviour {
     SAGA_CLASS(RememberedChest, Behaviour)
 public:
@@ -18,10 +18,8 @@ public:
     void on_trigger_enter(Collider& other) override;
 
 protected:
-    explicit RememberedChest(bool& empty) : IsChestEmpty_(empty) {}
-
-private:
-    bool& IsChestEmpty_;  // the chest class's class-wide flag
+    RememberedChest() = default;
+    virtual bool& remembered() = 0;  // the chest class's class-wide flag in this game
 };
 
 #define SAGA_REMEMBERED_CHEST(Name)                    \
@@ -29,8 +27,12 @@ private:
         SAGA_CLASS(Name, RememberedChest)              \
     public:                                            \
         static void bind(ClassBuilder<Name>& c);       \
-        static inline bool IsChestEmpty = false;       \
-        Name() : RememberedChest(IsChestEmpty) {}      \
+        struct Values {                                \
+            bool IsChestEmpty = false;                 \
+        };                                             \
+                                                       \
+    private:                                           \
+        bool& remembered() override { return game().values<Name>().IsChestEmpty; } \
     };
 
 SAGA_REMEMBERED_CHEST(Chest)

@@ -28,7 +28,7 @@ bool owned(Forge& forge, const Ware& ware) {
 }
 
 void cover(Forge& forge) {
-    const int purse = CoinCounter::Amount;
+    const int purse = forge.game().values<CoinCounter>().Amount;
     if (purse >= cheap) {
         forge.blocker_Armor_1->set_active(false);
         forge.blocker_Helm_1->set_active(false);

@@ -9,6 +9,7 @@ namespace saga {
 void Mjodur::update() { showPotionUI(); }
 
 void Mjodur::showPotionUI() {
+    int& potions = game().values<Mjodur>().potions;
     if (potions < 0) {
         potions = 0;
         game().log().write("wrong calculation of Mjodur qantity");
@@ -24,8 +25,9 @@ void Mjodur::showPotionUI() {
 void Mjodur::healYourself() {
     // The heal button is hidden while there is nothing to drink, but two presses in one frame
     // come before the next display; the health gauge brings health back down to its full value.
+    int& potions = game().values<Mjodur>().potions;
     if (potions < 1) return;
-    Health::health += 50;
+    game().values<Health>().health += 50;
     --potions;
     healSound->play();
 }
@@ -36,13 +38,14 @@ void PickUpMjodur::on_trigger_enter(Collider& other) {
     if (!is_hero(other)) return;
     mjod->showPotionUI();
     // A hero who carries all the mead he can leaves the potion where it is for later.
-    if (Mjodur::potions >= Mjodur::most) return;
-    ++Mjodur::potions;
+    int& potions = game().values<Mjodur>().potions;
+    if (potions >= Mjodur::most) return;
+    ++potions;
     game().destroy(&object());
 }
 
 void Mjodur::bind(ClassBuilder<Mjodur>& c) {
-    c.value("potions", &Mjodur::potions)
+    c.value("potions", &Values::potions)
         .field("healButton", &Mjodur::healButton)
         .field("potion1", &Mjodur::potion1)
         .field("potion2", &Mjodur::potion2)

@@ -13,7 +13,9 @@ class Mjodur : public Behaviour {
 public:
     static void bind(ClassBuilder<Mjodur>& c);
     static constexpr int most = 3;
-    static inline int potions = 0;
+    struct Values {
+        int potions = 0;
+    };
     ObjectRef healButton;
     ObjectRef potion1;
     ObjectRef potion2;

@@ -9,25 +9,27 @@ namespace saga {
 void CoinCounter::start() {
     // The saved purse wins over changes made without saving; before the first save the purse
     // carries over as it is.
+    int& Amount = game().values<CoinCounter>().Amount;
     Amount = game().store().get_int("PlayerGold", Amount);
     text = Ref<Text>(object().get<Text>());
 }
 
-void CoinCounter::update() { text->text = std::to_string(Amount); }
+void CoinCounter::update() { text->text = std::to_string(game().values<CoinCounter>().Amount); }
 
 void add_saved_gold(Game& game, int amount) {
-    CoinCounter::Amount += amount;
-    game.store().set_int("PlayerGold", CoinCounter::Amount);
+    int& purse = game.values<CoinCounter>().Amount;
+    purse += amount;
+    game.store().set_int("PlayerGold", purse);
 }
 
 bool spend_saved_gold(Game& game, int price) {
-    if (CoinCounter::Amount < price) return false;
+    if (game.values<CoinCounter>().Amount < price) return false;
     add_saved_gold(game, -price);
     return true;
 }
 
 void CoinCounter::bind(ClassBuilder<CoinCounter>& c) {
-    c.field("text", &CoinCounter::text).value("Amount", &CoinCounter::Amount);
+    c.field("text", &CoinCounter::text).value("Amount", &Values::Amount);
 }
 
 }  // namespace saga

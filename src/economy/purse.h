@@ -10,7 +10,9 @@ class CoinCounter : public Behaviour {
     SAGA_CLASS(CoinCounter, Behaviour)
 public:
     static void bind(ClassBuilder<CoinCounter>& c);
-    static inline int Amount = 0;
+    struct Values {
+        int Amount = 0;
+    };
     Ref<Text> text;
 
     void start() override;

@@ -27,7 +27,7 @@ void ShowADS::ShowAdvertising() {
 
 void ShowADS::AddCoins() { add_saved_gold(game(), 1200); }
 void ShowADS::TakeCoins() { add_saved_gold(game(), -1000); }
-void ShowADS::SetZero() { CoinCounter::Amount = 0; }
+void ShowADS::SetZero() { game().values<CoinCounter>().Amount = 0; }
 
 void ShowADS::bind(ClassBuilder<ShowADS>& c) {
     c.op("NEW_ShowAdvertising", &ShowADS::NEW_ShowAdvertising)

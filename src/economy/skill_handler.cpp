@@ -12,7 +12,7 @@ namespace {
 struct SkillWare {
     int price;
     ObjectRef Skill_Handler::*blocker;
-    bool* flag;
+    bool SkillFlags::*flag;
     const char* key;
     int Hub::*id;
 };
@@ -26,15 +26,16 @@ const std::array<SkillWare, 5> skills = {{
 }};
 
 void cover_by_price(Skill_Handler& panel, const SkillWare& skill) {
-    (panel.*skill.blocker)->set_active(CoinCounter::Amount < skill.price);
+    (panel.*skill.blocker)->set_active(panel.game().values<CoinCounter>().Amount < skill.price);
 }
 
 void buy(Skill_Handler& panel, const SkillWare& skill) {
     // The covers and the hidden buy buttons stop a purchase the purse cannot pay or of a skill
     // owned; this holds too when they fail.
-    if (*skill.flag || (*panel.gm).*skill.id == 1) return;
+    bool& flag = panel.game().values<SkillFlags>().*skill.flag;
+    if (flag || (*panel.gm).*skill.id == 1) return;
     if (!spend_saved_gold(panel.game(), skill.price)) return;
-    *skill.flag = true;
+    flag = true;
     panel.game().store().set_int(skill.key, 1);
     if (skill.flag == &SkillFlags::skill_1) panel.game().log().write("SAVED");
     (*panel.gm).*skill.id = 1;
@@ -102,18 +103,18 @@ void Skill_Handler::IconBlockers() {
 }
 
 void Skill_Handler::IconBlocker1() {
-    if (!SkillFlags::skill_1) return;
+    if (!game().values<SkillFlags>().skill_1) return;
     icon_blocker_2->set_active(false);
     icon_blocker_4->set_active(false);
     icon_blocker_6->set_active(false);
 }
 
 void Skill_Handler::IconBlocker2() {
-    if (SkillFlags::skill_2) icon_blocker_3->set_active(false);
+    if (game().values<SkillFlags>().skill_2) icon_blocker_3->set_active(false);
 }
 
 void Skill_Handler::IconBlocker3() {
-    if (SkillFlags::skill_4) icon_blocker_5->set_active(false);
+    if (game().values<SkillFlags>().skill_4) icon_blocker_5->set_active(false);
 }
 
 void Skill_Handler::bind(ClassBuilder<Skill_Handler>& c) {

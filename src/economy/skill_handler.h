@@ -14,6 +14,7 @@ class Skill_Handler : public Behaviour {
     SAGA_CLASS(Skill_Handler, Behaviour)
 public:
     static void bind(ClassBuilder<Skill_Handler>& c);
+    using Values = SkillFlags;  // its class-wide values: the skills bought in this game
     ObjectRef blocker_1;  // covers over the buy buttons, shown while the purse is short
     ObjectRef blocker_2;
     ObjectRef blocker_3;

@@ -29,7 +29,7 @@ void rest_when_far(W& w) {
 // A hero who is already dead is not attacked again.
 template <class W>
 bool attack_due(const W& w) {
-    return w.Distance <= w.attackDistance && w.IvorNearBoss && Health::health > 0;
+    return w.Distance <= w.attackDistance && w.IvorNearBoss && w.game().template values<Health>().health > 0;
 }
 
 // Within sight and farther than `close_enough`: turn toward the hero and take one step.
@@ -118,7 +118,7 @@ void testmove1::on_trigger_enter(Collider& other) {
 
 // The player may have turned camera shaking off.
 void testmove1::CamerShake() {
-    if (camera_shake_enabled()) Camanim->set_trigger("Shake1");
+    if (game().values<Preferences>().camera_shake) Camanim->set_trigger("Shake1");
 }
 
 void wolfBeh::bind(ClassBuilder<wolfBeh>& c) {

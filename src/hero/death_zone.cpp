@@ -10,7 +10,7 @@ void DeathZone::on_trigger_enter(Collider& other) {
     if (!dynamic_cast<ivor*>(other.object().get<Unit>())) return;
     // "death" is a bool on the hero's animation.
     anim->set_bool("death", true);
-    Health::health = 0;
+    game().values<Health>().health = 0;
 }
 
 void DeathZone::bind(ClassBuilder<DeathZone>& c) {

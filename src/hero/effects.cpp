@@ -10,7 +10,7 @@ namespace saga {
 void Heart::on_trigger_enter(Collider& other) {
     if (!other.object().get<ivor>()) return;
     // Not capped here: the health gauge brings it back to 100 on its next frame.
-    Health::health += 50;
+    game().values<Health>().health += 50;
     game().destroy(&object());
     game().spawn(Effect, ThisObject->position());
 }

@@ -12,6 +12,7 @@ float fill_of(float value, float full) { return full > 0 ? value / full : 0; }
 }  // namespace
 
 void Health::start() {
+    float& health = game().values<Health>().health;
     gm = find_hub(game());
     healthBar = object().get<Image>();
     health = maxHealth;
@@ -22,44 +23,47 @@ void Health::start() {
 }
 
 void Health::update() {
+    float& health = game().values<Health>().health;
     healthBar->fill = fill_of(health, maxHealth);
     if (health <= 10) LowHealthEffect->set_active(true);
     if (health > 100) health = 100;
     if (health > 10) LowHealthEffect->set_active(false);
 }
 
-void Health::saveHealth() { game().store().set_float("PlayerHealth", health); }
+void Health::saveHealth() { game().store().set_float("PlayerHealth", game().values<Health>().health); }
 
 void PowerBar::start() {
     gm = find_hub(game());
     powerthBar = object().get<Image>();
     // After a level transition both gauges restore their value: the mana gauge starts first and
     // leaves the flag to the health gauge, which clears it once it has restored health.
-    if (gm->MoveToNextLevel) Power = game().store().get_float("PlayerManna");
+    if (gm->MoveToNextLevel) game().values<PowerBar>().Power = game().store().get_float("PlayerManna");
 }
 
 void PowerBar::update() {
+    float& Power = game().values<PowerBar>().Power;
     powerthBar->fill = fill_of(Power, maxHealth);
     if (Power > 100) Power = 100;
     if (Power < 0) Power = 0;
 }
 
-void PowerBar::saveManna() { game().store().set_float("PlayerManna", Power); }
+void PowerBar::saveManna() { game().store().set_float("PlayerManna", game().values<PowerBar>().Power); }
 
 void ArmorBar::start() {
     gm = find_hub(game());
     armorBar = object().get<Image>();
-    armor = gm->currentMaxArmor;
+    game().values<ArmorBar>().armor = gm->currentMaxArmor;
     timer = 0;
 }
 
 void ArmorBar::update() {
-    armorBar->fill = fill_of(armor, maxArmor);
+    armorBar->fill = fill_of(game().values<ArmorBar>().armor, maxArmor);
     restoreArmor();
 }
 
 // Ten points back every 30 seconds while below the maximum; a gain may pass the maximum.
 void ArmorBar::restoreArmor() {
+    float& armor = game().values<ArmorBar>().armor;
     if (armor >= gm->currentMaxArmor) return;
     if (timer >= 30) {
         timer = 0;
@@ -75,7 +79,7 @@ void Health::bind(ClassBuilder<Health>& c) {
         .field("LowHealthEffect", &Health::LowHealthEffect)
         .field("gm", &Health::gm)
         .op("saveHealth", &Health::saveHealth)
-        .value("health", &Health::health)
+        .value("health", &Values::health)
         .start_order(-1);
 }
 
@@ -84,7 +88,7 @@ void PowerBar::bind(ClassBuilder<PowerBar>& c) {
         .field("maxHealth", &PowerBar::maxHealth)
         .field("gm", &PowerBar::gm)
         .op("saveManna", &PowerBar::saveManna)
-        .value("Power", &PowerBar::Power)
+        .value("Power", &Values::Power)
         .start_order(-2);
 }
 
@@ -94,7 +98,7 @@ void ArmorBar::bind(ClassBuilder<ArmorBar>& c) {
         .field("gm", &ArmorBar::gm)
         .field("timer", &ArmorBar::timer)
         .op("restoreArmor", &ArmorBar::restoreArmor)
-        .value("armor", &ArmorBar::armor);
+        .value("armor", &Values::armor);
 }
 
 }  // namespace saga

@@ -6,8 +6,8 @@
 
 namespace saga {
 
-// The hero's vital values live class-wide so that they outlive scene loads; each gauge shows one
-// of them as the fill of its image and keeps it within its limits.
+// The hero's vital values are class-wide, one per game, so that they outlive scene loads; each
+// gauge shows one of them as the fill of its image and keeps it within its limits.
 
 class Health : public Behaviour {
     SAGA_CLASS(Health, Behaviour)
@@ -15,7 +15,9 @@ public:
     static void bind(ClassBuilder<Health>& c);
     Ref<Image> healthBar;
     float maxHealth = 100;
-    static inline float health = 0;
+    struct Values {
+        float health = 0;
+    };
     ObjectRef LowHealthEffect;
     Ref<Hub> gm;
 
@@ -30,7 +32,9 @@ public:
     static void bind(ClassBuilder<PowerBar>& c);
     Ref<Image> powerthBar;
     float maxHealth = 100;  // full mana
-    static inline float Power = 0;
+    struct Values {
+        float Power = 0;
+    };
     Ref<Hub> gm;
 
     void start() override;
@@ -43,7 +47,9 @@ class ArmorBar : public Behaviour {
 public:
     static void bind(ClassBuilder<ArmorBar>& c);
     Ref<Image> armorBar;
-    static inline float armor = 0;
+    struct Values {
+        float armor = 0;
+    };
     float maxArmor = 100;
     Ref<Hub> gm;
     float timer = 0;

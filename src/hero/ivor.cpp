@@ -45,15 +45,16 @@ void ivor::update() {
     float dt = game().delta_time();
     UseArmor();
     StopIvor();
-    if (SkillFlags::skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, Health::health, 1, dt);
+    const SkillFlags& skills = game().values<SkillFlags>();
+    float& health = game().values<Health>().health;
+    float& mana = game().values<PowerBar>().Power;
+    if (skills.skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, health, 1, dt);
     isGrounded = game().physics().overlap_circle(feetPos->position().xy(), checkRadius, whatIsGround) != nullptr;
     Anim->set_bool("Grounded", isGrounded);  // the figure's fall and landing poses follow it
-    if (Health::health < 1) DeathModal->set_active(true);
+    if (health < 1) DeathModal->set_active(true);
     // Both mana steps run on the one countdown, so with both it runs down twice a frame.
-    if ((SkillFlags::skill_1 && !SkillFlags::skill_2) || gm->skill_Id_1 == 1)
-        regenerate(timer, PowerBar::Power, 1, dt);
-    if ((SkillFlags::skill_1 && SkillFlags::skill_2) || gm->skill_Id_2 == 1)
-        regenerate(timer, PowerBar::Power, 2, dt);
+    if ((skills.skill_1 && !skills.skill_2) || gm->skill_Id_1 == 1) regenerate(timer, mana, 1, dt);
+    if ((skills.skill_1 && skills.skill_2) || gm->skill_Id_2 == 1) regenerate(timer, mana, 2, dt);
 }
 
 void ivor::fixed_update() {
@@ -87,21 +88,24 @@ void ivor::fixed_update() {
 
 void ivor::on_trigger_enter(Collider& other) {
     if (!has_tag(other, tags::MonsterWeapon)) return;
-    if (ArmorBar::armor > 1) {
-        ArmorBar::armor -= 5;
-    } else if (ArmorBar::armor < 1) {
-        Health::health -= 15;
+    float& armor = game().values<ArmorBar>().armor;
+    if (armor > 1) {
+        armor -= 5;
+    } else if (armor < 1) {
+        game().values<Health>().health -= 15;
         show_hurt();
     }
 }
 
 void ivor::ReceiveDamage() {
-    if (ArmorBar::armor > 1) {
-        ArmorBar::armor -= 5;
-    } else if (ArmorBar::armor < 1) {
-        Health::health -= 10;
+    float& armor = game().values<ArmorBar>().armor;
+    float& health = game().values<Health>().health;
+    if (armor > 1) {
+        armor -= 5;
+    } else if (armor < 1) {
+        health -= 10;
         show_hurt();
-        if (Health::health < 1) Anim->set_bool("death", true);
+        if (health < 1) Anim->set_bool("death", true);
     }
 }
 
@@ -173,9 +177,10 @@ void ivor::Shoot() {
 }
 
 void ivor::SpearOfOdin() {
-    if (PowerBar::Power <= 0) return;
+    float& mana = game().values<PowerBar>().Power;
+    if (mana <= 0) return;
     game().spawn(watchingRight ? NewSpearR : NewSpearL, SpearAppearspoint->position());
-    PowerBar::Power -= 25;
+    mana -= 25;
 }
 
 void ivor::StopIvor() { SpeedX = StopMove && isGrounded ? 0 : DefSpeed; }

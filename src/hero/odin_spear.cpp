@@ -25,14 +25,14 @@ void SpearPlatform::update() {
 
 void SpearPlatform::on_trigger_enter(Collider& other) {
     if (!has_tag(other, tags::SpearWall)) return;
-    if (!SkillFlags::skill_5 && gm->skill_Id_5 != 1) return;
+    if (!game().values<SkillFlags>().skill_5 && gm->skill_Id_5 != 1) return;
     if (timer > 0) return;
     timer += time;
     game().spawn(spearPlatform, object().position());
     game().destroy(&object());
 }
 
-void SpearOff::update() { SpearUIBtn->set_active(PowerBar::Power <= 24); }
+void SpearOff::update() { SpearUIBtn->set_active(game().values<PowerBar>().Power <= 24); }
 
 void SpearOfOdin::bind(ClassBuilder<SpearOfOdin>& c) {
     c.field("speed", &SpearOfOdin::speed).field("rb", &SpearOfOdin::rb);

@@ -22,6 +22,7 @@ namespace saga {
 class Physics;
 class Animator;
 class SceneSource;
+class SoundOutput;
 
 // An asynchronous scene load: progress climbs to 0.9 over a few frames, then the scene is
 // activated at the end of a frame and `done` becomes true.
@@ -46,7 +47,9 @@ public:
 };
 
 // Everything the engine owns around one running game: the scene objects, the frame loop, time,
-// input, physics, randomness, scenes, and the services (save store, adverts, browser, debug log).
+// input, physics, randomness, scenes, the values shared game-wide, and the services (save store,
+// adverts, browser, debug log, sound output). Nothing of a game lives outside it, so two games
+// in one process never touch each other.
 class Game : public Resolver {
 public:
     static constexpr float physics_step = 0.02f;  // seconds of scaled time per physics step
@@ -66,6 +69,21 @@ public:
     Physics& physics() { return *physics_; }
     void set_scene_source(SceneSource* source) { source_ = source; }
     SceneSource* scene_source() const { return source_; }
+
+    // ---- values shared game-wide ----
+    // T's class-wide values (`values<Health>().health`), or a set of values several classes
+    // share (`values<SkillFlags>()`): one per game, from their defaults, kept across scene loads.
+    template <class T>
+    ValuesOfT<T>& values() {
+        return values_.get<T>();
+    }
+    GameValues& class_values() { return values_; }
+
+    // ---- sound ----
+    // Where sound sources play: the desktop's device, a scenario's counter, or none (headless).
+    void set_sound_output(SoundOutput* out) { sound_output_ = out; }
+    SoundOutput* sound_output() const { return sound_output_; }
+    unsigned new_voice() { return next_voice_++; }  // a sound source's own voice, by number
 
     // ---- time ----
     // The frame time (scaled); inside a physics step, the step length.
@@ -183,7 +201,8 @@ public:
     // Animators register here when added to an object.
     void add_animator(Animator* a);
 
-    // Fresh game state for a new scenario in the same process: no objects, clock 0, scale 1.
+    // Fresh scene state in the same game: no objects, clock 0, scale 1. The values shared
+    // game-wide stay, as across a scene load.
     void reset();
 
 private:
@@ -218,6 +237,9 @@ private:
     Browser& browser_;
     Input input_;
     Random random_;
+    GameValues values_;
+    SoundOutput* sound_output_ = nullptr;
+    unsigned next_voice_ = 0;
     std::unique_ptr<Physics> physics_;
     std::vector<struct ContactEvent> step_events_;  // the last physics step's, kept for its room
     SceneSource* source_ = nullptr;

@@ -2,9 +2,10 @@
 
 namespace saga {
 
-// The player's preferences that gameplay reads. The desktop sets them from its settings file;
-// headless runs keep the defaults.
-bool camera_shake_enabled();
-void set_camera_shake_enabled(bool enabled);
+// The player's preferences that gameplay reads, one set per game (`game.values<Preferences>()`).
+// The desktop sets them from its settings file; headless runs keep the defaults.
+struct Preferences {
+    bool camera_shake = true;
+};
 
 }  // namespace saga

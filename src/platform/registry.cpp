@@ -61,11 +61,6 @@ const ClassInfo* Registry::find(std::type_index type) const {
     return it == by_type_.end() ? nullptr : it->second;
 }
 
-void Registry::reset_class_values() const {
-    for (auto& c : classes_)
-        for (auto& v : c->values) v.reset();
-}
-
 }  // namespace saga
 
 namespace saga {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/enum_names.h"
+#include "platform/game_values.h"
 #include "platform/object.h"
 
 namespace saga {
@@ -92,12 +93,12 @@ struct OperationInfo {
     std::function<void(Reflected&, const json&)> call;  // the argument, already checked
 };
 
+// A class-wide value: a member of the class's `Values`, one per running game (in its GameValues).
 struct ClassValueInfo {
     std::string name;
     std::function<std::string()> type;
-    std::function<std::optional<std::string>(const json&, Resolver&)> write;
-    std::function<json(Resolver&)> read;
-    std::function<void()> reset;  // back to the value it had at start-up
+    std::function<std::optional<std::string>(GameValues&, const json&, Resolver&)> write;
+    std::function<json(GameValues&, Resolver&)> read;
 };
 
 enum Hook : unsigned {
@@ -212,16 +213,19 @@ public:
         return *this;
     }
 
-    // A class-wide value: one per class, kept across scene loads.
-    template <class V>
-    ClassBuilder& value(const std::string& name, V* variable) {
-        static_assert(Encodable<V>, "no scene-file codec for this value type");
-        V initial = *variable;
+    // A class-wide value: a member of the class's `Values`, one per game, kept across scene
+    // loads.
+    template <class S, class M>
+    ClassBuilder& value(const std::string& name, M S::*member) {
+        static_assert(std::is_base_of_v<S, ValuesOfT<T>>, "a member of the class's Values");
+        static_assert(Encodable<M>, "no scene-file codec for this value type");
+        if (info_.value(name)) fail("class-wide value \"" + name + "\" is bound twice");
         info_.values.push_back(ClassValueInfo{
-            name, [] { return Codec<V>::type_name(); },
-            [variable](const json& j, Resolver& res) { return Codec<V>::decode(j, *variable, res); },
-            [variable](Resolver& res) { return Codec<V>::encode(*variable, res); },
-            [variable, initial] { *variable = initial; }});
+            name, [] { return Codec<M>::type_name(); },
+            [member](GameValues& values, const json& j, Resolver& res) {
+                return Codec<M>::decode(j, values.get<T>().*member, res);
+            },
+            [member](GameValues& values, Resolver& res) { return Codec<M>::encode(values.get<T>().*member, res); }});
         return *this;
     }
 
@@ -342,8 +346,6 @@ public:
         return find(std::type_index(typeid(T)));
     }
     const std::vector<std::unique_ptr<ClassInfo>>& classes() const { return classes_; }
-    // Every class-wide value back to its start-up value (a fresh game in the same process).
-    void reset_class_values() const;
 
 private:
     ClassInfo& make(const std::string& name, std::type_index type, const ClassInfo* base);

@@ -121,27 +121,19 @@ void Button::pointer_released(bool click) { release_button(*this, game(), click)
 
 // ---------------------------------------------------------------- sound
 
-namespace {
-SoundOutput* sound_output = nullptr;
-unsigned next_voice = 0;
-}  // namespace
-
-void set_sound_output(SoundOutput* out) { sound_output = out; }
-
-SoundSource::SoundSource() : voice_(next_voice++) {}
-
 SoundSource::~SoundSource() { stop(); }
 
 void SoundSource::play() {
     ++plays_;
     playing_ = true;
-    if (sound_output) sound_output->start(voice_, sound, volume, loop);
+    if (!voice_) voice_ = game().new_voice();
+    if (SoundOutput* out = game().sound_output()) out->start(*voice_, sound, volume, loop);
 }
 
 void SoundSource::stop() {
     if (!playing_) return;
     playing_ = false;
-    if (sound_output) sound_output->stop(voice_);
+    if (SoundOutput* out = game().sound_output()) out->stop(*voice_);
 }
 
 // With both set, the first activation plays once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,7 @@ class SoundSource : public Component {
     SAGA_CLASS(SoundSource, Component)
 public:
     static void bind(ClassBuilder<SoundSource>& c);
-    SoundSource();
+    SoundSource() = default;
     ~SoundSource() override;
     SoundSource(const SoundSource&) = delete;
     SoundSource& operator=(const SoundSource&) = delete;
@@ -205,13 +206,13 @@ public:
     void on_deactivate() override { stop(); }
 
 private:
-    unsigned voice_;
+    std::optional<unsigned> voice_;  // taken from the game at the first play
     bool playing_ = false;
     int plays_ = 0;
 };
 
-// The sound output; the desktop sets one, scenario runs one that counts, headless runs none.
-// Each SoundSource has a voice of its own, by number.
+// The sound output of a game (Game::set_sound_output); the desktop sets one, scenario runs one
+// that counts, headless runs none. Each SoundSource has a voice of its own, by number.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
@@ -219,6 +220,5 @@ public:
     virtual void start(unsigned voice, const std::string& sound, float volume, bool loop) = 0;
     virtual void stop(unsigned voice) = 0;  // a voice that is not playing is left alone
 };
-void set_sound_output(SoundOutput* out);
 
 }  // namespace saga

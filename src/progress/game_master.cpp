@@ -12,11 +12,12 @@ namespace {
 // made in the same frame find only the survivor.
 template <class H>
 void claim_or_leave(H& hub) {
-    if (H::instance && !H::instance->object().dying()) {
+    Ref<H>& instance = hub.game().template values<H>().instance;
+    if (instance && !instance->object().dying()) {
         hub.game().destroy(&hub.object());
         return;
     }
-    H::instance = &hub;
+    instance = &hub;
     hub.game().keep_alive(&hub.object());
 }
 }  // namespace
@@ -42,7 +43,7 @@ void GameMaster::killAllSkills() {
     for (const char* key : {"skill_1", "skill_2", "skill_3", "skill_4", "skill_5"}) store.set_int(key, 0);
     skill_Id_1 = skill_Id_2 = skill_Id_3 = skill_Id_4 = skill_Id_5 = 0;
     // The skills bought in this run go too, or they would keep working until the game restarts.
-    SkillFlags::skill_1 = SkillFlags::skill_2 = SkillFlags::skill_3 = SkillFlags::skill_4 = SkillFlags::skill_5 = false;
+    game().values<SkillFlags>() = {};
 }
 
 void GameMasterDeep::awake() { claim_or_leave(*this); }
@@ -51,13 +52,13 @@ void GameMaster::bind(ClassBuilder<GameMaster>& c) {
     // The hubs start first: everything that starts with them reads what the hub read from the
     // save store.
     c.op("killAllSkills", &GameMaster::killAllSkills)
-        .value("instance", &GameMaster::instance)
+        .value("instance", &Values::instance)
         .start_order(-100);
 }
 
 void GameMasterDeep::bind(ClassBuilder<GameMasterDeep>& c) {
     c.field("lastCheckPointPose", &GameMasterDeep::lastCheckPointPose)
-        .value("instance", &GameMasterDeep::instance)
+        .value("instance", &Values::instance)
         .start_order(-100);
 }
 

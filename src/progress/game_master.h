@@ -7,12 +7,14 @@
 namespace saga {
 
 // The game hub: the one object that outlives scene loads and carries progress between levels.
-// The first hub created in the process survives; every later copy removes itself.
+// The first hub created in the game survives; every later copy removes itself.
 class GameMaster : public Hub {
     SAGA_CLASS(GameMaster, Hub)
 public:
     static void bind(ClassBuilder<GameMaster>& c);
-    static inline Ref<GameMaster> instance;
+    struct Values {
+        Ref<GameMaster> instance;
+    };
 
     void awake() override;
     void start() override;
@@ -24,7 +26,9 @@ class GameMasterDeep : public Behaviour {
     SAGA_CLASS(GameMasterDeep, Behaviour)
 public:
     static void bind(ClassBuilder<GameMasterDeep>& c);
-    static inline Ref<GameMasterDeep> instance;
+    struct Values {
+        Ref<GameMasterDeep> instance;
+    };
 
     Vec2 lastCheckPointPose;
 

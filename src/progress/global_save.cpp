@@ -15,7 +15,7 @@ void GlobalSave::on_trigger_enter(Collider& other) {
 
 void GlobalSave::killAllSaves() {
     game().store().delete_all();
-    CoinCounter::Amount = 0;
+    game().values<CoinCounter>().Amount = 0;
     gm->KeyCave = false;
     gm->lastCheckPointPose = {-1698, -185};
 }

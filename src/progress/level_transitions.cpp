@@ -7,8 +7,7 @@ namespace saga {
 
 void LevelTransition::start() {
     gm = find_hub(game());
-    CaveEntrance_ = entrance();
-    LevelName_ = destination();
+    remembered() = {entrance(), destination()};
 }
 
 void LevelTransition::on_trigger_enter(Collider& other) {
@@ -16,12 +15,12 @@ void LevelTransition::on_trigger_enter(Collider& other) {
     gm->MoveToNextLevel = true;
     healthScrypt->saveHealth();
     mannaScrypt->saveManna();
-    gm->lastCheckPointPose = CaveEntrance_.xy();
+    gm->lastCheckPointPose = remembered().CaveEntrance.xy();
     Loader->set_active(true);
 }
 
 void FromMirkwood::on_trigger_enter(Collider& other) {
-    if (is_hero(other)) CaveEntrance = moveThere;
+    if (is_hero(other)) remembered().CaveEntrance = moveThere;
     LevelTransition::on_trigger_enter(other);
 }
 
@@ -52,7 +51,7 @@ void LevelTransition::bind(ClassBuilder<LevelTransition>& c) {
 // Each exit class's destination is its own, class-wide.
 template <class Exit>
 void bind_destination(ClassBuilder<Exit>& c) {
-    c.value("CaveEntrance", &Exit::CaveEntrance).value("LevelName", &Exit::LevelName);
+    c.value("CaveEntrance", &Exit::Values::CaveEntrance).value("LevelName", &Exit::Values::LevelName);
 }
 
 void Cave2_ToCave::bind(ClassBuilder<Cave2_ToCave>& c) { bind_destination(c); }

@@ -13,7 +13,7 @@ namespace saga {
 // A level exit: flags the hub so that the next scene's gauges restore what is saved here, moves
 // the restart point to the destination's entrance, and lets the loading screen take over. The
 // saved checkpoint stays the last one touched. Each exit class keeps its destination class-wide
-// (`CaveEntrance` and `LevelName`), fixed when one of its exits starts.
+// (`CaveEntrance` and `LevelName`, in its `Values`), fixed when one of its exits starts.
 class LevelTransition : public Behaviour {
     SAGA_CLASS(LevelTransition, Behaviour)
 public:
@@ -23,18 +23,22 @@ public:
     Ref<PowerBar> mannaScrypt;
     Ref<Health> healthScrypt;
 
+    // An exit class's class-wide destination; each exit class's `Values` is one of its own.
+    struct Destination {
+        Vec3 CaveEntrance;
+        std::string LevelName;
+    };
+
     void start() override;
     void on_trigger_enter(Collider& other) override;
 
 protected:
-    LevelTransition(Vec3& entrance, std::string& level) : CaveEntrance_(entrance), LevelName_(level) {}
+    LevelTransition() = default;
     // Where this exit leads: the entrance point in the destination scene, and its name.
     virtual Vec3 entrance() const = 0;
     virtual std::string destination() const = 0;
-
-private:
-    Vec3& CaveEntrance_;      // the exit class's class-wide values
-    std::string& LevelName_;
+    // The exit class's class-wide destination in this game.
+    virtual Destination& remembered() = 0;
 };
 
 // An exit with one destination for every copy of its class.
@@ -43,13 +47,12 @@ private:
         SAGA_CLASS(Name, LevelTransition)                                              \
     public:                                                                            \
         static void bind(ClassBuilder<Name>& c);                                       \
-        static inline Vec3 CaveEntrance;                                               \
-        static inline std::string LevelName;                                           \
-        Name() : LevelTransition(CaveEntrance, LevelName) {}                           \
+        struct Values : Destination {};                                                \
                                                                                        \
     private:                                                                           \
         Vec3 entrance() const override { return {X, Y, 0}; }                           \
         std::string destination() const override { return Scene; }                     \
+        Destination& remembered() override { return game().values<Name>(); }           \
     };
 
 SAGA_FIXED_EXIT(Cave2_ToCave, -1223.13f, -203.56f, "VolvaCave2")
@@ -63,18 +66,17 @@ class FromMirkwood : public LevelTransition {
     SAGA_CLASS(FromMirkwood, LevelTransition)
 public:
     static void bind(ClassBuilder<FromMirkwood>& c);
-    static inline Vec3 CaveEntrance;
-    static inline std::string LevelName;
+    struct Values : Destination {};
     Vec3 moveThere;
     std::string nameOfScena;
 
-    FromMirkwood() : LevelTransition(CaveEntrance, LevelName) {}
     // The class-wide entrance is shared by all exits: the one the hero takes sets it first.
     void on_trigger_enter(Collider& other) override;
 
 private:
     Vec3 entrance() const override { return moveThere; }
     std::string destination() const override { return nameOfScena; }
+    Destination& remembered() override { return game().values<FromMirkwood>(); }
 };
 
 // Loads a scene at once: no saving, no transition flag.

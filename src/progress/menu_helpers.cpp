@@ -6,7 +6,7 @@
 
 namespace saga {
 
-void ContinueLogic::update() { Blocker->set_active(CoinCounter::Amount < 1000); }
+void ContinueLogic::update() { Blocker->set_active(game().values<CoinCounter>().Amount < 1000); }
 
 void TestForPause::update() {
     if (!game().input().went_up(keys::Block)) return;

@@ -30,13 +30,13 @@ void Pause_Menu::Continue() {
 // Gold from random pickups of this attempt does not survive leaving it. The hero's count is
 // emptied with it, so a second press before the scene changes takes nothing twice.
 void Pause_Menu::take_back_random_gold() {
-    CoinCounter::Amount -= Ivor->takenGold;
+    game().values<CoinCounter>().Amount -= Ivor->takenGold;
     Ivor->takenGold = 0;
 }
 
 void Pause_Menu::NewGame() {
     take_back_random_gold();
-    game().store().set_int("PlayerGold", CoinCounter::Amount);
+    game().store().set_int("PlayerGold", game().values<CoinCounter>().Amount);
     game().load_scene(levelName);
     game().set_time_scale(1);
 }

@@ -5,11 +5,6 @@
 
 namespace saga {
 
-namespace {
-PlayerSettings current_settings;
-SettingsKeeper* current_keeper = nullptr;
-}  // namespace
-
 PlayerSettings in_range(PlayerSettings s) {
     PlayerSettings d;
     s.volume = std::isfinite(s.volume) ? std::clamp(s.volume, 0.0f, 1.0f) : d.volume;
@@ -18,16 +13,18 @@ PlayerSettings in_range(PlayerSettings s) {
     return s;
 }
 
-const PlayerSettings& player_settings() { return current_settings; }
+const PlayerSettings& player_settings(Game& game) { return game.values<SettingsInUse>().current; }
 
-void change_player_settings(const PlayerSettings& settings) {
-    current_settings = in_range(settings);
-    if (current_keeper) current_keeper->keep(current_settings);
+void change_player_settings(Game& game, const PlayerSettings& settings) {
+    SettingsInUse& in_use = game.values<SettingsInUse>();
+    in_use.current = in_range(settings);
+    if (in_use.keeper) in_use.keeper->keep(in_use.current);
 }
 
-void set_settings_keeper(SettingsKeeper* keeper, const PlayerSettings& current) {
-    current_keeper = keeper;
-    current_settings = keeper ? in_range(current) : PlayerSettings{};
+void set_settings_keeper(Game& game, SettingsKeeper* keeper, const PlayerSettings& current) {
+    SettingsInUse& in_use = game.values<SettingsInUse>();
+    in_use.keeper = keeper;
+    in_use.current = keeper ? in_range(current) : PlayerSettings{};
 }
 
 }  // namespace saga

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/game.h"
+
 namespace saga {
 
 // The player's own settings, kept apart from the game's save store.
@@ -28,10 +30,16 @@ public:
     virtual void keep(const PlayerSettings& settings) = 0;
 };
 
-const PlayerSettings& player_settings();
-// Makes `settings` (brought into range) the current ones and hands them to the keeper.
-void change_player_settings(const PlayerSettings& settings);
-// The keeper and the settings it starts from; nullptr: none, back to the defaults.
-void set_settings_keeper(SettingsKeeper* keeper, const PlayerSettings& current = {});
+// The game's current settings and their keeper, among its values.
+struct SettingsInUse {
+    PlayerSettings current;
+    SettingsKeeper* keeper = nullptr;
+};
+
+const PlayerSettings& player_settings(Game& game);
+// Makes `settings` (brought into range) the game's current ones and hands them to its keeper.
+void change_player_settings(Game& game, const PlayerSettings& settings);
+// The game's keeper and the settings it starts from; nullptr: none, back to the defaults.
+void set_settings_keeper(Game& game, SettingsKeeper* keeper, const PlayerSettings& current = {});
 
 }  // namespace saga

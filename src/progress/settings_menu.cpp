@@ -20,7 +20,7 @@ void show(const Ref<Text>& label, const std::string& value) {
 
 void SettingsMenu::update() {
     if (!Panel || !Panel->active()) return;
-    const PlayerSettings& s = player_settings();
+    const PlayerSettings& s = player_settings(game());
     show(Volume, percent(s.volume));
     show(Sound, on_off(!s.mute));
     show(Fullscreen, on_off(s.fullscreen));
@@ -30,22 +30,22 @@ void SettingsMenu::update() {
 }
 
 void SettingsMenu::step_volume(float by) {
-    PlayerSettings s = player_settings();
+    PlayerSettings s = player_settings(game());
     s.volume += by;
     s.mute = false;  // turning the volume is meant to be heard
-    change_player_settings(s);
+    change_player_settings(game(), s);
 }
 
 void SettingsMenu::step_control_size(float by) {
-    PlayerSettings s = player_settings();
+    PlayerSettings s = player_settings(game());
     s.control_size += by;
-    change_player_settings(s);
+    change_player_settings(game(), s);
 }
 
 void SettingsMenu::toggle(bool PlayerSettings::*flag) {
-    PlayerSettings s = player_settings();
+    PlayerSettings s = player_settings(game());
     s.*flag = !(s.*flag);
-    change_player_settings(s);
+    change_player_settings(game(), s);
 }
 
 void SettingsMenu::bind(ClassBuilder<SettingsMenu>& c) {
@@ -76,7 +76,7 @@ void OnScreenButtons::start() {
 // The root's children are placed from the root: scaling it about the anchor moves and sizes
 // every button toward the corner alike.
 void OnScreenButtons::update() {
-    float size = player_settings().control_size;
+    float size = player_settings(game()).control_size;
     object().set_local_scale({size, size, 1});
     object().set_local_position({anchor.x * (1 - size), anchor.y * (1 - size), 0});
 }

@@ -71,7 +71,7 @@ void CameraController::update() {
 }
 
 void CameraShake::CameraShaking() {
-    if (camera_shake_enabled()) Anim->set_trigger("Shake");
+    if (game().values<Preferences>().camera_shake) Anim->set_trigger("Shake");
 }
 
 void CameraLooksDirection::CameraLooksLeft() { anim->set_bool("LooksLeft", true); }

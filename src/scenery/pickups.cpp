@@ -24,7 +24,7 @@ void Flash::on_trigger_enter(Collider& other) {
 // Not capped here: the mana gauge brings it back to 100 on its next frame.
 void FleshScr::on_trigger_enter(Collider& other) {
     if (!is_hero_body(other)) return;
-    PowerBar::Power += 25;
+    game().values<PowerBar>().Power += 25;
     game().destroy(&object());
 }
 

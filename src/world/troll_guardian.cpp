@@ -18,7 +18,7 @@ void Troll_guardian::OpenWay() {
     // The toll is paid once: the offer may still be on screen after paying, and a second tap
     // must not take the gold again.
     if (isOpened == 1) return;
-    if (CoinCounter::Amount < toll) {
+    if (game().values<CoinCounter>().Amount < toll) {
         game().log().write("need more gold to cross the bridge");
         return;
     }

@@ -24,7 +24,7 @@ void DestructibleWall::start() { gm = find_hub(game()); }
 
 void DestructibleWall::on_trigger_enter(Collider& other) {
     if (opened_) return;
-    bool skill = SkillFlags::skill_3 || gm->skill_Id_3 == 1;
+    bool skill = game().values<SkillFlags>().skill_3 || gm->skill_Id_3 == 1;
     if (!skill || !has_tag(other, tags::MagicWall)) return;
     opened_ = true;
     game().destroy(&*wallCollider);

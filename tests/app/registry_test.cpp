@@ -98,14 +98,10 @@ TEST(Registry, StartUpErrorsNameTheClass) {
 // harmless.
 class Exit : public LevelTransition {
     SAGA_CLASS(Exit, LevelTransition)
-public:
-    static inline Vec3 CaveEntrance;
-    static inline std::string LevelName;
-    Exit() : LevelTransition(CaveEntrance, LevelName) {}
-
 private:
     Vec3 entrance() const override { return {}; }
     std::string destination() const override { return ""; }
+    Destination& remembered() override { return game().values<Destination>(); }
 };
 
 TEST(Registry, ABaseIsRegisteredBeforeItsClassWhateverTheOrder) {

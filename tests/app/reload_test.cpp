@@ -26,7 +26,6 @@ constexpr const char* yard = R"({"objects": [
 struct ReloadTest : ::testing::Test {
     ReloadTest() {
         register_all(registry);
-        registry.reset_class_values();
         folder = fs::path(::testing::TempDir()) / ("reload_" + std::to_string(::getpid()));
         fs::create_directories(folder / "scenes");
         std::ofstream(folder / "scenes/index.json") << R"(["Yard"])";
@@ -35,7 +34,6 @@ struct ReloadTest : ::testing::Test {
     }
     ~ReloadTest() override {
         setup.reset();
-        registry.reset_class_values();
         fs::remove_all(folder);
     }
     void write(const std::string& text) { std::ofstream(folder / "scenes/Yard.json") << text; }
@@ -58,7 +56,7 @@ TEST_F(ReloadTest, TheEditedSceneComesBackAroundTheSameHubHeroPlaceAndClassValue
     Component* hub_state = hub->get_by_class(*master);
     ASSERT_FALSE(master->field("KeyCave")->write(*hub_state, true, game()));
     const ClassValueInfo* amount = registry.find("CoinCounter")->value("Amount");
-    ASSERT_FALSE(amount->write(37, game()));
+    ASSERT_FALSE(amount->write(game().class_values(), 37, game()));
     game().find_with_tag(tags::Player)->set_position({7, 3, 0});
 
     write(R"({"objects": [
@@ -75,7 +73,7 @@ TEST_F(ReloadTest, TheEditedSceneComesBackAroundTheSameHubHeroPlaceAndClassValue
     for (auto& o : game().objects()) hubs += !o->dying() && o->tag == tags::GM;
     EXPECT_EQ(hubs, 1);
     EXPECT_EQ(master->field("KeyCave")->read(*hub_state, game()), true);
-    EXPECT_EQ(amount->read(game()), 37);
+    EXPECT_EQ(amount->read(game().class_values(), game()), 37);
     Vec3 at = game().find_with_tag(tags::Player)->position();
     EXPECT_FLOAT_EQ(at.x, 7);
     EXPECT_FLOAT_EQ(at.y, 3);

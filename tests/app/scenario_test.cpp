@@ -34,12 +34,14 @@ class Probe : public Behaviour {
 public:
     static void bind(ClassBuilder<Probe>& c) {
         c.field("shown", &Probe::shown)
-            .value("count", &Probe::count)
+            .value("count", &Values::count)
             .op("Keep", &Probe::Keep)
             .op("Show", &Probe::Show)
             .op("Kill", &Probe::Kill);
     }
-    static inline int count = 0;
+    struct Values {
+        int count = 0;
+    };
     std::string shown;
     void Keep() { game().keep_alive(&object()); }
     void Kill() { object().get<Animator>()->set_trigger("Dead"); }

@@ -16,7 +16,6 @@ struct StridingGiant : BossFixture {
         giant->health = 500;
         giant->CameraAnim = boss_animator(object("CameraRig"));
     }
-    ~StridingGiant() override { set_camera_shake_enabled(true); }
     Object* hero = nullptr;
     Jotun* giant = nullptr;
 };
@@ -34,7 +33,7 @@ TEST_F(StridingGiant, ItsTreadShakesTheCameraUnlessThePlayerTurnedShakingOff) {
     giant->CamerShake();
     EXPECT_TRUE(giant->CameraAnim->get_trigger("Shake1"));
     giant->CameraAnim->reset_trigger("Shake1");
-    set_camera_shake_enabled(false);
+    game->values<Preferences>().camera_shake = false;
     giant->CamerShake();
     EXPECT_FALSE(giant->CameraAnim->get_trigger("Shake1"));
 }

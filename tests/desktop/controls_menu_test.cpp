@@ -133,7 +133,6 @@ TEST_F(MenuKeys, TheMenuIsUpWithoutAHeroOrWhilePaused) {
 TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
     Registry registry;
     register_all(registry);
-    registry.reset_class_values();
     Log log;
     FakeAdverts adverts;
     FakeBrowser browser;
@@ -163,11 +162,10 @@ TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
     EXPECT_EQ(focus.shown(game, camera_view(game).view), nullptr) << "the menu's button is no choice under the screen";
     down(1);
     EXPECT_EQ(enter(), "VolumeDown") << "the screen's first button, top left";
-    EXPECT_NEAR(player_settings().volume, 0.7f, 0.001f);
+    EXPECT_NEAR(player_settings(game).volume, 0.7f, 0.001f);
     down(1);
     EXPECT_EQ(enter(), "Sound") << "the wide button under the narrow one is straight below it";
-    EXPECT_TRUE(player_settings().mute);
-    set_settings_keeper(nullptr);
+    EXPECT_TRUE(player_settings(game).mute);
     Object* back = back_choice(menu_choices(game, camera_view(game).view));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->name, "Back");
@@ -182,7 +180,6 @@ TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
     EXPECT_EQ(enter(), "Levels");
     game.frame(1 / 60.f);
     EXPECT_EQ(game.active_scene(), "LevelScena");
-    registry.reset_class_values();
 }
 
 TEST(LoadingScreen, IsUpWhileALoaderIsActive) {

@@ -109,13 +109,13 @@ TEST_F(SettingsFile, ChangesOnTheSettingsScreenAreSavedAndSurviveARestart) {
     std::vector<Settings> applied;
     {
         SettingsSaver saver(path, log, [&](const Settings&, const Settings& now) { applied.push_back(now); });
-        set_settings_keeper(&saver, saver.settings());
+        set_settings_keeper(*run.game, &saver, saver.settings());
         for (const char* op : {"VolumeDown", "VolumeDown", "ToggleSound", "ToggleFullscreen", "ControlsLarger",
                                "ToggleCameraShake", "TogglePauseInBackground"})
             ASSERT_TRUE(run.game->invoke(screen, "SettingsMenu", op, nullptr)) << op;
         EXPECT_EQ(applied.size(), 7u);
     }
-    set_settings_keeper(nullptr);
+    set_settings_keeper(*run.game, nullptr);
 
     Settings chosen{0.6f, true, true, false, 1.1f, false};
     auto near = [](const Settings& a, const Settings& b) {
@@ -127,7 +127,7 @@ TEST_F(SettingsFile, ChangesOnTheSettingsScreenAreSavedAndSurviveARestart) {
 
     SettingsSaver next_run(path, log, nullptr);
     EXPECT_TRUE(near(next_run.settings(), chosen));
-    set_settings_keeper(&next_run, next_run.settings());
+    set_settings_keeper(*run.game, &next_run, next_run.settings());
     Object* panel = run.game->create_object("Panel", screen);
     menu->Panel = ObjectRef(panel);
     Object* size_label = run.game->create_object("ControlSize", panel);
@@ -137,7 +137,6 @@ TEST_F(SettingsFile, ChangesOnTheSettingsScreenAreSavedAndSurviveARestart) {
     run.game->frame(1 / 60.f);
     EXPECT_EQ(menu->ControlSize->text, "110%");
     EXPECT_EQ(menu->Sound->text, "Off");
-    set_settings_keeper(nullptr);
 }
 
 }  // namespace

@@ -28,15 +28,15 @@ TEST_F(AdvertsTest, AnUnsupportedServiceIsNotStartedAndPaysNothing) {
     ads->NEW_ShowAdvertising();
     EXPECT_FALSE(adverts.initialized_);
     EXPECT_EQ(adverts.shows_, 0);
-    EXPECT_EQ(CoinCounter::Amount, 0);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 0);
 }
 
 TEST_F(AdvertsTest, WithNoAdvertReadyTheButtonDoesNothing) {
     adverts.ready_ = false;
-    CoinCounter::Amount = 50;
+    game->values<CoinCounter>().Amount = 50;
     log.mark();
     ads->NEW_ShowAdvertising();
-    EXPECT_EQ(CoinCounter::Amount, 50);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 50);
     EXPECT_EQ(store->get_int("PlayerGold", -1), -1);
     EXPECT_EQ(adverts.shows_, 0);
     EXPECT_EQ(count("AD HAS BEEN SNOWN"), 0);
@@ -47,12 +47,12 @@ TEST_F(AdvertsTest, AnAdvertAskedForPaysOnceHoweverItEnds) {
     for (AdvertResult result : {AdvertResult::Finished, AdvertResult::Skipped, AdvertResult::Failed}) {
         SCOPED_TRACE(static_cast<int>(result));
         adverts.result_ = result;
-        CoinCounter::Amount = 10;
+        game->values<CoinCounter>().Amount = 10;
         log.mark();
         int shows = adverts.shows_;
         ads->NEW_ShowAdvertising();
         EXPECT_EQ(adverts.shows_, shows + 1);
-        EXPECT_EQ(CoinCounter::Amount, 1011);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 1011);
         EXPECT_EQ(store->get_int("PlayerGold"), 1011);
         EXPECT_EQ(count("AD HAS BEEN SNOWN"), 1);
         EXPECT_EQ(count("GOLD ADDED"), 1);
@@ -63,19 +63,19 @@ TEST_F(AdvertsTest, ShowAdvertisingAsksForFourWithNoReward) {
     adverts.ready_ = false;
     ads->ShowAdvertising();
     EXPECT_EQ(adverts.shows_, 4);
-    EXPECT_EQ(CoinCounter::Amount, 0);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 0);
 }
 
 TEST_F(AdvertsTest, GoldButtons) {
-    CoinCounter::Amount = 300;
+    game->values<CoinCounter>().Amount = 300;
     ads->AddCoins();
     EXPECT_EQ(store->get_int("PlayerGold"), 1500);
     ads->TakeCoins();
     ads->TakeCoins();
-    EXPECT_EQ(CoinCounter::Amount, -500);  // no test: the purse can go below nothing
+    EXPECT_EQ(game->values<CoinCounter>().Amount, -500);  // no test: the purse can go below nothing
     EXPECT_EQ(store->get_int("PlayerGold"), -500);
     ads->SetZero();
-    EXPECT_EQ(CoinCounter::Amount, 0);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 0);
     EXPECT_EQ(store->get_int("PlayerGold"), -500);  // not written
 }
 

@@ -112,19 +112,19 @@ TEST_F(EquipmentTest, ArmourPointsFollowTheChangeAndNeverPassTheCap) {
     };
     for (const Case& c : cases) {
         gm->takeHelm1 = gm->takeHelm2 = gm->takeHelm3 = gm->takeArmor1 = gm->takeArmor2 = false;
-        ArmorBar::armor = c.before;
+        game->values<ArmorBar>().armor = c.before;
         for (Take t : c.takes) std::invoke(t, handler);
-        EXPECT_FLOAT_EQ(ArmorBar::armor, c.after) << "from " << c.before;
+        EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, c.after) << "from " << c.before;
     }
 }
 
 TEST_F(EquipmentTest, PuttingArmourOnAndOffNeverRefillsIt) {
-    ArmorBar::armor = 0;
+    game->values<ArmorBar>().armor = 0;
     for (int i = 0; i < 3; ++i) {
         handler->TakeArmor2();
         handler->TakeArmor2();
     }
-    EXPECT_LE(ArmorBar::armor, 0);
+    EXPECT_LE(game->values<ArmorBar>().armor, 0);
 }
 
 TEST_F(EquipmentTest, MoreThanOneHelmetSetLeavesTheCapAlone) {

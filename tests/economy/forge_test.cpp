@@ -40,13 +40,13 @@ TEST_F(ForgeTest, CoversFollowThePurseWhileThePanelIsOpen) {
         {10000, {true, true, true, true}},
     };
     for (const Case& c : cases) {
-        CoinCounter::Amount = c.gold;
+        game->values<CoinCounter>().Amount = c.gold;
         forge->update();
         EXPECT_EQ(free(), c.free) << c.gold << " gold";
     }
     // Closed, the panel leaves its covers as they are.
     forge->Panel_Closed();
-    CoinCounter::Amount = 0;
+    game->values<CoinCounter>().Amount = 0;
     forge->update();
     EXPECT_EQ(free(), (std::array<bool, 4>{true, true, true, true}));
 }
@@ -71,9 +71,9 @@ TEST_F(ForgeTest, EachPurchaseAtItsPriceTakesThePurseToNothingAndGrantsTheItem) 
         SCOPED_TRACE(w.name);
         store->set_int(w.key, 0);
         forge->Got_Armor_1 = forge->Got_Armor_2 = forge->Got_Helm_1 = forge->Got_Helm_2 = false;
-        CoinCounter::Amount = w.price;
+        game->values<CoinCounter>().Amount = w.price;
         std::invoke(w.buy, forge);
-        EXPECT_EQ(CoinCounter::Amount, 0);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 0);
         EXPECT_EQ(store->get_int("PlayerGold", -1), 0);
         EXPECT_EQ(store->get_int(w.key), 1);  // owned: the inventory shows it from the next scene
         forge->update();
@@ -84,10 +84,10 @@ TEST_F(ForgeTest, EachPurchaseAtItsPriceTakesThePurseToNothingAndGrantsTheItem) 
 TEST_F(ForgeTest, APurchaseThePurseCannotPayTakesNothingEvenWithTheCoverGone) {
     for (const Ware& w : wares) {
         SCOPED_TRACE(w.name);
-        CoinCounter::Amount = w.price - 1;
+        game->values<CoinCounter>().Amount = w.price - 1;
         store->set_int("PlayerGold", w.price - 1);
         std::invoke(w.buy, forge);
-        EXPECT_EQ(CoinCounter::Amount, w.price - 1);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, w.price - 1);
         EXPECT_EQ(store->get_int("PlayerGold"), w.price - 1);
         EXPECT_EQ(store->get_int(w.key), 0);
     }
@@ -96,10 +96,10 @@ TEST_F(ForgeTest, APurchaseThePurseCannotPayTakesNothingEvenWithTheCoverGone) {
 TEST_F(ForgeTest, TwoPressesInOneFrameChargeOnce) {
     for (const Ware& w : wares) {
         SCOPED_TRACE(w.name);
-        CoinCounter::Amount = 3 * w.price;
+        game->values<CoinCounter>().Amount = 3 * w.price;
         std::invoke(w.buy, forge);
         std::invoke(w.buy, forge);
-        EXPECT_EQ(CoinCounter::Amount, 2 * w.price);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 2 * w.price);
     }
 }
 
@@ -109,13 +109,13 @@ TEST_F(ForgeTest, WhatWasOwnedBeforeARestartIsCoveredAndNotSoldAgain) {
         game->reset();
         store->set_int(w.key, 1);
         open_forge();
-        CoinCounter::Amount = 20000;
+        game->values<CoinCounter>().Amount = 20000;
         forge->update();
         std::array<bool, 4> expected{true, true, true, true};
         expected[w.cover] = false;
         EXPECT_EQ(free(), expected);
         std::invoke(w.buy, forge);
-        EXPECT_EQ(CoinCounter::Amount, 20000);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 20000);
         store->set_int(w.key, 0);
     }
 }

@@ -51,15 +51,15 @@ const Pickup pickups[] = {
 TEST_F(GoldTest, EachPickupPaysItsWorthToTheHeroOnlyAndSavesThePurse) {
     for (const Pickup& p : pickups) {
         game->reset();
-        CoinCounter::Amount = 100;
+        game->values<CoinCounter>().Amount = 100;
         Object* o = object(p.name);
         Behaviour* pickup = p.make(*this, o);
         pickup->on_trigger_enter(toucher("Enemy"));
         pickup->on_trigger_enter(toucher("Sword"));
-        EXPECT_EQ(CoinCounter::Amount, 100) << p.name;
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 100) << p.name;
         EXPECT_FALSE(o->destroy_pending()) << p.name;
         pickup->on_trigger_enter(toucher("Player"));
-        EXPECT_EQ(CoinCounter::Amount, 100 + p.worth) << p.name;
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 100 + p.worth) << p.name;
         EXPECT_EQ(store->get_int("PlayerGold", -1), 100 + p.worth) << p.name;
         EXPECT_TRUE(o->destroy_pending()) << p.name;
     }
@@ -68,7 +68,7 @@ TEST_F(GoldTest, EachPickupPaysItsWorthToTheHeroOnlyAndSavesThePurse) {
 TEST_F(GoldTest, EachPickupPaysOnceWhenTheHeroTouchesItWithTwoCollidersAtOnce) {
     for (const Pickup& p : pickups) {
         game->reset();
-        CoinCounter::Amount = 0;
+        game->values<CoinCounter>().Amount = 0;
         Object* o = object(p.name);
         add<BoxCollider>(o)->set_trigger(true);
         p.make(*this, o);
@@ -78,7 +78,7 @@ TEST_F(GoldTest, EachPickupPaysOnceWhenTheHeroTouchesItWithTwoCollidersAtOnce) {
         Object* feet = object("Feet", "Player", hero);
         add<BoxCollider>(feet);
         frames(5, 0.02f);
-        EXPECT_EQ(CoinCounter::Amount, p.worth) << p.name;
+        EXPECT_EQ(game->values<CoinCounter>().Amount, p.worth) << p.name;
     }
 }
 
@@ -104,15 +104,15 @@ TEST_F(GoldTest, CoinGoldOutlastsTheNextGoldCounterOnceTheKeyExists) {
     coin->on_trigger_enter(toucher("Player"));
     game->reset();  // the next scene and its gold counter
     CoinCounter* next = counter();
-    EXPECT_EQ(CoinCounter::Amount, 101);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 101);
     next->update();
     EXPECT_EQ(next->text->text, "101");
 }
 
 TEST_F(GoldTest, PurseCarriesOverWhenNothingWasEverSaved) {
-    CoinCounter::Amount = 7;
+    game->values<CoinCounter>().Amount = 7;
     counter();
-    EXPECT_EQ(CoinCounter::Amount, 7);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 7);
     EXPECT_FALSE(store->has_key("PlayerGold"));
 }
 
@@ -135,10 +135,10 @@ TEST_F(GoldTest, RestartTakesBackRandomGoldButKeepsCoinGold) {
     menu->start();
     coin->on_trigger_enter(hero_box);
     random->on_trigger_enter(hero_box);
-    EXPECT_EQ(CoinCounter::Amount, 140);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 140);
     EXPECT_EQ(me->takenGold, 30);
     menu->NewGame();
-    EXPECT_EQ(CoinCounter::Amount, 110);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 110);
     EXPECT_EQ(store->get_int("PlayerGold", -1), 110);
 }
 
@@ -235,13 +235,14 @@ TEST_F(LootChestTest, OtherContactsNeverStrike) {
 
 struct Remembered {
     const char* name;
-    bool* empty;
+    std::function<bool&(Game&)> empty;  // the chest class's flag in that game
     std::function<RememberedChest*(GoldTest&, Object*)> make;
 };
 
 template <class C>
 Remembered remembered(const char* name) {
-    return {name, &C::IsChestEmpty, [](GoldTest& t, Object* o) { return t.add<C>(o); }};
+    return {name, [](Game& g) -> bool& { return g.values<C>().IsChestEmpty; },
+            [](GoldTest& t, Object* o) { return t.add<C>(o); }};
 }
 
 const Remembered chests[] = {remembered<Chest>("Chest"), remembered<Chest1>("Chest1"), remembered<Chest2>("Chest2"),
@@ -249,8 +250,7 @@ const Remembered chests[] = {remembered<Chest>("Chest"), remembered<Chest1>("Che
 
 TEST_F(GoldTest, TouchingAChestEmptiesThatChestClassOnly) {
     for (const Remembered& touched : chests) {
-        registry.reset_class_values();
-        game->reset();
+        new_game();
         std::vector<RememberedChest*> made;
         for (const Remembered& r : chests) {
             Object* o = object(r.name);
@@ -260,12 +260,12 @@ TEST_F(GoldTest, TouchingAChestEmptiesThatChestClassOnly) {
         }
         RememberedChest* chest = made[&touched - chests];
         chest->on_trigger_enter(toucher("Sword"));
-        EXPECT_FALSE(*touched.empty) << touched.name;
+        EXPECT_FALSE(touched.empty(*game)) << touched.name;
         chest->on_trigger_enter(toucher("Player"));
         frames(1);
         for (std::size_t i = 0; i < made.size(); ++i) {
             bool this_one = made[i] == chest;
-            EXPECT_EQ(*chests[i].empty, this_one) << touched.name << " touched, " << chests[i].name;
+            EXPECT_EQ(chests[i].empty(*game), this_one) << touched.name << " touched, " << chests[i].name;
             EXPECT_EQ(made[i]->Gold->active_self(), !this_one) << touched.name << " touched, " << chests[i].name;
         }
     }
@@ -283,8 +283,7 @@ TEST_F(GoldTest, AnEmptiedChestStaysEmptyInTheNextSceneButNotInTheNextRun) {
     Chest3* again = make();
     frames(1);
     EXPECT_FALSE(again->Gold->active_self());
-    registry.reset_class_values();  // a new run: nothing saved the flag
-    game->reset();
+    new_game();  // a new run: nothing saved the flag
     Chest3* fresh = make();
     frames(1);
     EXPECT_TRUE(fresh->Gold->active_self());
@@ -303,9 +302,9 @@ TEST_F(GoldTest, ChestWhoseTreasureWasCarriedOffStaysQuiet) {
 }
 
 TEST_F(GoldTest, ResetFillsAllFiveChestsAgain) {
-    for (const Remembered& r : chests) *r.empty = true;
+    for (const Remembered& r : chests) r.empty(*game) = true;
     add<ResetChests>(object("Reset"))->ResetGoldInChests();
-    for (const Remembered& r : chests) EXPECT_FALSE(*r.empty) << r.name;
+    for (const Remembered& r : chests) EXPECT_FALSE(r.empty(*game)) << r.name;
 }
 
 }  // namespace

@@ -42,19 +42,19 @@ TEST_F(MeadTest, TheDisplayFollowsTheCount) {
         {3, {true, true, true, true}, 3},     {4, {true, true, true, true}, 3},
     };
     for (const Case& c : cases) {
-        Mjodur::potions = c.potions;
+        game->values<Mjodur>().potions = c.potions;
         mjod->showPotionUI();
         EXPECT_EQ(shown(), c.shown) << c.potions << " potions";
-        EXPECT_EQ(Mjodur::potions, c.after);
+        EXPECT_EQ(game->values<Mjodur>().potions, c.after);
     }
 }
 
 TEST_F(MeadTest, ACountBelowNothingIsResetAndLoggedOnce) {
-    Mjodur::potions = 2;
+    game->values<Mjodur>().potions = 2;
     mjod->showPotionUI();
-    Mjodur::potions = -1;
+    game->values<Mjodur>().potions = -1;
     frames(1);
-    EXPECT_EQ(Mjodur::potions, 0);
+    EXPECT_EQ(game->values<Mjodur>().potions, 0);
     EXPECT_EQ(count("wrong calculation of Mjodur qantity"), 1);
     EXPECT_EQ(shown(), (std::array<bool, 4>{true, true, false, true}));  // the icons follow next frame
     frames(1);
@@ -63,47 +63,47 @@ TEST_F(MeadTest, ACountBelowNothingIsResetAndLoggedOnce) {
 }
 
 TEST_F(MeadTest, DrinkingHealsFiftyAndUsesOnePotion) {
-    Mjodur::potions = 2;
-    Health::health = 80;
+    game->values<Mjodur>().potions = 2;
+    game->values<Health>().health = 80;
     mjod->healYourself();
-    EXPECT_FLOAT_EQ(Health::health, 130);  // the health gauge brings it back to its full value
-    EXPECT_EQ(Mjodur::potions, 1);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 130);  // the health gauge brings it back to its full value
+    EXPECT_EQ(game->values<Mjodur>().potions, 1);
     EXPECT_EQ(mjod->healSound->plays(), 1);
     frames(1);
     EXPECT_EQ(shown(), (std::array<bool, 4>{true, false, false, true}));
 }
 
 TEST_F(MeadTest, TwoPressesInOneFrameWithOnePotionDrinkOnce) {
-    Mjodur::potions = 1;
-    Health::health = 20;
+    game->values<Mjodur>().potions = 1;
+    game->values<Health>().health = 20;
     mjod->healYourself();
     mjod->healYourself();
-    EXPECT_FLOAT_EQ(Health::health, 70);
-    EXPECT_EQ(Mjodur::potions, 0);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 70);
+    EXPECT_EQ(game->values<Mjodur>().potions, 0);
     EXPECT_EQ(mjod->healSound->plays(), 1);
 }
 
 TEST_F(MeadTest, APickupIsCountedByTheHeroOnly) {
     Object* mead = pickup();
     mead->get<PickUpMjodur>()->on_trigger_enter(toucher("Enemy"));
-    EXPECT_EQ(Mjodur::potions, 0);
+    EXPECT_EQ(game->values<Mjodur>().potions, 0);
     EXPECT_FALSE(mead->destroy_pending());
     mead->get<PickUpMjodur>()->on_trigger_enter(toucher("Player"));
-    EXPECT_EQ(Mjodur::potions, 1);
+    EXPECT_EQ(game->values<Mjodur>().potions, 1);
     EXPECT_TRUE(mead->destroy_pending());
 }
 
 TEST_F(MeadTest, APickupTheHeroHasNoRoomForStaysInTheWorld) {
-    Mjodur::potions = 3;
+    game->values<Mjodur>().potions = 3;
     Object* mead = pickup();
     mead->get<PickUpMjodur>()->on_trigger_enter(toucher("Player"));
     frames(1);
-    EXPECT_EQ(Mjodur::potions, 3);
+    EXPECT_EQ(game->values<Mjodur>().potions, 3);
     EXPECT_FALSE(mead->destroy_pending());
     // Once a potion is drunk there is room for it.
     mjod->healYourself();
     mead->get<PickUpMjodur>()->on_trigger_enter(toucher("Player"));
-    EXPECT_EQ(Mjodur::potions, 3);
+    EXPECT_EQ(game->values<Mjodur>().potions, 3);
     EXPECT_TRUE(mead->destroy_pending());
 }
 

@@ -59,7 +59,7 @@ struct Skill {
     Activate buy;
     int price;
     const char* key;
-    bool* flag;
+    bool SkillFlags::*flag;
     int Hub::*id;
 };
 
@@ -83,12 +83,12 @@ TEST_F(SkillsTest, CoversFollowThePurseEveryFrameWhileOpen) {
         {5000, {false, false, false, false, false}},
     };
     for (const Case& c : cases) {
-        CoinCounter::Amount = c.gold;
+        game->values<CoinCounter>().Amount = c.gold;
         game->frame(0.01f);
         EXPECT_EQ(shown(covers()), c.covered) << c.gold << " gold";
     }
     panel->skillMenuClosed();
-    CoinCounter::Amount = 0;
+    game->values<CoinCounter>().Amount = 0;
     game->frame(0.01f);
     EXPECT_EQ(shown(covers()), (Five{false, false, false, false, false}));
     panel->checkSkills();
@@ -98,12 +98,12 @@ TEST_F(SkillsTest, CoversFollowThePurseEveryFrameWhileOpen) {
 TEST_F(SkillsTest, EachPurchaseAtItsPriceIsHeldInAllThreePlaces) {
     for (const Skill& s : skills) {
         SCOPED_TRACE(s.key);
-        CoinCounter::Amount = s.price;
+        game->values<CoinCounter>().Amount = s.price;
         std::invoke(s.buy, panel);
-        EXPECT_EQ(CoinCounter::Amount, 0);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 0);
         EXPECT_EQ(store->get_int("PlayerGold", -1), 0);
         EXPECT_EQ(store->get_int(s.key), 1);
-        EXPECT_TRUE(*s.flag);
+        EXPECT_TRUE(game->values<SkillFlags>().*s.flag);
         EXPECT_EQ(gm->*s.id, 1);
     }
     EXPECT_EQ(count("SAVED"), 1);  // for the first skill only
@@ -114,18 +114,18 @@ TEST_F(SkillsTest, EachPurchaseAtItsPriceIsHeldInAllThreePlaces) {
 TEST_F(SkillsTest, NoPurchaseBelowThePriceOrOfASkillOwned) {
     for (const Skill& s : skills) {
         SCOPED_TRACE(s.key);
-        CoinCounter::Amount = s.price - 1;
+        game->values<CoinCounter>().Amount = s.price - 1;
         std::invoke(s.buy, panel);
-        EXPECT_EQ(CoinCounter::Amount, s.price - 1);
-        EXPECT_FALSE(*s.flag);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, s.price - 1);
+        EXPECT_FALSE(game->values<SkillFlags>().*s.flag);
         EXPECT_EQ(store->get_int(s.key), 0);
         // Two presses in one frame, and a press after a restart (the hub's id only): one charge.
-        CoinCounter::Amount = 3 * s.price;
+        game->values<CoinCounter>().Amount = 3 * s.price;
         std::invoke(s.buy, panel);
         std::invoke(s.buy, panel);
-        *s.flag = false;
+        game->values<SkillFlags>().*s.flag = false;
         std::invoke(s.buy, panel);
-        EXPECT_EQ(CoinCounter::Amount, 2 * s.price);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, 2 * s.price);
     }
 }
 
@@ -143,10 +143,10 @@ TEST_F(SkillsTest, APanelStartHidesWhatTheHubOwnsAndUncoversWhatFollows) {
 }
 
 TEST_F(SkillsTest, IconBlockersFollowThisRunsPurchases) {
-    SkillFlags::skill_1 = true;
+    game->values<SkillFlags>().skill_1 = true;
     panel->IconBlockers();
     EXPECT_EQ(shown(icons()), (Five{false, true, false, true, false}));
-    SkillFlags::skill_2 = SkillFlags::skill_4 = true;
+    game->values<SkillFlags>().skill_2 = game->values<SkillFlags>().skill_4 = true;
     panel->IconBlockers();
     EXPECT_EQ(shown(icons()), (Five{false, false, false, false, false}));
 }
@@ -171,22 +171,22 @@ struct SkillEffectTest : SkillsTest {
 };
 
 TEST_F(SkillEffectTest, ABoughtSkillTakesEffectAndAResetEndsIt) {
-    Health::health = 50;
+    game->values<Health>().health = 50;
     frames(200, 0.02f);
-    EXPECT_FLOAT_EQ(Health::health, 50);
-    CoinCounter::Amount = 2500;
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 50);
+    game->values<CoinCounter>().Amount = 2500;
     panel->Activate_Skill_4();
     frames(200, 0.02f);  // four seconds: one point at once, one after three seconds
-    EXPECT_GT(Health::health, 50);
+    EXPECT_GT(game->values<Health>().health, 50);
     gm->killAllSkills();
-    float after_reset = Health::health;
+    float after_reset = game->values<Health>().health;
     frames(400, 0.02f);
-    EXPECT_FLOAT_EQ(Health::health, after_reset);
-    EXPECT_FALSE(SkillFlags::skill_4);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, after_reset);
+    EXPECT_FALSE(game->values<SkillFlags>().skill_4);
     // And the panel sells it again.
-    CoinCounter::Amount = 2500;
+    game->values<CoinCounter>().Amount = 2500;
     panel->Activate_Skill_4();
-    EXPECT_TRUE(SkillFlags::skill_4);
+    EXPECT_TRUE(game->values<SkillFlags>().skill_4);
 }
 
 }  // namespace

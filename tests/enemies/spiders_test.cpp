@@ -175,7 +175,7 @@ struct Shot : Spiders {
     Shot() {
         hero_body = at("Ivor", {3, 4, 0}, "Player");
         hero = add<ivor>(hero_body);
-        ArmorBar::armor = 50;
+        game->values<ArmorBar>().armor = 50;
         Object* o = at("Bullet", {0, 0, 0});
         auto* rb = add<RigidBody>(o);
         rb->set_gravity_scale(0);
@@ -211,7 +211,7 @@ TEST_F(Shot, HurtsTheHeroOnceAndLeavesNoSplash) {
     Collider& box = hero_box();
     bullet->on_trigger_enter(box);
     bullet->on_trigger_enter(box);  // a second collider of the hero in the same step
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 45);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 45);
     game->frame(0.01f);
     EXPECT_FALSE(body);
     EXPECT_EQ(spawned("Splash"), 0);
@@ -243,7 +243,7 @@ TEST_F(Shot, OtherContactsAreIgnoredAndAnUntouchedShotGoesAfterThreeSeconds) {
     bullet->on_trigger_enter(toucher("Enemy"));
     EXPECT_NEAR(removal_time(body, 0.05f), SpiderBullet::lifetime, 0.06f);
     EXPECT_EQ(spawned("Splash"), 0);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 50);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 50);
 }
 
 TEST_F(Spiders, ACutDownSpiderLeavesOneHeartAtItsScenesPoint) {

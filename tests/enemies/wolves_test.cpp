@@ -15,7 +15,7 @@ const char* const walker_triggers[] = {"Dead", "Idle", "Attack", "Move", "Damage
 struct Walkers : EnemyFixture {
     Walkers() {
         hero = at("Ivor", {-20, 0, 0}, "Player");
-        Health::health = 100;
+        game->values<Health>().health = 100;
     }
 
     Animator* walker_animation(Object* o) {
@@ -121,7 +121,7 @@ TEST_F(Walkers, NeitherAttacksAHeroWhoIsAlreadyDead) {
             SCOPED_TRACE(testing::Message() << (is_beast ? "testmove1" : "wolfBeh") << " hero health " << health);
             game->reset();
             hero = at("Ivor", {-1, 0, 0}, "Player");
-            Health::health = health;
+            game->values<Health>().health = health;
             Animator* anim = is_beast ? beast()->anim.get() : wolf()->anim.get();
             game->frame(0.01f);
             bool attacked = false;
@@ -234,7 +234,7 @@ TEST_F(Walkers, StopSuspendsTheApproachUntilTheSceneLetsItProceed) {
 TEST_F(Walkers, TheBeastShakesTheCameraUnlessShakingIsOff) {
     for (bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
-        set_camera_shake_enabled(enabled);
+        game->values<Preferences>().camera_shake = enabled;
         auto* b = beast();
         auto* cam = add<Animator>(at("Camera", {0, 0, 0}));
         cam->controller = animation({{"parameters", {{{"name", "Shake1"}, {"type", "trigger"}}}}, {"states", {{{"name", "Still"}}}}});
@@ -242,7 +242,6 @@ TEST_F(Walkers, TheBeastShakesTheCameraUnlessShakingIsOff) {
         b->CamerShake();
         EXPECT_EQ(cam->get_trigger("Shake1"), enabled);
     }
-    set_camera_shake_enabled(true);
 }
 
 struct Sneaks : Walkers {

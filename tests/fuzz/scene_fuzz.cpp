@@ -40,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saga::Log log;
     saga::FakeAdverts adverts;
     saga::FakeBrowser browser;
-    target.registry.reset_class_values();
     saga::GameSetup setup(target.registry, saga::open_memory_store(log), log, adverts, browser,
                           target.assets.path().string());
     if (setup.scenes.check_scene(file)) return 0;

@@ -24,63 +24,63 @@ TEST_F(GaugeTest, HealthFillClampAndLowHealthEffect) {
     auto* bar = gauge<Health>("Health");
     bar->LowHealthEffect = object("LowHealth");
     game->frame(0.01f);
-    EXPECT_FLOAT_EQ(Health::health, 100);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 100);
     struct Case {
         float health, fill, after;
         bool low;
     };
     for (Case c : {Case{10, 0.1f, 10, true}, Case{10.5f, 0.105f, 10.5f, false}, Case{130, 1.3f, 100, false},
                    Case{-5, -0.05f, -5, true}}) {
-        Health::health = c.health;
+        game->values<Health>().health = c.health;
         bar->update();
         EXPECT_FLOAT_EQ(bar->healthBar->fill, c.fill) << c.health;
-        EXPECT_FLOAT_EQ(Health::health, c.after) << c.health;
+        EXPECT_FLOAT_EQ(game->values<Health>().health, c.after) << c.health;
         EXPECT_EQ(bar->LowHealthEffect->active_self(), c.low) << c.health;
     }
 }
 
 TEST_F(GaugeTest, ManaIsKeptAcrossStartsAndClampedBothWays) {
-    PowerBar::Power = 40;
+    game->values<PowerBar>().Power = 40;
     auto* bar = gauge<PowerBar>("Mana");
     game->frame(0.01f);
-    EXPECT_FLOAT_EQ(PowerBar::Power, 40);
+    EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, 40);
     for (auto [mana, after] : {std::pair{-15.f, 0.f}, {130.f, 100.f}, {24.5f, 24.5f}}) {
-        PowerBar::Power = mana;
+        game->values<PowerBar>().Power = mana;
         bar->update();
-        EXPECT_FLOAT_EQ(PowerBar::Power, after) << mana;
+        EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, after) << mana;
     }
 }
 
 TEST_F(GaugeTest, AfterATransitionBothHealthAndManaComeFromTheSaves) {
     store->set_float("PlayerHealth", 35);
     store->set_float("PlayerManna", 60);
-    PowerBar::Power = 20;  // changed after the save: the saved value wins
+    game->values<PowerBar>().Power = 20;  // changed after the save: the saved value wins
     gm->MoveToNextLevel = true;
     // Whatever their order in the scene, both gauges restore and the flag ends cleared.
     gauge<Health>("Health");
     gauge<PowerBar>("Mana");
     game->frame(0.01f);
-    EXPECT_FLOAT_EQ(Health::health, 35);
-    EXPECT_FLOAT_EQ(PowerBar::Power, 60);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 35);
+    EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, 60);
     EXPECT_FALSE(gm->MoveToNextLevel);
 }
 
 TEST_F(GaugeTest, WithoutATransitionManaKeepsItsValueAndHealthIsFull) {
     store->set_float("PlayerHealth", 35);
     store->set_float("PlayerManna", 60);
-    PowerBar::Power = 20;
+    game->values<PowerBar>().Power = 20;
     gauge<PowerBar>("Mana");
     gauge<Health>("Health");
     game->frame(0.01f);
-    EXPECT_FLOAT_EQ(Health::health, 100);
-    EXPECT_FLOAT_EQ(PowerBar::Power, 20);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 100);
+    EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, 20);
 }
 
 TEST_F(GaugeTest, SavesWriteTheClassWideValues) {
     auto* health = gauge<Health>("Health");
     auto* mana = gauge<PowerBar>("Mana");
-    Health::health = 42;
-    PowerBar::Power = 17;
+    game->values<Health>().health = 42;
+    game->values<PowerBar>().Power = 17;
     health->saveHealth();
     mana->saveManna();
     EXPECT_FLOAT_EQ(store->get_float("PlayerHealth"), 42);
@@ -91,23 +91,23 @@ TEST_F(GaugeTest, ArmourComesBackTenPointsEveryThirtySecondsAndMayPassTheMaximum
     gm->currentMaxArmor = 15;
     auto* bar = gauge<ArmorBar>("Armor");
     game->frame(0.01f);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 15);
-    ArmorBar::armor = 10;
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 15);
+    game->values<ArmorBar>().armor = 10;
     frames(29 * 4, 0.25f);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 10);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 10);
     frames(8, 0.25f);  // 30 s reached, then one more frame
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 20);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 20);
     frames(200, 0.25f);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 20);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 20);
     EXPECT_FLOAT_EQ(bar->armorBar->fill, 0.2f);
 }
 
 TEST_F(GaugeTest, NoArmourMaximumNoRegeneration) {
     auto* bar = gauge<ArmorBar>("Armor");
     game->frame(0.01f);
-    ArmorBar::armor = 0;
+    game->values<ArmorBar>().armor = 0;
     frames(200, 0.25f);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 0);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 0);
     EXPECT_FLOAT_EQ(bar->timer, 0);
 }
 
@@ -121,11 +121,11 @@ TEST_F(GaugeTest, HeartGivesFiftyOnlyToTheHero) {
     Object* hero = object("Ivor", "Player");
     add<ivor>(hero);
     auto* hero_box = add<BoxCollider>(hero);
-    Health::health = 80;
+    game->values<Health>().health = 80;
     heart->on_trigger_enter(*enemy_box);
-    EXPECT_FLOAT_EQ(Health::health, 80);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 80);
     heart->on_trigger_enter(*hero_box);
-    EXPECT_FLOAT_EQ(Health::health, 130);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 130);
     EXPECT_TRUE(heart_object->dying());
     game->frame(0.01f);
     EXPECT_FALSE(ref);

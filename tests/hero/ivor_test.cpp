@@ -49,14 +49,14 @@ TEST_F(HeroTest, DamageTakesArmourFirstThenHealth) {
         {0.5f, 50, 1, 0.5f, 40, true, false},
     };
     for (const Case& c : cases) {
-        ArmorBar::armor = c.armor;
-        Health::health = c.health;
+        game->values<ArmorBar>().armor = c.armor;
+        game->values<Health>().health = c.health;
         hero->damageEffect->set_active(false);
         anim->set_bool("death", false);
         for (int i = 0; i < c.hits; ++i) hero->ReceiveDamage();
         SCOPED_TRACE(testing::Message() << "armour " << c.armor << ", health " << c.health << ", hits " << c.hits);
-        EXPECT_FLOAT_EQ(ArmorBar::armor, c.armor_after);
-        EXPECT_FLOAT_EQ(Health::health, c.health_after);
+        EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, c.armor_after);
+        EXPECT_FLOAT_EQ(game->values<Health>().health, c.health_after);
         EXPECT_EQ(hero->damageEffect->active_self(), c.effect);
         EXPECT_EQ(anim->get_bool("death"), c.death);
     }
@@ -67,27 +67,27 @@ TEST_F(HeroTest, EnemyWeaponCostsFifteenWithoutTheDeathFlag) {
     auto* blade_box = add<BoxCollider>(blade);
     Object* rock = object("Rock", "Ground");
     auto* rock_box = add<BoxCollider>(rock);
-    ArmorBar::armor = 0;
-    Health::health = 10;
+    game->values<ArmorBar>().armor = 0;
+    game->values<Health>().health = 10;
     hero->on_trigger_enter(*rock_box);
-    EXPECT_FLOAT_EQ(Health::health, 10);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, 10);
     hero->on_trigger_enter(*blade_box);
-    EXPECT_FLOAT_EQ(Health::health, -5);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, -5);
     EXPECT_TRUE(hero->damageEffect->active_self());
     EXPECT_FALSE(anim->get_bool("death"));
-    ArmorBar::armor = 6;
+    game->values<ArmorBar>().armor = 6;
     hero->on_trigger_enter(*blade_box);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 1);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 1);
     hero->on_trigger_enter(*blade_box);
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 1);
-    EXPECT_FLOAT_EQ(Health::health, -5);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 1);
+    EXPECT_FLOAT_EQ(game->values<Health>().health, -5);
 }
 
 TEST_F(HeroTest, CallsThroughUnitReachTheHerosOwnVersions) {
     Unit& unit = *hero;
-    ArmorBar::armor = 10;
+    game->values<ArmorBar>().armor = 10;
     unit.ReceiveDamage();
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 5);
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 5);
     // By name the hero's turns are its own: by scale, never by rotation.
     EXPECT_TRUE(game->invoke(&hero->object(), "Unit", "FlipRight", nullptr));
     EXPECT_TRUE(game->invoke(&hero->object(), "ivor", "FlipLeft", nullptr));
@@ -113,19 +113,19 @@ TEST_F(HeroTest, OneKnockDownUntilTheFallEnds) {
 
 TEST_F(HeroTest, OdinsSpearNeedsAnyManaAndMayLeaveItBelowZero) {
     hero->SpearAppearspoint = &hero->object();
-    PowerBar::Power = 10;
+    game->values<PowerBar>().Power = 10;
     hero->SpearOfOdin();
-    EXPECT_FLOAT_EQ(PowerBar::Power, -15);
+    EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, -15);
     hero->SpearOfOdin();
-    EXPECT_FLOAT_EQ(PowerBar::Power, -15);
-    PowerBar::Power = 0;
+    EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, -15);
+    game->values<PowerBar>().Power = 0;
     hero->SpearOfOdin();
-    EXPECT_FLOAT_EQ(PowerBar::Power, 0);
+    EXPECT_FLOAT_EQ(game->values<PowerBar>().Power, 0);
 }
 
 TEST_F(HeroTest, SkillsLineOnlyWhenNoHubSkillIsOwned) {
     EXPECT_EQ(count("No skills activated"), 1);
-    SkillFlags::skill_1 = true;  // the class-wide flags do not count here
+    game->values<SkillFlags>().skill_1 = true;  // the class-wide flags do not count here
     hero->SkillsUpdate();
     EXPECT_EQ(count("No skills activated"), 2);
     gm->skill_Id_3 = 1;

@@ -20,7 +20,7 @@ TEST_F(SpearKitTest, CoverShowsWhileManaIsShortOfOneOdinsSpear) {
         bool shown;
     } cases[] = {{-5, true}, {0, true}, {24, true}, {24.5f, false}, {25, false}, {100, false}};
     for (auto c : cases) {
-        PowerBar::Power = c.mana;
+        game->values<PowerBar>().Power = c.mana;
         game->frame(0.02f);
         EXPECT_EQ(cover->active_self(), c.shown) << "mana " << c.mana;
     }
@@ -60,7 +60,7 @@ TEST_F(SpearKitTest, PlatformRuleNeedsTheSkillTheWallAndAnArmedTimer) {
     EXPECT_FLOAT_EQ(p->timer, 0);
     EXPECT_FALSE(spear->destroy_pending());
 
-    SkillFlags::skill_5 = true;
+    game->values<SkillFlags>().skill_5 = true;
     p->on_trigger_enter(*rock);  // not a spear wall
     EXPECT_FLOAT_EQ(p->timer, 0);
 
@@ -77,7 +77,7 @@ TEST_F(SpearKitTest, PlatformRuleNeedsTheSkillTheWallAndAnArmedTimer) {
     EXPECT_EQ(count("Spawn of a missing template '' ignored"), 1);
 
     // The hub's id counts as the skill too.
-    SkillFlags::skill_5 = false;
+    game->values<SkillFlags>().skill_5 = false;
     gm->skill_Id_5 = 1;
     Object* second = object("Spear2");
     auto* q = add<SpearPlatform>(second);

@@ -275,9 +275,9 @@ TEST_F(HitBoxes, AnyUnitIsHurtByItsOwnRule) {
     Object* plain = at("Unit", {0, 0, 0});
     add<Unit>(plain);
     add<ivor>(hero);
-    ArmorBar::armor = 50;
+    game->values<ArmorBar>().armor = 50;
     any->on_trigger_enter(toucher(hero));
-    EXPECT_FLOAT_EQ(ArmorBar::armor, 45);  // the hero's: armour first
+    EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 45);  // the hero's: armour first
     ObjectRef ref(plain);
     any->on_trigger_enter(toucher(plain));
     EXPECT_NEAR(removal_time(ref), 0.1f, 0.02f);  // a plain unit dies of it
@@ -295,13 +295,13 @@ TEST_F(HitBoxes, TheEnemyHitBoxHurtsTheHeroAtMostOnceASecond) {
         SCOPED_TRACE(c.apart);
         auto* box = add<AttackCollider>(object("Sword"));
         game->frame(0.01f);  // started: found the hero
-        ArmorBar::armor = 50;
+        game->values<ArmorBar>().armor = 50;
         box->on_trigger_enter(rock);
-        EXPECT_FLOAT_EQ(ArmorBar::armor, 50);
+        EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 50);
         box->on_trigger_enter(player);
         for (float t = 0; t < c.apart - 0.001f; t += 0.05f) game->frame(0.05f);
         box->on_trigger_enter(player);
-        EXPECT_FLOAT_EQ(ArmorBar::armor, 50 - c.armour_lost);
+        EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 50 - c.armour_lost);
         game->destroy(&box->object());
     }
 }

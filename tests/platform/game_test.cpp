@@ -4,6 +4,7 @@
 
 #include "platform/lifetime.h"
 #include "platform/register.h"
+#include "platform/ui.h"
 #include "support/game_fixture.h"
 
 namespace saga {
@@ -238,18 +239,47 @@ TEST_F(Fixture, InputEdgesReachFrameAndPhysicsOnce) {
     EXPECT_TRUE(in.held("space"));
 }
 
+// Counts its frames in a class-wide value, as the gauges keep the hero's.
 class Counter : public Behaviour {
     SAGA_CLASS(Counter, Behaviour)
 public:
-    static void bind(ClassBuilder<Counter>& c) { c.value("counter", &Counter::counter); }
-    static inline int counter = 7;
+    struct Values {
+        int counter = 7;
+    };
+    static void bind(ClassBuilder<Counter>& c) { c.value("counter", &Values::counter); }
+    void update() override { ++game().values<Counter>().counter; }
 };
 
-TEST_F(Fixture, ClassValuesResetToStartUpValues) {
+TEST_F(Fixture, TwoGamesSideBySideKeepClassWideValuesAndSoundApart) {
     registry.add<Counter>();
-    Counter::counter = 99;
-    registry.reset_class_values();
-    EXPECT_EQ(Counter::counter, 7);
+    registry.add<SoundSource>();
+    auto other_store = open_memory_store(log);
+    Game other(registry, *other_store, log, adverts, browser);
+    EXPECT_EQ(other.values<Counter>().counter, 7) << "a game starts from the defaults";
+
+    struct Speaker : SoundOutput {
+        int starts = 0;
+        void start(unsigned, const std::string&, float, bool) override { ++starts; }
+        void stop(unsigned) override {}
+    } mine, theirs;
+    game->set_sound_output(&mine);
+    other.set_sound_output(&theirs);
+    for (Game* g : {game.get(), &other}) {
+        Object* o = g->create_object("Counter");
+        add<Counter>(o);
+        add<SoundSource>(o)->play_on_start = true;
+    }
+    for (int i = 0; i < 3; ++i) game->frame(0.02f);
+    other.frame(0.02f);
+
+    EXPECT_EQ(game->values<Counter>().counter, 10);
+    EXPECT_EQ(other.values<Counter>().counter, 8);
+    const ClassValueInfo* value = registry.find<Counter>()->value("counter");
+    EXPECT_EQ(value->read(other.class_values(), other), 8) << "what a scenario reads is the game's own";
+    ASSERT_FALSE(value->write(other.class_values(), 40, other));
+    EXPECT_EQ(game->values<Counter>().counter, 10);
+    EXPECT_EQ(mine.starts, 1);
+    EXPECT_EQ(theirs.starts, 1);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ struct UiTest : ::testing::Test, GameFixture {
         door = add<Door>(game->create_object("Door", game->create_object("Gate")));
         button = add<Button>(game->create_object("Lever"));
     }
-    ~UiTest() override { set_sound_output(nullptr); }
+    // The speakers of the tests below go before the game, whose sounds stop as it goes.
+    ~UiTest() override { game->set_sound_output(nullptr); }
 
     std::optional<std::string> bind(std::vector<Binding>& list, const char* text) {
         return Codec<std::vector<Binding>>::decode(json::parse(text), list, *game);
@@ -149,7 +150,7 @@ TEST_F(UiTest, ASoundSourceCountsItsPlaysAndSendsThemToTheOutput) {
     source->play();
     EXPECT_EQ(source->plays(), 1);  // no output set: still counted
     Speaker speaker;
-    set_sound_output(&speaker);
+    game->set_sound_output(&speaker);
     EXPECT_TRUE(game->invoke(&source->object(), "SoundSource", "Play", nullptr));
     EXPECT_TRUE(source->playing());
     EXPECT_TRUE(game->invoke(&source->object(), "SoundSource", "Stop", nullptr));
@@ -176,7 +177,7 @@ TEST_F(UiTest, PlayOnStartPlaysOnceWhenTheObjectFirstBecomesActive) {
 }
 
 struct SoundTest : UiTest {
-    SoundTest() { set_sound_output(&speaker); }
+    SoundTest() { game->set_sound_output(&speaker); }
     SoundSource* source(const char* name, const char* sound) {
         auto* s = add<SoundSource>(game->create_object(name));
         s->sound = sound;

@@ -33,7 +33,7 @@ TEST_F(HubTest, StartUpReadsPositionAndSkillsAndLogsThemInOneLine) {
 TEST_F(HubTest, CaveKeyFromQuestPhaseTwoOrMore) {
     for (auto [phase, key] : {std::pair{0, false}, {1, false}, {2, true}, {5, true}}) {
         game->reset();
-        GameMaster::instance = nullptr;
+        game->values<GameMaster>().instance = nullptr;
         store->set_int("Q_1", phase);
         GameMaster* gm = hub();
         game->frame(0.01f);
@@ -46,7 +46,7 @@ TEST_F(HubTest, LaterCopyRemovesItselfAtOnceAndIsNeverFound) {
     GameMaster* copy = hub("Copy");
     ObjectRef copy_ref(&copy->object());
     game->awaken_new();
-    EXPECT_EQ(GameMaster::instance.get(), first);
+    EXPECT_EQ(game->values<GameMaster>().instance.get(), first);
     EXPECT_TRUE(first->object().kept_alive());
     EXPECT_EQ(game->find_with_tag("GM"), &first->object());
     game->frame(0.01f);
@@ -58,13 +58,13 @@ TEST_F(HubTest, KillAllSkillsClearsKeysIdsAndThisRunsFlags) {
     GameMaster* gm = hub();
     game->frame(0.01f);
     gm->skill_Id_1 = 1;
-    SkillFlags::skill_1 = true;  // bought in this run
+    game->values<SkillFlags>().skill_1 = true;  // bought in this run
     gm->killAllSkills();
     EXPECT_EQ(gm->skill_Id_1, 0);
     EXPECT_EQ(gm->skill_Id_3, 0);
     EXPECT_TRUE(store->has_key("skill_1"));
     EXPECT_EQ(store->get_int("skill_3", -1), 0);
-    EXPECT_FALSE(SkillFlags::skill_1);  // or the skill would keep working until the game restarts
+    EXPECT_FALSE(game->values<SkillFlags>().skill_1);  // or the skill would keep working until the game restarts
 }
 
 TEST_F(HubTest, DeepHubIsASingletonOfItsOwn) {
@@ -72,9 +72,33 @@ TEST_F(HubTest, DeepHubIsASingletonOfItsOwn) {
     auto* deep = add<GameMasterDeep>(object("Deep", "GM2"));
     auto* deep_copy = add<GameMasterDeep>(object("DeepCopy", "GM2"));
     game->awaken_new();
-    EXPECT_EQ(GameMaster::instance.get(), gm);
-    EXPECT_EQ(GameMasterDeep::instance.get(), deep);
+    EXPECT_EQ(game->values<GameMaster>().instance.get(), gm);
+    EXPECT_EQ(game->values<GameMasterDeep>().instance.get(), deep);
     EXPECT_TRUE(deep_copy->object().dying());
+}
+
+// Two games in one process, as two scenario runs or a replay beside the window: each keeps its
+// own hub, purse and skills.
+TEST_F(HubTest, TwoGamesSideBySideKeepTheirOwnHubPurseAndSkills) {
+    GameMaster* mine = hub();
+    auto other_store = open_memory_store(log);
+    Game other(registry, *other_store, log, adverts, browser);
+    Object* other_hub = other.create_object("GameMaster");
+    other_hub->tag = "GM";
+    GameMaster* theirs = add<GameMaster>(other_hub);
+    game->frame(0.01f);
+    other.frame(0.01f);
+    EXPECT_EQ(game->values<GameMaster>().instance.get(), mine);
+    EXPECT_EQ(other.values<GameMaster>().instance.get(), theirs);
+    EXPECT_FALSE(theirs->object().dying()) << "the other game's hub is no copy of this one's";
+
+    other.values<SkillFlags>().skill_2 = true;
+    add_saved_gold(*game, 300);
+    mine->killAllSkills();
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 300);
+    EXPECT_EQ(other.values<CoinCounter>().Amount, 0);
+    EXPECT_FALSE(other_store->has_key("PlayerGold"));
+    EXPECT_TRUE(other.values<SkillFlags>().skill_2);
 }
 
 TEST_F(HubTest, HeroIsPlacedAtTheHubsPositionAfterTheHubHasReadTheStore) {
@@ -101,12 +125,12 @@ TEST_F(HubTest, KillAllSavesEmptiesStoreAndPurseAndResetsTheRestartPoint) {
     auto* save = add<GlobalSave>(object("Save"));
     game->frame(0.01f);
     store->set_int("PlayerGold", 300);
-    CoinCounter::Amount = 300;
+    game->values<CoinCounter>().Amount = 300;
     gm->KeyCave = true;
     gm->skill_Id_2 = 1;
     save->killAllSaves();
     EXPECT_FALSE(store->has_key("PlayerGold"));
-    EXPECT_EQ(CoinCounter::Amount, 0);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 0);
     EXPECT_FALSE(gm->KeyCave);
     EXPECT_EQ(gm->lastCheckPointPose, (Vec2{-1698, -185}));
     EXPECT_EQ(gm->skill_Id_2, 1);

@@ -132,7 +132,6 @@ TEST_F(SceneFlow, CheckpointEraserRemovesTheHubAtTheEndOfTheFrame) {
 template <class T>
 void check_exit(SceneFlow& t, Vec3 entrance, const std::string& destination) {
     SCOPED_TRACE(destination);
-    t.registry.reset_class_values();
     t.store->delete_all();
     Object* hubObject = t.game->create_object("Hub");
     hubObject->tag = "GM";
@@ -144,15 +143,15 @@ void check_exit(SceneFlow& t, Vec3 entrance, const std::string& destination) {
     exit->healthScrypt = t.add<Health>(t.object("HealthBar"));
     exit->mannaScrypt = t.add<PowerBar>(t.object("ManaBar"));
     exit->start();
-    EXPECT_EQ(T::CaveEntrance, entrance);
-    EXPECT_EQ(T::LevelName, destination);
+    EXPECT_EQ(t.game->template values<T>().CaveEntrance, entrance);
+    EXPECT_EQ(t.game->template values<T>().LevelName, destination);
 
     exit->on_trigger_enter(t.toucher("Enemy"));
     EXPECT_FALSE(gm->MoveToNextLevel);
     EXPECT_FALSE(loading->active_self());
 
-    Health::health = 42;
-    PowerBar::Power = 17;
+    t.game->template values<Health>().health = 42;
+    t.game->template values<PowerBar>().Power = 17;
     exit->on_trigger_enter(t.toucher("Player"));
     EXPECT_TRUE(gm->MoveToNextLevel);
     EXPECT_FLOAT_EQ(t.store->get_float("PlayerHealth"), 42);
@@ -199,7 +198,7 @@ TEST_F(SceneFlow, TwoMirkwoodExitsEachSendTheHeroToTheirOwnDestination) {
     };
     FromMirkwood* west = exit({-50, 2}, "Valley");
     FromMirkwood* east = exit({80, -4}, "VolvaCave");
-    EXPECT_EQ(FromMirkwood::LevelName, "VolvaCave");  // the last exit to start
+    EXPECT_EQ(game->values<FromMirkwood>().LevelName, "VolvaCave");  // the last exit to start
     west->on_trigger_enter(toucher("Player"));
     EXPECT_EQ(gm.lastCheckPointPose, (Vec2{-50, 2}));
     east->on_trigger_enter(toucher("Player"));
@@ -402,12 +401,12 @@ struct PauseMenuFlow : SceneFlow {
 };
 
 TEST_F(PauseMenuFlow, RestartTakesBackRandomGoldOnceAndSavesThePurse) {
-    CoinCounter::Amount = 130;
+    game->values<CoinCounter>().Amount = 130;
     ivo->takenGold = 30;
     menu->ShowPauseMenu();
     menu->NewGame();
     menu->NewGame();
-    EXPECT_EQ(CoinCounter::Amount, 100);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 100);
     EXPECT_EQ(store->get_int("PlayerGold", -1), 100);
     EXPECT_EQ(game->time_scale(), 1);
     game->frame(0);
@@ -415,11 +414,11 @@ TEST_F(PauseMenuFlow, RestartTakesBackRandomGoldOnceAndSavesThePurse) {
 }
 
 TEST_F(PauseMenuFlow, LeavingForTheMenuTakesBackGoldOnlyInMemory) {
-    CoinCounter::Amount = 130;
+    game->values<CoinCounter>().Amount = 130;
     store->set_int("PlayerGold", 130);
     ivo->takenGold = 30;
     menu->GoToMainMenu();
-    EXPECT_EQ(CoinCounter::Amount, 100);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 100);
     EXPECT_EQ(store->get_int("PlayerGold"), 130);
     game->frame(0);
     EXPECT_EQ(loads(), std::vector<std::string>{"MainMenu"});
@@ -446,7 +445,7 @@ TEST_F(PauseMenuFlow, ShowAndContinueSetTheTimeScaleAndThePanel) {
 TEST_F(SceneFlow, ContinueBlockerCoversTheControlBelowAThousandGold) {
     for (auto [gold, covered] : {std::pair{999, true}, {1000, false}, {-5, true}, {25000, false}}) {
         SCOPED_TRACE(gold);
-        CoinCounter::Amount = gold;
+        game->values<CoinCounter>().Amount = gold;
         Object* blocker = object("Blocker");
         blocker->set_active(!covered);
         auto* logic = add<ContinueLogic>(object("Logic"));
@@ -466,13 +465,13 @@ TEST_F(SceneFlow, GoldLabelTakesTheSavedPurseOrKeepsTheCurrentOne) {
         SCOPED_TRACE(c.label);
         store->delete_all();
         if (c.saved) store->set_int("PlayerGold", *c.saved);
-        CoinCounter::Amount = c.before;
+        game->values<CoinCounter>().Amount = c.before;
         Object* label = object("Gold");
         auto* text = add<Text>(label);
         auto* counter = add<CoinCounter>(label);
         counter->start();
         counter->update();
-        EXPECT_EQ(CoinCounter::Amount, c.after);
+        EXPECT_EQ(game->values<CoinCounter>().Amount, c.after);
         EXPECT_EQ(text->text, c.label);
     }
 }
@@ -501,11 +500,11 @@ TEST_F(SceneFlow, RandomGoldPickupPaysTheHeroAndSavesThePurse) {
     gold->randomValue1 = gold->randomValue2 = 30;
     gold->start();
     EXPECT_EQ(gold->CoinsQuantity, 30);
-    CoinCounter::Amount = 100;
+    game->values<CoinCounter>().Amount = 100;
     gold->on_trigger_enter(toucher("Enemy"));
-    EXPECT_EQ(CoinCounter::Amount, 100);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 100);
     gold->on_trigger_enter(*add<BoxCollider>(hero));
-    EXPECT_EQ(CoinCounter::Amount, 130);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 130);
     EXPECT_EQ(ivo->takenGold, 30);
     EXPECT_EQ(store->get_int("PlayerGold"), 130);
     EXPECT_TRUE(o->destroy_pending());

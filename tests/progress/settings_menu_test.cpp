@@ -7,9 +7,7 @@
 namespace saga {
 namespace {
 
-struct OnScreen : GameplayFixture {
-    ~OnScreen() override { set_settings_keeper(nullptr); }
-};
+struct OnScreen : GameplayFixture {};
 
 // Without a hero (a level still setting up, a test scene) the sword's buttons do nothing and say
 // nothing; the size still follows the setting, about the corner.
@@ -23,7 +21,7 @@ TEST_F(OnScreen, SwordButtonsWithoutAHeroDoNothingAndTheSizeFollowsTheSetting) {
 
     PlayerSettings s;
     s.control_size = 1.5f;
-    change_player_settings(s);
+    change_player_settings(*game, s);
     frames(1);
     EXPECT_FLOAT_EQ(controls->local_scale().x, 1.5f);
     Vec3 corner = controls->transform_point({buttons->anchor.x, buttons->anchor.y, 0});

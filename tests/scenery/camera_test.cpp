@@ -10,7 +10,6 @@ namespace saga {
 namespace {
 
 struct CameraTest : GameplayFixture {
-    ~CameraTest() override { set_camera_shake_enabled(true); }
     Animator* rig_animator(Object* o) {
         auto* a = add<Animator>(o);
         a->controller = animation({{"parameters",
@@ -86,11 +85,11 @@ TEST_F(CameraTest, ShakeHonoursThePlayersSetting) {
     Animator* a = rig_animator(rig);
     auto* shake = add<CameraShake>(rig);
     shake->Anim = a;
-    set_camera_shake_enabled(false);
+    game->values<Preferences>().camera_shake = false;
     shake->CameraShaking();
     game->frame(0.02f);
     EXPECT_EQ(a->state(), "Still");
-    set_camera_shake_enabled(true);
+    game->values<Preferences>().camera_shake = true;
     shake->CameraShaking();
     game->frame(0.02f);
     EXPECT_EQ(a->state(), "Shaking");

@@ -58,15 +58,15 @@ TEST_F(SceneryTest, FlashBurstsAtItsMarkForTheHeroComponentWhateverTheTag) {
 }
 
 TEST_F(SceneryTest, ManaPickupGivesTwentyFiveWhichTheGaugeCapsAtAHundred) {
-    PowerBar::Power = 90;
+    game->values<PowerBar>().Power = 90;
     Object* pickup = object("Mana");
     auto* m = add<FleshScr>(pickup);
     m->on_trigger_enter(toucher("Impostor", "Player"));
-    EXPECT_EQ(PowerBar::Power, 90);
+    EXPECT_EQ(game->values<PowerBar>().Power, 90);
     EXPECT_FALSE(pickup->destroy_pending());
 
     m->on_trigger_enter(hero_body(""));
-    EXPECT_EQ(PowerBar::Power, 115);
+    EXPECT_EQ(game->values<PowerBar>().Power, 115);
     EXPECT_TRUE(pickup->destroy_pending());
 
     Object* gauge = object("ManaBar");
@@ -74,7 +74,7 @@ TEST_F(SceneryTest, ManaPickupGivesTwentyFiveWhichTheGaugeCapsAtAHundred) {
     auto* bar = add<PowerBar>(gauge);
     bar->powerthBar = gauge->get<Image>();
     bar->update();
-    EXPECT_EQ(PowerBar::Power, 100);
+    EXPECT_EQ(game->values<PowerBar>().Power, 100);
 }
 
 // ---------------------------------------------------------------- motions

@@ -10,16 +10,17 @@
 namespace saga {
 
 // A fresh game over a registry filled by `register_classes` (register_platform or register_all),
-// with an in-memory save store, scripted adverts and a browser that keeps what it is given. Class-wide values start, and are left, as at
-// start-up, so no test sees what another changed.
+// with an in-memory save store, scripted adverts and a browser that keeps what it is given. The
+// game's class-wide values are its own, so no test sees what another changed.
 struct GameFixture {
     explicit GameFixture(void (*register_classes)(Registry&)) {
         register_classes(registry);
-        registry.reset_class_values();
         store = open_memory_store(log);
-        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
+        new_game();
     }
-    ~GameFixture() { registry.reset_class_values(); }
+
+    // Replaces the game with a fresh one on the same save store: a new run of the program.
+    void new_game() { game = std::make_unique<Game>(registry, *store, log, adverts, browser); }
 
     // Made through the registry, as the scene loader makes components.
     template <class T>

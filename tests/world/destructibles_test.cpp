@@ -162,7 +162,7 @@ TEST_F(MagicWallTest, AMagicWallOpensOnlyForTheThirdSkillAndAMagicWallContact) {
     };
     for (const Case& c : cases) {
         game->reset();
-        SkillFlags::skill_3 = c.flag;
+        game->values<SkillFlags>().skill_3 = c.flag;
         add<GameMaster>(object("GM", "GM"))->skill_Id_3 = c.saved_id;
         DestructibleWall* w = wall();
         w->start();
@@ -178,7 +178,7 @@ TEST_F(MagicWallTest, AMagicWallOpensOnceAndASecondContactLeavesItBe) {
     w->start();
     w->on_trigger_enter(toucher("MagicWall"));
     EXPECT_FALSE(w->wallCollider->destroy_pending());
-    SkillFlags::skill_3 = true;  // bought in this run
+    game->values<SkillFlags>().skill_3 = true;  // bought in this run
     w->on_trigger_enter(toucher("MagicWall"));
     EXPECT_TRUE(w->anim->get_trigger("On"));
     frames(1);

@@ -282,12 +282,12 @@ TEST_F(TrollTest, TheTollIsPaidFromExactlyItsPriceAndSavedWithThePurse) {
         game->reset();
         store->delete_all();
         log.mark();
-        CoinCounter::Amount = c.gold;
+        game->values<CoinCounter>().Amount = c.gold;
         Troll_guardian* t = troll();
         EXPECT_FALSE(bridge_open(t));
         t->OpenWay();
         EXPECT_EQ(bridge_open(t), c.pays) << c.gold;
-        EXPECT_EQ(CoinCounter::Amount, c.pays ? c.gold - 1000 : c.gold) << c.gold;
+        EXPECT_EQ(game->values<CoinCounter>().Amount, c.pays ? c.gold - 1000 : c.gold) << c.gold;
         EXPECT_EQ(store->get_int("PlayerGold", -1), c.pays ? c.gold - 1000 : -1) << c.gold;
         EXPECT_EQ(store->get_int("OpenBridge"), c.pays ? 1 : 0) << c.gold;
         EXPECT_EQ(t->isOpened, c.pays ? 1 : 0) << c.gold;
@@ -296,22 +296,22 @@ TEST_F(TrollTest, TheTollIsPaidFromExactlyItsPriceAndSavedWithThePurse) {
 }
 
 TEST_F(TrollTest, APaidBridgeIsOpenAtTheNextSceneAndIsNeverPaidTwice) {
-    CoinCounter::Amount = 2500;
+    game->values<CoinCounter>().Amount = 2500;
     Troll_guardian* t = troll();
     EXPECT_EQ(count("Troll bridge status =0"), 1);
     t->OpenWay();
     t->OpenWay();  // the offer still on screen
-    EXPECT_EQ(CoinCounter::Amount, 1500);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 1500);
     game->reset();
     Troll_guardian* again = troll();
     EXPECT_TRUE(bridge_open(again));
     EXPECT_EQ(count("Troll bridge is opened, status =1"), 1);
     again->OpenWay();
-    EXPECT_EQ(CoinCounter::Amount, 1500);
+    EXPECT_EQ(game->values<CoinCounter>().Amount, 1500);
 }
 
 TEST_F(TrollTest, ABridgeNeverPaidIsClosedWhateverTheGold) {
-    CoinCounter::Amount = 5000;
+    game->values<CoinCounter>().Amount = 5000;
     Troll_guardian* t = troll();
     EXPECT_FALSE(bridge_open(t));
     EXPECT_EQ(t->isOpened, 0);

@@ -76,7 +76,6 @@ private:
 };
 
 DesktopApp::~DesktopApp() {
-    set_sound_output(nullptr);
     input_.reset();
     play_.reset();
     setup_.reset();
@@ -102,8 +101,8 @@ bool DesktopApp::start() {
                                          log_, adverts_, browser_, assets_folder());
     renderer_ = std::make_unique<Renderer>(window_.renderer(), log_);
     sound_ = std::make_unique<SdlSound>(log_);
-    settings_->start(*sound_);
-    set_sound_output(sound_.get());
+    settings_->start(game(), *sound_);
+    game().set_sound_output(sound_.get());
 
     ReplayStart start{invocation_.desktop.new_game, options.scene.empty() ? menu_scene : options.scene, options.spawn};
     auto why = recording ? start_recorded_run(game(), start, setup_->scenes)

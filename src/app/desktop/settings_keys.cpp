@@ -28,18 +28,17 @@ DesktopSettings::DesktopSettings(Log& log, Window& window, OnScreenControls& con
     settings_ = saver_->settings();
 }
 
-DesktopSettings::~DesktopSettings() { set_settings_keeper(nullptr); }
-
-void DesktopSettings::start(SdlSound& sound) {
+void DesktopSettings::start(Game& game, SdlSound& sound) {
+    game_ = &game;
     sound_ = &sound;
-    set_settings_keeper(saver_.get(), settings_);
+    set_settings_keeper(game, saver_.get(), settings_);
     apply();
 }
 
 void DesktopSettings::apply() {
-    set_camera_shake_enabled(settings_.camera_shake);
     controls_.set_size(settings_.control_size);
-    if (!sound_) return;
+    if (!game_) return;
+    game_->values<Preferences>().camera_shake = settings_.camera_shake;
     sound_->set_volume(settings_.volume);
     sound_->set_muted(settings_.mute);
 }
@@ -51,7 +50,7 @@ void DesktopSettings::changed(const Settings& before) {
 }
 
 void DesktopSettings::change(const Settings& next, const std::string& notice) {
-    change_player_settings(next);
+    if (game_) change_player_settings(*game_, next);
     notice_.show(notice, 2);
 }
 

@@ -30,13 +30,12 @@ private:
 class DesktopSettings {
 public:
     DesktopSettings(Log& log, Window& window, OnScreenControls& controls, Notice& notice);
-    ~DesktopSettings();
     DesktopSettings(const DesktopSettings&) = delete;
     DesktopSettings& operator=(const DesktopSettings&) = delete;
 
     const Settings& settings() const { return settings_; }
-    // Gives the settings to the game's settings screen and applies them to `sound`.
-    void start(SdlSound& sound);
+    // Gives the settings to the game's settings screen and applies them to it and to `sound`.
+    void start(Game& game, SdlSound& sound);
     // A settings key (F5 .. F12 but F4's reload): true when `key` is one, changed and noticed.
     bool key(SDL_Keycode key);
 
@@ -48,6 +47,7 @@ private:
     Window& window_;
     OnScreenControls& controls_;
     Notice& notice_;
+    Game* game_ = nullptr;
     SdlSound* sound_ = nullptr;
     std::unique_ptr<SettingsSaver> saver_;
     Settings settings_;
