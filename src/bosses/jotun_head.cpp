@@ -1,16 +1,13 @@
 #include "bosses/jotun_head.h"
 
+#include "common/save_keys.h"
 #include "common/tags.h"
 #include "platform/registry.h"
 
 namespace saga {
 
-namespace {
-constexpr const char* SaveKey = "Jotun";
-}
-
 void Jotun_Head::start() {
-    JotunState = game().store().get_int(SaveKey);
+    JotunState = game().store().get_int(save_keys::Jotun);
     if (JotunState == 1) {
         beaten_ = true;
         game().destroy(&*LevelGates);
@@ -28,7 +25,7 @@ void Jotun_Head::update() {
         beaten_ = true;
         game().destroy(&*LevelGates);
         anim->set_trigger("Dead");
-        game().store().set_int(SaveKey, 1);
+        game().store().set_int(save_keys::Jotun, 1);
     }
     if (health <= 10000) anim->set_bool("Phase_2", true);
     if (health <= 6000) support->set_active(true);

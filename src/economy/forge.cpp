@@ -1,5 +1,6 @@
 #include "economy/forge.h"
 
+#include "common/save_keys.h"
 #include "economy/purse.h"
 #include "platform/registry.h"
 
@@ -17,10 +18,10 @@ struct Ware {
 
 constexpr int cheap = 5000;
 constexpr int dear = 10000;
-const Ware armor_1{cheap, &Forge::blocker_Armor_1, &Forge::Got_Armor_1, "Armor1"};
-const Ware helm_1{cheap, &Forge::blocker_Helm_1, &Forge::Got_Helm_1, "Helm1"};
-const Ware armor_2{dear, &Forge::blocker_Armor_2, &Forge::Got_Armor_2, "Armor2"};
-const Ware helm_2{dear, &Forge::blocker_Helm_2, &Forge::Got_Helm_2, "Helm2"};
+const Ware armor_1{cheap, &Forge::blocker_Armor_1, &Forge::Got_Armor_1, save_keys::Armor1};
+const Ware helm_1{cheap, &Forge::blocker_Helm_1, &Forge::Got_Helm_1, save_keys::Helm1};
+const Ware armor_2{dear, &Forge::blocker_Armor_2, &Forge::Got_Armor_2, save_keys::Armor2};
+const Ware helm_2{dear, &Forge::blocker_Helm_2, &Forge::Got_Helm_2, save_keys::Helm2};
 
 // Bought here, or owned from an earlier run: either way it is not for sale.
 bool owned(Forge& forge, const Ware& ware) {

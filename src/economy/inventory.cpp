@@ -2,17 +2,18 @@
 
 #include <array>
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void Inventory::awake() {
     SaveStore& store = game().store();
-    tookhelm1 = store.get_int("Helm1");
-    tookhelm2 = store.get_int("Helm2");
-    tookhelm3 = store.get_int("Helm3");
-    getArmor1 = store.get_int("Armor1");
-    getArmor2 = store.get_int("Armor2");
+    tookhelm1 = store.get_int(save_keys::Helm1);
+    tookhelm2 = store.get_int(save_keys::Helm2);
+    tookhelm3 = store.get_int(save_keys::Helm3);
+    getArmor1 = store.get_int(save_keys::Armor1);
+    getArmor2 = store.get_int(save_keys::Armor2);
 }
 
 void Inventory::start() {

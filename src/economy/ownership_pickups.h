@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/save_keys.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 
@@ -29,11 +30,11 @@ private:
         Name() : OwnershipPickup(key) {}              \
     };
 
-SAGA_OWNERSHIP_PICKUP(SavingInventory, "Helm1")
-SAGA_OWNERSHIP_PICKUP(SaveHelm2, "Helm2")
-SAGA_OWNERSHIP_PICKUP(SaveHelm3, "Helm3")
-SAGA_OWNERSHIP_PICKUP(SaveBirkaArmor, "Armor1")
-SAGA_OWNERSHIP_PICKUP(SaveVendelArmor, "Armor2")
+SAGA_OWNERSHIP_PICKUP(SavingInventory, save_keys::Helm1)
+SAGA_OWNERSHIP_PICKUP(SaveHelm2, save_keys::Helm2)
+SAGA_OWNERSHIP_PICKUP(SaveHelm3, save_keys::Helm3)
+SAGA_OWNERSHIP_PICKUP(SaveBirkaArmor, save_keys::Armor1)
+SAGA_OWNERSHIP_PICKUP(SaveVendelArmor, save_keys::Armor2)
 #undef SAGA_OWNERSHIP_PICKUP
 
 }  // namespace saga

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 
 namespace saga {
@@ -10,7 +11,7 @@ void CoinCounter::start() {
     // The saved purse wins over changes made without saving; before the first save the purse
     // carries over as it is.
     int& Amount = game().values<CoinCounter>().Amount;
-    Amount = game().store().get_int("PlayerGold", Amount);
+    Amount = game().store().get_int(save_keys::PlayerGold, Amount);
     text = Ref<Text>(object().get<Text>());
 }
 
@@ -19,7 +20,7 @@ void CoinCounter::update() { text->text = std::to_string(game().values<CoinCount
 void add_saved_gold(Game& game, int amount) {
     int& purse = game.values<CoinCounter>().Amount;
     purse += amount;
-    game.store().set_int("PlayerGold", purse);
+    game.store().set_int(save_keys::PlayerGold, purse);
 }
 
 bool spend_saved_gold(Game& game, int price) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/save_keys.h"
 #include "economy/purse.h"
 #include "platform/registry.h"
 
@@ -18,11 +19,11 @@ struct SkillWare {
 };
 
 const std::array<SkillWare, 5> skills = {{
-    {1000, &Skill_Handler::blocker_1, &SkillFlags::skill_1, "skill_1", &Hub::skill_Id_1},
-    {2500, &Skill_Handler::blocker_2, &SkillFlags::skill_2, "skill_2", &Hub::skill_Id_2},
-    {5000, &Skill_Handler::blocker_3, &SkillFlags::skill_3, "skill_3", &Hub::skill_Id_3},
-    {2500, &Skill_Handler::blocker_4, &SkillFlags::skill_4, "skill_4", &Hub::skill_Id_4},
-    {5000, &Skill_Handler::blocker_5, &SkillFlags::skill_5, "skill_5", &Hub::skill_Id_5},
+    {1000, &Skill_Handler::blocker_1, &SkillFlags::skill_1, save_keys::skill_1, &Hub::skill_Id_1},
+    {2500, &Skill_Handler::blocker_2, &SkillFlags::skill_2, save_keys::skill_2, &Hub::skill_Id_2},
+    {5000, &Skill_Handler::blocker_3, &SkillFlags::skill_3, save_keys::skill_3, &Hub::skill_Id_3},
+    {2500, &Skill_Handler::blocker_4, &SkillFlags::skill_4, save_keys::skill_4, &Hub::skill_Id_4},
+    {5000, &Skill_Handler::blocker_5, &SkillFlags::skill_5, save_keys::skill_5, &Hub::skill_Id_5},
 }};
 
 void cover_by_price(Skill_Handler& panel, const SkillWare& skill) {

@@ -1,11 +1,12 @@
 #include "enemies/move_valka_to_camp.h"
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void MoveValkaToCamp::start() {
-    moveToCamp = game().store().get_int(key);
+    moveToCamp = game().store().get_int(save_keys::MoveValka);
     moveHer();
 }
 
@@ -25,7 +26,7 @@ void MoveValkaToCamp::moveHer1() {
 // The flag follows what was stored, so that it never says she is at the camp while the store
 // sends her back to her first place.
 void MoveValkaToCamp::globalSave() {
-    game().store().set_int(key, hideOrNot);
+    game().store().set_int(save_keys::MoveValka, hideOrNot);
     moveToCamp = hideOrNot;
 }
 

@@ -9,8 +9,6 @@ class MoveValkaToCamp : public Behaviour {
     SAGA_CLASS(MoveValkaToCamp, Behaviour)
 public:
     static void bind(ClassBuilder<MoveValkaToCamp>& c);
-    static constexpr const char* key = "MoveValka";
-
     ObjectRef hideThisCamp;  // shown while she has not moved
     ObjectRef ShowThisCamp;  // shown once she has
     int hideOrNot = 0;       // what the save action stores

@@ -1,5 +1,6 @@
 #include "hero/gauges.h"
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 #include "platform/physics.h"
 #include "common/tags.h"
@@ -17,7 +18,7 @@ void Health::start() {
     healthBar = object().get<Image>();
     health = maxHealth;
     if (gm->MoveToNextLevel) {
-        health = game().store().get_float("PlayerHealth");
+        health = game().store().get_float(save_keys::PlayerHealth);
         gm->MoveToNextLevel = false;
     }
 }
@@ -30,14 +31,14 @@ void Health::update() {
     if (health > 10) LowHealthEffect->set_active(false);
 }
 
-void Health::saveHealth() { game().store().set_float("PlayerHealth", game().values<Health>().health); }
+void Health::saveHealth() { game().store().set_float(save_keys::PlayerHealth, game().values<Health>().health); }
 
 void PowerBar::start() {
     gm = find_hub(game());
     powerthBar = object().get<Image>();
     // After a level transition both gauges restore their value: the mana gauge starts first and
     // leaves the flag to the health gauge, which clears it once it has restored health.
-    if (gm->MoveToNextLevel) game().values<PowerBar>().Power = game().store().get_float("PlayerManna");
+    if (gm->MoveToNextLevel) game().values<PowerBar>().Power = game().store().get_float(save_keys::PlayerManna);
 }
 
 void PowerBar::update() {
@@ -47,7 +48,7 @@ void PowerBar::update() {
     if (Power < 0) Power = 0;
 }
 
-void PowerBar::saveManna() { game().store().set_float("PlayerManna", game().values<PowerBar>().Power); }
+void PowerBar::saveManna() { game().store().set_float(save_keys::PlayerManna, game().values<PowerBar>().Power); }
 
 void ArmorBar::start() {
     gm = find_hub(game());

@@ -1,5 +1,6 @@
 #include "progress/character_pose.h"
 
+#include "common/save_keys.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
 #include "platform/start_marker.h"
@@ -19,7 +20,7 @@ void place_hero(Object& hero, Vec2 pose, bool saved) {
 
 void CharacterPose::start() {
     gm = find_hub(game());
-    place_hero(object(), gm->lastCheckPointPose, game().store().has_key("xPosition"));
+    place_hero(object(), gm->lastCheckPointPose, game().store().has_key(save_keys::xPosition));
 }
 
 // Takes effect at the next scene start, when the hero is placed again.

@@ -1,5 +1,6 @@
 #include "progress/checkpoints.h"
 
+#include "common/save_keys.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
 #include "common/tags.h"
@@ -13,10 +14,10 @@ void CheckPoint::on_trigger_enter(Collider& other) {
     Vec3 here = object().position();
     gm->lastCheckPointPose = here.xy();
     SaveStore& store = game().store();
-    store.set_float("xPosition", here.x);
-    store.set_float("yPosition", here.y);
+    store.set_float(save_keys::xPosition, here.x);
+    store.set_float(save_keys::yPosition, here.y);
     game().log().write("Active scene is '" + game().active_scene() + "'.");
-    store.set_string("LastScena", game().active_scene());
+    store.set_string(save_keys::LastScena, game().active_scene());
 }
 
 void CheckPointDeep::start() { gm = find_deep_hub(game()); }

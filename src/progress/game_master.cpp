@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/save_keys.h"
 #include "common/skills.h"
 #include "platform/registry.h"
 
@@ -26,21 +27,21 @@ void GameMaster::awake() { claim_or_leave(*this); }
 
 void GameMaster::start() {
     SaveStore& store = game().store();
-    lastCheckPointPose = {store.get_float("xPosition"), store.get_float("yPosition")};
-    skill_Id_1 = store.get_int("skill_1");
-    skill_Id_2 = store.get_int("skill_2");
-    skill_Id_3 = store.get_int("skill_3");
-    skill_Id_4 = store.get_int("skill_4");
-    skill_Id_5 = store.get_int("skill_5");
+    lastCheckPointPose = {store.get_float(save_keys::xPosition), store.get_float(save_keys::yPosition)};
+    skill_Id_1 = store.get_int(save_keys::skill_1);
+    skill_Id_2 = store.get_int(save_keys::skill_2);
+    skill_Id_3 = store.get_int(save_keys::skill_3);
+    skill_Id_4 = store.get_int(save_keys::skill_4);
+    skill_Id_5 = store.get_int(save_keys::skill_5);
     game().log().write("skills _1 =" + std::to_string(skill_Id_1) + "skills _2 =" + std::to_string(skill_Id_2) +
                        "skills _3 =" + std::to_string(skill_Id_3) + "skills _4 =" + std::to_string(skill_Id_4) +
                        "skills _5 =" + std::to_string(skill_Id_5));
-    if (store.get_int("Q_1") >= 2) KeyCave = true;
+    if (store.get_int(save_keys::Q_1) >= 2) KeyCave = true;
 }
 
 void GameMaster::killAllSkills() {
     SaveStore& store = game().store();
-    for (const char* key : {"skill_1", "skill_2", "skill_3", "skill_4", "skill_5"}) store.set_int(key, 0);
+    for (const char* key : {save_keys::skill_1, save_keys::skill_2, save_keys::skill_3, save_keys::skill_4, save_keys::skill_5}) store.set_int(key, 0);
     skill_Id_1 = skill_Id_2 = skill_Id_3 = skill_Id_4 = skill_Id_5 = 0;
     // The skills bought in this run go too, or they would keep working until the game restarts.
     game().values<SkillFlags>() = {};

@@ -1,5 +1,6 @@
 #include "progress/global_save.h"
 
+#include "common/save_keys.h"
 #include "economy/purse.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
@@ -10,7 +11,7 @@ namespace saga {
 void GlobalSave::start() { gm = find_hub(game()); }
 
 void GlobalSave::on_trigger_enter(Collider& other) {
-    if (is_hero(other)) game().store().set_int("LevelOne", LevelNumber);
+    if (is_hero(other)) game().store().set_int(save_keys::LevelOne, LevelNumber);
 }
 
 void GlobalSave::killAllSaves() {

@@ -1,10 +1,11 @@
 #include "progress/level_menu.h"
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 
 namespace saga {
 
-void LeveSavelController::OpenLevel() { Level = game().store().get_int("LevelOne"); }
+void LeveSavelController::OpenLevel() { Level = game().store().get_int(save_keys::LevelOne); }
 
 void LeveSavelController::start() {
     OpenLevel();

@@ -1,13 +1,14 @@
 #include "progress/main_menu.h"
 
 #include "common/keys.h"
+#include "common/save_keys.h"
 #include "progress/game_master.h"
 #include "platform/registry.h"
 #include "common/tags.h"
 
 namespace saga {
 
-void MainMenu::start() { nameOfLastScena = game().store().get_string("LastScena"); }
+void MainMenu::start() { nameOfLastScena = game().store().get_string(save_keys::LastScena); }
 
 void MainMenu::update() {
     if (game().input().went_down(keys::Pause)) OPEN->set_active(true);
@@ -46,7 +47,7 @@ void MainMenu::Play() {
     // continuing resumes at the saved checkpoint, as it does after a restart of the game.
     if (Ref<Hub> gm = find_hub(game())) {
         SaveStore& store = game().store();
-        gm->lastCheckPointPose = {store.get_float("xPosition"), store.get_float("yPosition")};
+        gm->lastCheckPointPose = {store.get_float(save_keys::xPosition), store.get_float(save_keys::yPosition)};
     }
     load(nameOfLastScena);
 }

@@ -1,6 +1,7 @@
 #include "progress/pause_menu.h"
 
 #include "common/keys.h"
+#include "common/save_keys.h"
 #include "economy/purse.h"
 #include "platform/registry.h"
 #include "common/tags.h"
@@ -36,7 +37,7 @@ void Pause_Menu::take_back_random_gold() {
 
 void Pause_Menu::NewGame() {
     take_back_random_gold();
-    game().store().set_int("PlayerGold", game().values<CoinCounter>().Amount);
+    game().store().set_int(save_keys::PlayerGold, game().values<CoinCounter>().Amount);
     game().load_scene(levelName);
     game().set_time_scale(1);
 }

@@ -1,12 +1,13 @@
 #include "progress/start_handler.h"
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void Start_handler::start() {
     newGameState = 0;
-    newGameState = game().store().get_int("game_started");
+    newGameState = game().store().get_int(save_keys::game_started);
     if (newGameState == 0) {
         continueBtn->set_active(false);
         newGame2->set_active(false);
@@ -19,8 +20,8 @@ void Start_handler::start() {
 }
 
 void Start_handler::gameStarted() {
-    game().store().set_int("game_started", 1);
-    newGameState = game().store().get_int("game_started");
+    game().store().set_int(save_keys::game_started, 1);
+    newGameState = game().store().get_int(save_keys::game_started);
 }
 
 void Start_handler::bind(ClassBuilder<Start_handler>& c) {

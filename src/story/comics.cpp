@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "common/save_keys.h"
 #include "common/tags.h"
 #include "platform/registry.h"
 
 namespace saga {
-
-namespace {
-std::string page_key(int page) { return "Comics_" + std::to_string(page); }
-}  // namespace
 
 int& ComicsBeh::flag(int page) {
     int* flags[pages] = {&blocker1, &blocker2, &blocker3, &blocker4, &blocker5, &blocker6};
@@ -32,12 +29,12 @@ void ComicsBeh::comicsHandler() {
     for (int page = 1; page <= pages; ++page) cover(page)->set_active(flag(page) != 1);
 }
 
-bool ComicsBeh::saved(Game& game, int page) { return game.store().get_int(page_key(page)) == 1; }
+bool ComicsBeh::saved(Game& game, int page) { return game.store().get_int(save_keys::comics_page(page)) == 1; }
 
 bool ComicsBeh::pageFound(int page) {
     if (page < 1 || page > pages) return false;
     flag(page) = 1;
-    game().store().set_int(page_key(page), 1);
+    game().store().set_int(save_keys::comics_page(page), 1);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "story/druid_quests.h"
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 #include "story/objects.h"
 #include "story/quest_log.h"
@@ -7,17 +8,16 @@
 namespace saga {
 
 namespace {
-constexpr const char* druid_key = "DQ_1";
 
 // Stores the phase and returns it as read back.
 int set_druid_phase(Game& game, int phase) {
-    game.store().set_int(druid_key, phase);
-    return game.store().get_int(druid_key);
+    game.store().set_int(save_keys::DQ_1, phase);
+    return game.store().get_int(save_keys::DQ_1);
 }
 }  // namespace
 
 void Druid_Quest::start() {
-    druid_quest = game().store().get_int(druid_key);
+    druid_quest = game().store().get_int(save_keys::DQ_1);
     log_phase(game(), "Druid  quest ID =", druid_quest);
     if (druid_quest == 1) hide1->set_active(false);
 }
@@ -29,7 +29,7 @@ void Druid_Quest::Quest_Pahse_1() {
 }
 
 void Druid_Quest_2::start() {
-    druid_quest_id = game().store().get_int(druid_key);
+    druid_quest_id = game().store().get_int(save_keys::DQ_1);
     log_phase(game(), "Druid  quest ID =", druid_quest_id);
     struct Shown {
         bool druid_1, druid_1_UI, druid_2, druid_2_UI;

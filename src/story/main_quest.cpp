@@ -2,24 +2,21 @@
 
 #include <string>
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 #include "story/objects.h"
 #include "story/quest_log.h"
 
 namespace saga {
 
-namespace {
-constexpr const char* quest_key = "Q_1";
-}  // namespace
-
 void Quest_1::awake() {
-    questState = game().store().get_int(quest_key);
+    questState = game().store().get_int(save_keys::Q_1);
     log_phase(game(), "Current state of Quest #1. Int questState ==", questState);
 }
 
 void Quest_1::set_phase(int phase) {
-    game().store().set_int(quest_key, phase);
-    questState = game().store().get_int(quest_key);
+    game().store().set_int(save_keys::Q_1, phase);
+    questState = game().store().get_int(save_keys::Q_1);
     log_phase(game(), "Quest 1. state  phase = " + std::to_string(phase) + ". Int questState ==", questState);
 }
 
@@ -77,7 +74,7 @@ void quest_3::closeGap() {
 }
 
 void Quest_finish_1::start() {
-    questState = game().store().get_int(quest_key);
+    questState = game().store().get_int(save_keys::Q_1);
     log_phase(game(), "Main quest ID =", questState);
     FinshQuest();
 }

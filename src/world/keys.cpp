@@ -1,12 +1,13 @@
 #include "world/keys.h"
 
+#include "common/save_keys.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void KeyUI::start() {
     gm = find_hub(game());
-    questState = game().store().get_int("Q_1");
+    questState = game().store().get_int(save_keys::Q_1);
     if (gm->KeyCave) show_key_ui();
     // From the second phase of the main quest on, the cave key is held for good.
     if (questState >= 2) {

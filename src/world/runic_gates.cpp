@@ -1,5 +1,6 @@
 #include "world/runic_gates.h"
 
+#include "common/save_keys.h"
 #include "common/tags.h"
 #include "platform/registry.h"
 
@@ -22,7 +23,7 @@ void KeyRunes::collect(bool& on, const ObjectRef& symbol) {
 }
 
 void RunicGates::start() {
-    opened = game().store().get_int("RunicGate_1");
+    opened = game().store().get_int(save_keys::RunicGate_1);
     game().log().write("", static_cast<long long>(opened));
     if (opened == 1) {
         fehu_object->set_active(false);
@@ -41,8 +42,8 @@ void RunicGates::on_trigger_enter(Collider& other) {
         game().log().write("Runic Gates OPENED");
     } else if (FehuOn && AnsuzOn && ThurisazOn) {
         open();
-        game().store().set_int("RunicGate_1", 1);
-        opened = game().store().get_int("RunicGate_1");
+        game().store().set_int(save_keys::RunicGate_1, 1);
+        opened = game().store().get_int(save_keys::RunicGate_1);
         game().log().write("Runic Gates Saved");
     } else {
         game().log().write("Runic Gates Broken");

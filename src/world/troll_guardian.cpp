@@ -1,12 +1,13 @@
 #include "world/troll_guardian.h"
 
+#include "common/save_keys.h"
 #include "economy/purse.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void Troll_guardian::start() {
-    isOpened = game().store().get_int("OpenBridge");
+    isOpened = game().store().get_int(save_keys::OpenBridge);
     game().log().write("Troll bridge status =", static_cast<long long>(isOpened));
     if (isOpened == 1) {
         open_bridge();
@@ -24,7 +25,7 @@ void Troll_guardian::OpenWay() {
     }
     add_saved_gold(game(), -toll);
     open_bridge();
-    game().store().set_int("OpenBridge", 1);
+    game().store().set_int(save_keys::OpenBridge, 1);
     isOpened = 1;
 }
 
