@@ -9,6 +9,7 @@
 #include "common/tags.h"
 #include "platform/animation.h"
 #include "platform/log.h"
+#include "platform/physics.h"
 #include "platform/scene_file.h"
 
 namespace saga {
@@ -62,6 +63,8 @@ std::optional<std::string> check_parameter(const ParameterUse& use, const ClassI
 std::optional<std::string> check_names(Game& scratch, const std::set<std::string>& known_tags, SceneFiles& files) {
     for (auto& o : scratch.objects()) {
         for (auto& c : o->components()) {
+            if (auto* collider = dynamic_cast<const Collider*>(c.get()))
+                if (auto why = collider->out_of_range()) return o->path() + ": " + c->class_name() + ": " + *why;
             for (const ClassInfo* info = c->class_info(); info; info = info->base) {
                 for (const ParameterUse& use : info->parameters)
                     if (auto e = check_parameter(use, *c->class_info(), *c)) return e;

@@ -16,6 +16,7 @@
 #include "app/played_sounds.h"
 #include "platform/adverts.h"
 #include "platform/animation.h"
+#include "platform/clip.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
 #include "platform/ui.h"
@@ -831,7 +832,7 @@ Action parse_expect(const Context& cx, const Args& a) {
             ++s.passed;
         } else {
             ++s.failed;
-            s.out << s.where << ": " << text << " failed: actual " << o.actual << '\n';
+            s.out << s.where << ": " << clipped(text) << " failed: actual " << clipped(o.actual) << '\n';
         }
     };
 }
@@ -902,7 +903,7 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
             if (!command) fail("unknown command " + words[0]);
             actions.emplace_back(number, parse_entry(*command, cx, Args(words.begin() + 1, words.end())));
         } catch (const ScenarioError& e) {
-            err << file << ':' << number << ": " << e.message << '\n';
+            err << file << ':' << number << ": " << clipped(e.message) << '\n';
             return false;
         }
     }
@@ -913,7 +914,7 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
             action(*session);
             if (session->restart_due) session = restarted(std::move(session), registry, assets);
         } catch (const ScenarioError& e) {
-            err << where << ": " << e.message << '\n';
+            err << where << ": " << clipped(e.message) << '\n';
             return false;
         }
     }

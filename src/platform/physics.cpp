@@ -27,13 +27,18 @@ Geometry body_geometry(const ColRec& r, const BodyRec& b, Vec3 p, Quat q) {
         Vec3 s = r.obj->lossy_scale();
         g.centre.Set(r.c->offset().x * s.x, r.c->offset().y * s.y);
         size_of(*r.c, r.box, s, g);
-        return g;
+    } else {
+        Geometry w = world_geometry(*r.c, r.box);
+        float a = angle_of(q);
+        g = w;
+        g.centre = b2MulT(b2Rot(a), b2Vec2(w.centre.x - p.x, w.centre.y - p.y));
+        g.angle = w.angle - a;
     }
-    Geometry w = world_geometry(*r.c, r.box);
-    float a = angle_of(q);
-    g = w;
-    g.centre = b2MulT(b2Rot(a), b2Vec2(w.centre.x - p.x, w.centre.y - p.y));
-    g.angle = w.angle - a;
+    // A centre past the floats' range would fail Box2D's checks: the shape sits on its body.
+    if (!g.centre.IsValid() || !std::isfinite(g.angle)) {
+        g.centre.SetZero();
+        g.angle = 0;
+    }
     return g;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ private:
     Vec2 pending_impulse_;
 };
 
+// The largest half extent or radius, in world units, of a collider's shape in the world: Box2D's
+// mass and broad phase fail on shapes far outside its working range, so a larger one (or one
+// whose size or place is not a finite number) is clamped to it.
+inline constexpr float max_collider_extent = 1e5f;
+
 // The base of the colliders; abstract. The offset and the size are in the object's own units and
 // scale with it.
 class Collider : public Component {
@@ -86,6 +92,9 @@ public:
     void set_trigger(bool trigger) { assign(is_trigger_, trigger); }
 
     RigidBody* attached_body() const;  // on this object or the nearest parent
+    // Why the physics takes the shape as it now stands in the world other than it is written (it
+    // clamps one too large or not a number), or nothing when it takes it as written.
+    std::optional<std::string> out_of_range() const;
 
 protected:
     void changed();  // a field changed: the physics world reshapes it at the next step

@@ -48,13 +48,19 @@ bool Geometry::near(const Geometry& o) const {
 
 namespace {
 
+// Within [low, max_collider_extent]; a size that is not a number takes the low end.
+float extent(float v, float low) {
+    if (!(v > low)) return low;
+    return v < max_collider_extent ? v : max_collider_extent;
+}
+
 void size_from(Vec2 size, float radius, bool box, Vec3 s, Geometry& g) {
     float sx = std::fabs(s.x), sy = std::fabs(s.y);
     if (box) {
-        g.half.Set(std::max(min_half_extent, std::fabs(size.x) * sx * 0.5f),
-                   std::max(min_half_extent, std::fabs(size.y) * sy * 0.5f));
+        g.half.Set(extent(std::fabs(size.x) * sx * 0.5f, min_half_extent),
+                   extent(std::fabs(size.y) * sy * 0.5f, min_half_extent));
     } else {
-        g.radius = std::max(0.0f, radius * std::max(sx, sy));
+        g.radius = extent(radius * std::max(sx, sy), 0.0f);
     }
 }
 
@@ -72,9 +78,27 @@ Geometry world_geometry(const ShapeInputs& in, bool box) {
     Vec3 d = in.rotation.rotate({in.offset.x * s.x, in.offset.y * s.y, 0});
     Geometry g;
     g.centre.Set(in.position.x + d.x, in.position.y + d.y);
+    // An offset scaled past the floats lands on the object itself.
+    if (!g.centre.IsValid()) g.centre.Set(in.position.x, in.position.y);
     g.angle = angle_of(in.rotation);
     size_from(in.size, in.radius, box, s, g);
     return g;
+}
+
+std::optional<std::string> Collider::out_of_range() const {
+    bool box = is_box();
+    ShapeInputs in = ShapeInputs::of(*this, box);
+    Vec3 s = in.scale;
+    float written = box ? std::max(std::fabs(in.size.x * s.x), std::fabs(in.size.y * s.y)) * 0.5f
+                        : in.radius * std::max(std::fabs(s.x), std::fabs(s.y));
+    Vec3 d = in.rotation.rotate({in.offset.x * s.x, in.offset.y * s.y, 0});
+    if (!std::isfinite(in.position.x + d.x) || !std::isfinite(in.position.y + d.y))
+        return "its place in the world is not a finite number; the physics puts the shape on its object";
+    if (!(written <= max_collider_extent))
+        return std::string(box ? "its box" : "its circle") + " is beyond the physics' working range (" +
+               (std::isfinite(written) ? std::to_string(written) : std::string("infinite")) + " units from its centre, " +
+               std::to_string(static_cast<int>(max_collider_extent)) + " at most); the physics clamps it";
+    return std::nullopt;
 }
 
 b2AABB Placed::aabb() const {

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/animation.h"
+#include "platform/clip.h"
+#include "platform/json_reader.h"
 
 namespace saga {
 
@@ -23,9 +25,16 @@ struct Fault {
 
 // Arrays and objects inside each other, at most (docs/scene-files.md).
 constexpr int max_file_depth = 200;
+// Objects inside each other, counting those of the templates they copy, and objects one load
+// makes, at most: reading, checking and building recurse through the whole expansion, and
+// templates copying templates multiply.
+constexpr int max_object_depth = 200;
+constexpr std::size_t max_objects_made = 2'000'000;
 
+// The place and the problem are clipped: a key or name of megabytes, or a template that fails
+// because the one it copies fails, and so on down a long chain, still make one short line.
 [[noreturn]] void fail(const std::string& file, const std::string& where, const std::string& what) {
-    throw Fault{file + ": " + (where.empty() ? "" : where + ": ") + what};
+    throw Fault{clipped(file) + ": " + (where.empty() ? "" : clipped(where) + ": ") + clipped(what, 2 * most_quoted)};
 }
 
 json read_json(const std::string& file) {
@@ -36,20 +45,10 @@ json read_json(const std::string& file) {
     // Whole into memory first: the parser reads a string several times faster than a stream.
     std::stringstream whole;
     whole << in.rdbuf();
-    std::string text = std::move(whole).str();
-    // Reading a file's values is recursive, so a nesting deeper than any scene needs is refused
-    // before it can exhaust the stack.
-    auto bounded = [&file](int depth, json::parse_event_t, json&) {
-        if (depth > max_file_depth)
-            fail(file, "", "values nested deeper than " + std::to_string(max_file_depth) + " levels");
-        return true;
-    };
     try {
-        return json::parse(text, bounded);
-    } catch (const json::exception& e) {
-        std::string what = e.what();
-        if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
-        fail(file, "", what);
+        return read_json_text(std::move(whole).str(), max_file_depth);
+    } catch (const JsonFault& f) {
+        fail(file, f.where, f.what);
     }
 }
 
@@ -402,10 +401,18 @@ struct SceneFiles::Impl {
     // A template's values, written into a scratch copy of it. Records the names they use.
     void check_values(TemplateData& t, Library& lib);
 
+    // How deep the objects being read are, counting the templates they copy.
+    int object_depth = 0;
+
     void parse_object(const json& j, const std::string& where, ObjectNode& out, Library& names,
                       const std::string& file, const std::optional<std::string>& root_name) {
         if (!j.is_object()) fail(file, where, "expected an object {\"name\", \"components\", ...}, found " + describe_json(j));
         out.where = where;
+        struct Deeper {
+            int& depth;
+            ~Deeper() { --depth; }
+        } deeper{++object_depth};
+        if (object_depth > max_object_depth) fail(file, where, too_deep());
         if (j.contains("template")) {
             const json& t = j.at("template");
             std::string at = key_path(where, "template");
@@ -415,7 +422,7 @@ struct SceneFiles::Impl {
             try {
                 found = get_template(&names, name);
             } catch (const Fault& f) {
-                fail(file, at, "template \"" + name + "\" does not load: " + f.line);
+                fail(file, at, "template \"" + name + "\" does not load: " + clipped(f.line));
             }
             if (!found.data) fail(file, at, "no template named \"" + name + "\"");
             if (!found.ready) fail(file, at, "template \"" + name + "\" contains itself");
@@ -424,6 +431,24 @@ struct SceneFiles::Impl {
         if (root_name) out.name = root_name;
         else if (!out.instance_of) out.name = "Object";
         parse_keys(j, out, names, file, false);
+        out.made = out.instance_of ? out.instance_of->root.made : 1;
+        out.height = out.instance_of ? out.instance_of->root.height : 1;
+        for (const ObjectNode& child : out.children) {
+            out.made += child.made;
+            out.height = std::max(out.height, child.height + 1);
+        }
+        if (out.made > max_objects_made) fail(file, where, too_many_objects());
+        // A template read before and copied here is not walked again: its height tells.
+        if (object_depth - 1 + out.height > max_object_depth) fail(file, where, too_deep());
+    }
+
+    static std::string too_deep() {
+        return "objects nested deeper than " + std::to_string(max_object_depth) +
+               " levels, counting those of the templates they copy";
+    }
+
+    static std::string too_many_objects() {
+        return "makes more than " + std::to_string(max_objects_made) + " objects, counting template copies";
     }
 
     // The keys of an object, or of an object inside a template copy (`in_copy`: no name, template
@@ -539,8 +564,12 @@ struct SceneFiles::Impl {
         if (doc.contains("objects")) {
             const json& objects = doc.at("objects");
             scene.objects.resize(objects.size());
-            for (std::size_t i = 0; i < objects.size(); ++i)
+            std::size_t made = 0;
+            for (std::size_t i = 0; i < objects.size(); ++i) {
                 parse_object(objects[i], index_path("/objects", i), scene.objects[i], *lib, path, std::nullopt);
+                made += scene.objects[i].made;
+                if (made > max_objects_made) fail(path, index_path("/objects", i), "the scene " + too_many_objects());
+            }
         }
         return scene;
     }
@@ -571,8 +600,13 @@ struct SceneFiles::Impl {
     // Builds the scene into `into`; throws the first error line, having freed what it made.
     void build_scene(const Scene& scene, Game& into, Game& layers, Game* outside);
 
+    // A name means a file in the scenes folder, and only there (a saved or written name with "../"
+    // must not reach another file); a path ending in ".json" is a file of the caller's choosing.
     std::string scene_path(const std::string& name_or_path) const {
-        return name_or_path.ends_with(".json") ? name_or_path : folder_file("scenes", name_or_path);
+        if (name_or_path.ends_with(".json")) return name_or_path;
+        if (!plain_name(name_or_path))
+            fail(clipped(name_or_path), "", "not a scene name (a plain name from the scene list, or a path ending in .json)");
+        return folder_file("scenes", name_or_path);
     }
 };
 

@@ -40,6 +40,8 @@ struct ObjectNode {
     std::vector<ChildKeys> set;
     std::vector<ObjectNode> children;
     std::string where;
+    std::size_t made = 1;  // objects a copy of it makes, its template's and children's included
+    int height = 1;        // levels of objects a copy of it makes, itself the first
 };
 
 // Keys for one object of a template copy, found by its path from the copy's root. They never

@@ -103,6 +103,37 @@ TEST_F(CheckTest, ReportsEachFaultyFileOnce) {
     EXPECT_EQ(got[3].substr(0, (dir + "/animations/Bad.json: ").size()), dir + "/animations/Bad.json: ");
 }
 
+// What the physics would clamp is reported, so that a file that loads is also one that plays as
+// written.
+TEST_F(CheckTest, ReportsCollidersBeyondThePhysicsRange) {
+    struct Case {
+        const char* kind;
+        const char* scene;
+        const char* found;  // nullptr: passes
+    } cases[] = {
+        {"a box of ordinary size", R"({"objects": [{"name": "Ground", "components": [{"class": "BoxCollider", "size": [4000, 2]}]}]})",
+         nullptr},
+        {"a box and a scale of 1e20", R"({"objects": [{"name": "Big", "scale": [1e20, 1e20], "components": [{"class": "BoxCollider", "size": [1e20, 1e20]}]}]})",
+         "Big: BoxCollider: its box is beyond the physics' working range"},
+        {"a parent's scale times a child's", R"({"objects": [{"name": "P", "scale": [1e20, 1], "children": [{"name": "C", "scale": [1e20, 1], "components": [{"class": "CircleCollider"}]}]}]})",
+         "P/C: CircleCollider: its "},
+        {"a place past the floats", R"({"objects": [{"name": "P", "position": [3e38, 0], "children": [{"name": "C", "position": [3e38, 0], "components": [{"class": "BoxCollider"}]}]}]})",
+         "P/C: BoxCollider: its place in the world is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string file = write("One.json", c.scene);
+        std::vector<std::string> got = check_assets(file, registry);
+        if (!c.found) {
+            EXPECT_EQ(got, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].substr(0, file.size() + 2), file + ": ");
+        EXPECT_NE(got[0].find(c.found), std::string::npos) << got[0];
+    }
+}
+
 TEST_F(CheckTest, AFolderWithoutScenesNeedsNoSceneList) {
     std::string dir = (folder / "assets").string();
     write("assets/templates/Fine.json", R"({"components": [{"class": "Pointer", "target": "@."}]})");

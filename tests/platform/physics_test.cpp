@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/game.h"
 #include "platform/register.h"
@@ -417,6 +418,26 @@ TEST_F(PhysicsTest, ChildCollidersRideTheirParentsBody) {
     // The floor's top is at -4.5; the wheel (radius 1) rests on it, the cart 1 unit above it.
     EXPECT_NEAR(wheel->position().y, -3.5f, 0.05f);
     EXPECT_NEAR(cart->position().y, -2.5f, 0.05f);
+}
+
+// Box2D asserts on a shape whose mass or bounds are not finite; the world clamps the shape.
+TEST_F(PhysicsTest, BodiesWithShapesPastThePhysicsRangeStepAsClampedShapes) {
+    Object* big = object("Big", {0, 0, 0});
+    big->set_local_scale({1e20f, 1e20f, 1});
+    box(big, {1e20f, 1e20f});
+    body(big, BodyType::Dynamic, 1);
+    Object* parent = object("Parent", {3e38f, 0, 0});
+    Object* child = object("Child", {0, 0, 0}, parent);
+    child->set_local_position({3e38f, 0, 0});
+    add<CircleCollider>(child);
+    body(child);
+    Object* ground = object("Ground", {0, -100, 0});
+    box(ground, {10, 1});
+    EXPECT_TRUE(big->get<BoxCollider>()->out_of_range());
+    EXPECT_TRUE(child->get<CircleCollider>()->out_of_range());
+    EXPECT_FALSE(ground->get<BoxCollider>()->out_of_range());
+    for (int i = 0; i < 10; ++i) game->frame(Game::physics_step);
+    EXPECT_TRUE(std::isfinite(big->position().x) && std::isfinite(big->position().y));
 }
 
 TEST_F(PhysicsTest, FastBodyIsHeldToTwoUnitsAStepWithOneLogLine) {

@@ -114,6 +114,24 @@ std::string nested_children(int depth) {
     return text + "]}";
 }
 const std::string deep_objects = nested_children(100000);
+// Templates each a copy of the next: each file is shallow, the whole copy is not.
+std::string template_chain(int length) {
+    std::string text = R"({"templates": {)";
+    for (int i = 0; i < length; ++i)
+        text += (i ? ", " : "") + std::string("\"T") + std::to_string(i) + R"(": {"children": [)" +
+                (i + 1 < length ? R"({"template": "T)" + std::to_string(i + 1) + "\"}" : "") + "]}";
+    return text + R"(}, "objects": [{"template": "T0"}]})";
+}
+const std::string deep_copies = template_chain(300);
+// 3,000 copies of a template of 1,001 objects: cheap to write, three million objects to make.
+std::string template_fan(int copies, int objects) {
+    std::string text = R"({"templates": {"T0": {"children": [)";
+    for (int i = 0; i < copies; ++i) text += (i ? "," : "") + std::string(R"({"template": "T1"})");
+    text += R"(]}, "T1": {"children": [)";
+    for (int i = 0; i < objects; ++i) text += i ? ",{}" : "{}";
+    return text + R"(]}}, "objects": [{"template": "T0"}]})";
+}
+const std::string many_copies = template_fan(3000, 1000);
 
 const BadScene bad_scenes[] = {
     {"template name too long for a file", long_template.c_str(), "/objects/0/template", "no template named"},
@@ -121,6 +139,12 @@ const BadScene bad_scenes[] = {
     {"animation name too long for a file", long_controller.c_str(), "/objects/0/components/0/controller",
      "names no animation"},
     {"objects nested 100,000 deep", deep_objects.c_str(), "", "nested deeper than 200 levels"},
+    {"templates copied deeper than the limit", deep_copies.c_str(), "/templates/T0/children/0/template",
+     "objects nested deeper than 200 levels, counting those of the templates they copy"},
+    {"templates that multiply past the objects a load makes", many_copies.c_str(), "/templates/T0",
+     "makes more than 2000000 objects"},
+    {"a key written twice", R"({"objects": [{"name": "A", "tag": "Enemy", "name": "B"}]})", "/objects/0/name",
+     "the key is written twice in one object"},
     {"a byte that is not UTF-8", "{\"objects\": [{\"name\": \"\xff\"}]}", "", "ill-formed UTF-8"},
     {"unknown class", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"class": "Flyer"}]}]})",
      "/objects/1/components/0/class", R"(no component class "Flyer")"},
@@ -216,6 +240,23 @@ TEST_F(SceneFileTest, ASceneNameTooLongForAFileIsNoSuchScene) {
         EXPECT_NE(line.find("no such file"), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos);
     }
+}
+
+TEST_F(SceneFileTest, ASceneNameOutsideTheScenesFolderIsRefused) {
+    for (const std::string name : {"../templates/Crate", "sub/../../Tiny", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files->load(*game, name));
+        EXPECT_NE(files->last_error().find("not a scene name"), std::string::npos) << files->last_error();
+    }
+    EXPECT_TRUE(files->load(*game, "Tiny")) << files->last_error();
+}
+
+TEST_F(SceneFileTest, AFaultLineQuotesAHugeValueOnlyInPart) {
+    std::string key(1 << 20, 'k');
+    std::string file = write("Huge.json", R"({"objects": [{")" + key + R"(": 1, ")" + key + R"(": 2}]})");
+    EXPECT_FALSE(files->load(*game, file));
+    EXPECT_LT(files->last_error().size(), 2000u);
+    EXPECT_NE(files->last_error().find("the key is written twice"), std::string::npos) << files->last_error();
 }
 
 TEST_F(SceneFileTest, ValuesNestedBeyondTheLimitAreRefusedWithOneLine) {

@@ -96,13 +96,19 @@ int run_map(const MapOptions& a, const Registry& registry, const std::string& as
     b.min = b.min - Vec2{1, 1};  // a margin, so outlines at the edge show whole
     b.max = b.max + Vec2{1, 1};
     Vec2 extent = b.max - b.min;
+    if (!std::isfinite(extent.x) || !std::isfinite(extent.y)) {
+        err << "saga map: the scene " << a.scene << " reaches past the range of numbers (an object's place is infinite)\n";
+        return 1;
+    }
     float scale = a.scale > 0 ? a.scale : std::min(32.0f, largest_side / std::max(extent.x, extent.y));
-    int width = static_cast<int>(std::ceil(extent.x * scale)), height = static_cast<int>(std::ceil(extent.y * scale));
-    if (width > largest_side || height > largest_side) {
-        err << "saga map: at scale " << scale << " the map would be " << width << " x " << height
+    // Compared before they become ints: a wide scene at a large scale is more pixels than an int holds.
+    double wide = std::ceil(double(extent.x) * scale), high = std::ceil(double(extent.y) * scale);
+    if (wide > largest_side || high > largest_side) {
+        err << "saga map: at scale " << scale << " the map would be " << wide << " x " << high
             << " pixels (at most " << largest_side << " a side); choose a smaller --scale\n";
         return 1;
     }
+    int width = static_cast<int>(wide), height = static_cast<int>(high);
 
     // Drawn in screen-sized tiles by the game's own renderer, into a surface of our own.
     SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, virtual_width, virtual_height, 32, SDL_PIXELFORMAT_RGBA8888);
