@@ -18,13 +18,6 @@ bool EnemyBase::dying_step(bool dead, float delay) {
     return dead;
 }
 
-// The dying steps repeat until the removal; one line per death keeps the log readable.
-void EnemyBase::announce_death() {
-    if (death_announced_) return;
-    death_announced_ = true;
-    say(enemy_texts::Destroyed);
-}
-
 bool EnemyBase::death_effect(const TemplateRef& effect, Vec3 at) {
     if (death_effect_shown_) return false;
     death_effect_shown_ = true;

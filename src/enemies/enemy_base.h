@@ -44,8 +44,8 @@ protected:
     // seconds after its first dying step) and true is returned; the caller then repeats its death
     // animation and goes on acting.
     bool dying_step(bool dead, float delay);
-    // The death line, once per death however many steps the dying lasts.
-    void announce_death();
+    // The death line, written at every dying step like the other per-step lines.
+    void announce_death() { say(enemy_texts::Destroyed); }
     // The opening of a walker's step, for the families whose fields carry these names: the dying
     // rule with its loot, animation and line, then the sight and the near reach measured at
     // `Distance` (out of sight it stands idle).
@@ -83,7 +83,6 @@ protected:
     void say(const char* text) { game().log().write(text); }
 
 private:
-    bool death_announced_ = false;
     bool death_effect_shown_ = false;
 };
 

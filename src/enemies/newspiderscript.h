@@ -10,8 +10,8 @@ class newspiderscript : public EnemyBase {
     SAGA_CLASS(newspiderscript, EnemyBase)
 public:
     static void bind(ClassBuilder<newspiderscript>& c);
-    // Where the heart appears: a point of the scene this spider lives in, on the game's plane.
-    static constexpr Vec2 heart_point{278.36f, -166};
+    // Where the heart appears: a fixed point of the scene this spider lives in.
+    static inline const Vec3 heart_point{278.36f, -166, -90};
 
     int Lives = 1;
     float timeToDestroy = 0;

@@ -5,32 +5,36 @@
 
 namespace saga {
 
-// The aim is taken in the plane the game plays in, so a hero at another depth is shot at the full
-// speed all the same.
+// The aim is taken in all three axes and the body flies in the plane: a hero at another depth is
+// shot at less than the full speed.
 void SpiderBullet::start() {
     rb = object().get<RigidBody>();
     target = game().find_component<ivor>();
-    Vec2 to = target->object().position().xy() - object().position().xy();
+    Vec3 to = target->object().position() - object().position();
     float length = to.length();
-    moveDirection = length > 0 ? to * (moveSpeed / length) : Vec2{};
+    moveDirection = length > 0 ? to.xy() * (moveSpeed / length) : Vec2{};
     rb->set_velocity(moveDirection);
     destroy_after(lifetime);
 }
 
+// Every contact acts, also after a first one in the same step: the hero is hurt whichever of the
+// ground and him was met first. So the removal is asked for only at the frame's end, once every
+// contact of the frame has been heard (an object waiting for removal hears none).
 void SpiderBullet::on_trigger_enter(Collider& other) {
-    if (spent_) return;
     if (auto* hero = other.object().get<ivor>()) {
-        spent_ = true;
+        hit_ = true;
         hero->ReceiveDamage();
-        destroy_after(0);
         return;
     }
     if (has_tag(other, tags::Ground) || has_tag(other, tags::Block) || has_tag(other, tags::Sword)) {
-        spent_ = true;
+        hit_ = true;
         say("Hit on Ground!");
-        destroy_after(0);
         spawn_at(crashEfect, object().position());
     }
+}
+
+void SpiderBullet::update() {
+    if (hit_) destroy_after(0);
 }
 
 void SpiderBullet::bind(ClassBuilder<SpiderBullet>& c) {

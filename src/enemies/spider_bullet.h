@@ -6,8 +6,8 @@
 
 namespace saga {
 
-// A spider's shot: flies straight at where the hero stood when it was fired, hurts the hero once,
-// and splashes on the ground, a raised shield or the sword.
+// A spider's shot: flies straight at where the hero stood when it was fired, hurts the hero it
+// touches, and splashes on the ground, a raised shield or the sword.
 class SpiderBullet : public EnemyBase {
     SAGA_CLASS(SpiderBullet, EnemyBase)
 public:
@@ -22,9 +22,10 @@ public:
 
     void start() override;
     void on_trigger_enter(Collider& other) override;
+    void update() override;
 
 private:
-    bool spent_ = false;  // it has hit: later contacts in the same step do nothing
+    bool hit_ = false;  // it has hit something: removed at the end of this frame
 };
 
 }  // namespace saga

@@ -59,7 +59,8 @@ void BlackSpider::MoveGhostLeft() { glide(defaultSpeed * game().delta_time(), fa
 void BlackSpider::MoveGhostRight() { glide(defaultSpeed * game().delta_time(), true); }
 
 void BlackSpider::leave_remains() {
-    if (death_effect(effect)) spawn_at(DeathSound, object().position());
+    spawn_at(effect, object().position());
+    spawn_at(DeathSound, object().position());
 }
 
 void BlackSpider::on_trigger_enter(Collider& other) {

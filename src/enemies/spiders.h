@@ -61,7 +61,7 @@ public:
     void MoveGhostRight();
 
 private:
-    // The effect and the death sound, once however many blows land before the body is gone.
+    // The effect and the death sound, at every blow that lands before the body is gone.
     void leave_remains();
 };
 

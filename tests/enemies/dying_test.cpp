@@ -19,7 +19,9 @@ struct Dying : WalkerFixture {
     ObjectRef ref;
 };
 
-TEST_F(Dying, LootAndTheDeathLineComeOnceAtAnyFrameRate) {
+// The loot drops once; the death line is written at every physics step of the dying, as the
+// walkers' other per-step lines are.
+TEST_F(Dying, LootComesOnceAndTheDeathLineAtEveryStepAtAnyFrameRate) {
     for (float dt : {0.1f, 1 / 30.f, 1 / 60.f, 1 / 144.f}) {
         SCOPED_TRACE(testing::Message() << "frames of " << dt << " s");
         game->reset();
@@ -28,7 +30,8 @@ TEST_F(Dying, LootAndTheDeathLineComeOnceAtAnyFrameRate) {
         float t = removal_time(ref, dt);
         EXPECT_NEAR(t, 1, 0.1f);
         EXPECT_EQ(spawned("Coin"), 1);
-        EXPECT_EQ(count("Monster destryed!"), 1);
+        EXPECT_EQ(count("Monster destryed!"), game->physics_steps());
+        EXPECT_GE(game->physics_steps(), 45);
     }
 }
 
@@ -41,7 +44,7 @@ TEST_F(Dying, KeepsActingAndRepeatsItsDeathActionsUntilRemoved) {
     EXPECT_EQ(walker->anim->state(), "Dead");  // the trigger is set again at every step
     EXPECT_GT(walker->object().position().x, x);  // and it still walks toward the hero
     EXPECT_EQ(spawned("Coin"), 1);
-    EXPECT_EQ(count("Monster destryed!"), 1);
+    EXPECT_EQ(count("Monster destryed!"), game->physics_steps());
 }
 
 TEST_F(Dying, GoesTheDelayAfterItsFirstDyingStepEvenIfTheDelayGrows) {

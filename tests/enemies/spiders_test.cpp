@@ -43,21 +43,22 @@ struct SpiderContact {
     const char* spider;
     const char* tag;
     float removed_after;  // seconds (never: it stays)
-    bool remains;         // its effect and death sound are left
+    int remains;          // effects and death sounds left by two blows in one frame
     bool death_pose;
 };
 
+// The plain spider leaves its remains once however many blows land; the black spider at each.
 const SpiderContact contacts[] = {
-    {"Spider", "Player", 0.5f, false, false},
-    {"Spider", "Monster Target", 0.5f, false, false},
-    {"Spider", "Arrow", 0, true, false},
-    {"Spider", "Trap", 0, true, false},
-    {"Spider", "Sword", 0, true, false},
-    {"Spider", "Ground", never, false, false},
-    {"BlackSpider", "Sword", BlackSpider::corpse_seconds, true, true},
-    {"BlackSpider", "Arrow", 0, true, false},
-    {"BlackSpider", "Trap", 0, true, false},
-    {"BlackSpider", "Player", never, false, false},
+    {"Spider", "Player", 0.5f, 0, false},
+    {"Spider", "Monster Target", 0.5f, 0, false},
+    {"Spider", "Arrow", 0, 1, false},
+    {"Spider", "Trap", 0, 1, false},
+    {"Spider", "Sword", 0, 1, false},
+    {"Spider", "Ground", never, 0, false},
+    {"BlackSpider", "Sword", BlackSpider::corpse_seconds, 2, true},
+    {"BlackSpider", "Arrow", 0, 2, false},
+    {"BlackSpider", "Trap", 0, 2, false},
+    {"BlackSpider", "Player", never, 0, false},
 };
 
 TEST_F(Spiders, EachContactHasItsReaction) {
@@ -69,11 +70,10 @@ TEST_F(Spiders, EachContactHasItsReaction) {
         ObjectRef body(&s->object());
         auto* anim = body->get<Animator>();
         game->frame(0.01f);
-        // A second blow in the same frame leaves nothing more behind.
         s->on_trigger_enter(toucher(c.tag));
         s->on_trigger_enter(toucher(c.tag));
-        EXPECT_EQ(spawned("Effect"), c.remains ? 1 : 0);
-        EXPECT_EQ(spawned("DeathSound"), c.remains ? 1 : 0);
+        EXPECT_EQ(spawned("Effect"), c.remains);
+        EXPECT_EQ(spawned("DeathSound"), c.remains);
         EXPECT_EQ(anim->get_bool("Death"), c.death_pose);
         float limit = BlackSpider::corpse_seconds + 1;
         if (c.removed_after == 0) {
@@ -98,6 +98,17 @@ TEST_F(Spiders, ABlackSpiderCutDownLiesStill) {
     frames(50, 0.1f);
     EXPECT_FLOAT_EQ(s->object().position().x, x);
     EXPECT_TRUE(s->anim->get_bool("Death"));
+}
+
+TEST_F(Spiders, EverySwordBlowOnADyingBlackSpiderLeavesItsEffectAndDeathSound) {
+    auto* s = spider<BlackSpider>();
+    game->frame(0.1f);
+    for (int blow = 1; blow <= 3; ++blow) {
+        s->on_trigger_enter(toucher("Sword"));
+        game->frame(0.1f);
+        EXPECT_EQ(spawned("Effect"), blow);
+        EXPECT_EQ(spawned("DeathSound"), blow);
+    }
 }
 
 TEST_F(Spiders, TheStopZoneHaltsTheBlackSpiderWhileTheHeroIsInside) {
@@ -200,21 +211,53 @@ TEST_F(Shot, FliesAtTheHeroAtItsSpeed) {
     EXPECT_NEAR(body->get<RigidBody>()->velocity().length(), 7, 1e-3f);
 }
 
-TEST_F(Shot, AHeroAtAnotherDepthIsShotAtFullSpeed) {
-    hero_body->set_position({3, 4, -90});
+// The aim takes the depth into account and the body flies in the plane: (3, 4, 12) is 13 away,
+// so the shot keeps 7 × 5 / 13 of its speed in the plane.
+TEST_F(Shot, AHeroAtAnotherDepthIsShotSlowerInThePlane) {
+    hero_body->set_position({3, 4, 12});
     game->frame(0.01f);
-    EXPECT_NEAR(bullet->moveDirection.length(), 7, 1e-4f);
+    EXPECT_NEAR(bullet->moveDirection.x, 7 * 3 / 13.f, 1e-4f);
+    EXPECT_NEAR(bullet->moveDirection.y, 7 * 4 / 13.f, 1e-4f);
+    EXPECT_NEAR(body->get<RigidBody>()->velocity().length(), 7 * 5 / 13.f, 1e-3f);
 }
 
-TEST_F(Shot, HurtsTheHeroOnceAndLeavesNoSplash) {
+TEST_F(Shot, HurtsTheHeroAndLeavesNoSplash) {
     game->frame(0.01f);
-    Collider& box = hero_box();
-    bullet->on_trigger_enter(box);
-    bullet->on_trigger_enter(box);  // a second collider of the hero in the same step
+    bullet->on_trigger_enter(hero_box());
     EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 45);
+    EXPECT_TRUE(body) << "removed at the end of the frame";
     game->frame(0.01f);
     EXPECT_FALSE(body);
     EXPECT_EQ(spawned("Splash"), 0);
+}
+
+// A shot fired at the hero's feet meets him and the ground in its first step: each contact acts,
+// whichever of the two was made first.
+TEST_F(Shot, TheHeroAndTheGroundInOneStepBothAct) {
+    for (bool ground_first : {true, false}) {
+        SCOPED_TRACE(ground_first ? "ground made first" : "hero made first");
+        game->reset();
+        game->values<ArmorBar>().armor = 50;
+        auto make_ground = [&] { add<BoxCollider>(at("Ground", {0, -1, 0}, "Ground"))->set_size({20, 1}); };
+        if (ground_first) make_ground();
+        hero_body = at("Ivor", {0, 0.5f, 0}, "Player");
+        add<ivor>(hero_body);
+        add<BoxCollider>(hero_body)->set_size({1, 2});
+        if (!ground_first) make_ground();
+        Object* o = at("Bullet", {0, -0.6f, 0});  // still across both after its first step's flight
+        add<RigidBody>(o)->set_gravity_scale(0);
+        auto* box = add<BoxCollider>(o);
+        box->set_size({0.3f, 0.3f});
+        box->set_trigger(true);
+        add<SpiderBullet>(o)->crashEfect = templ("Splash");
+        ObjectRef shot(o);
+        log.mark();
+        game->frame(0.02f);
+        EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 45);
+        EXPECT_EQ(count("Hit on Ground!"), 1);
+        EXPECT_EQ(spawned("Splash"), 1);
+        EXPECT_FALSE(shot) << "removed at the end of the frame";
+    }
 }
 
 TEST_F(Shot, SplashesOnGroundShieldAndSword) {
@@ -229,7 +272,6 @@ TEST_F(Shot, SplashesOnGroundShieldAndSword) {
         ObjectRef ref(o);
         game->frame(0.01f);
         log.mark();
-        b->on_trigger_enter(toucher(tag));
         b->on_trigger_enter(toucher(tag));
         EXPECT_EQ(count("Hit on Ground!"), 1);
         EXPECT_EQ(spawned("Splash"), 1);
@@ -263,7 +305,7 @@ TEST_F(Spiders, ACutDownSpiderLeavesOneHeartAtItsScenesPoint) {
     EXPECT_EQ(spawned("Heart"), 1);
     for (auto& h : game->objects())
         if (h->name == "Heart") {
-            EXPECT_EQ(h->position(), Vec3(278.36f, -166, 0));
+            EXPECT_EQ(h->position(), Vec3(278.36f, -166, -90));
         }
     EXPECT_NEAR(removal_time(ref, 0.05f), 1 - 0.01f, 0.06f);
 }
