@@ -10,6 +10,7 @@ struct SkillFlags {
     bool skill_3 = false;  // opens magic walls
     bool skill_4 = false;  // health regeneration
     bool skill_5 = false;  // spear platforms
+    bool skill_6 = false;  // never sold: its icon alone is uncovered by skill 1
 };
 
 }  // namespace saga

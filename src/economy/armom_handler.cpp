@@ -28,10 +28,12 @@ std::array<bool, 3> helms(const Hub& gm) { return {gm.takeHelm1, gm.takeHelm2, g
 std::array<bool, 2> armors(const Hub& gm) { return {gm.takeArmor1, gm.takeArmor2}; }
 
 // Choosing the worn item takes it off; choosing another swaps it in. The points change by the
-// difference between what was worn and what is worn now.
+// difference between what was worn and what is worn now, and may stand above the cap until the
+// next scene's gauge start brings them down to it. They never go below 0: body armour taken off
+// after that start would otherwise leave less than nothing (the cap is below what it gave).
 int choose(float& armor, int worn_now, int chosen, const float* points) {
     int after = worn_now == chosen ? 0 : chosen;
-    armor += points[after] - points[std::max(worn_now, 0)];
+    armor = std::max(0.0f, armor + points[after] - points[std::max(worn_now, 0)]);
     return after;
 }
 
@@ -63,10 +65,6 @@ void ArmomHandler::take_armor(int armor) {
 void ArmomHandler::after_change() {
     inventory->InventoryCharacterImage();
     maxArmor();
-    // Points above the cap would last until the next scene; regeneration never goes past it
-    // either. No floor at 0: taking an item off and putting it back would refill the points.
-    float& armor = game().values<ArmorBar>().armor;
-    armor = std::min(armor, gm->currentMaxArmor);
 }
 
 void ArmomHandler::maxArmor() {

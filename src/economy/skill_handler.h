@@ -20,6 +20,7 @@ public:
     ObjectRef blocker_3;
     ObjectRef blocker_4;
     ObjectRef blocker_5;
+    ObjectRef blocker_6;  // skill 6 has no buy button: its cover is left as the scene sets it
     ObjectRef icon_blocker_2;  // covers over the icons, shown until the prerequisite is bought
     ObjectRef icon_blocker_3;
     ObjectRef icon_blocker_4;

@@ -94,7 +94,7 @@ TEST_F(EquipmentTest, EachCombinationWornSetsItsCapAndLook) {
     }
 }
 
-TEST_F(EquipmentTest, ArmourPointsFollowTheChangeAndNeverPassTheCap) {
+TEST_F(EquipmentTest, ArmourPointsFollowTheChangeAboveTheCapButNeverBelowNothing) {
     struct Case {
         float before;
         std::vector<Take> takes;
@@ -102,19 +102,44 @@ TEST_F(EquipmentTest, ArmourPointsFollowTheChangeAndNeverPassTheCap) {
     };
     const Case cases[] = {
         {0, {&ArmomHandler::TakeHelm2}, 10},
-        {15, {&ArmomHandler::TakeHelm3, &ArmomHandler::TakeHelm1}, 5},  // 15 + 15 - 10
+        {15, {&ArmomHandler::TakeHelm3, &ArmomHandler::TakeHelm1}, 20},  // 15 + 15 - 10
         {0, {&ArmomHandler::TakeHelm1, &ArmomHandler::TakeHelm1, &ArmomHandler::TakeHelm1}, 5},
-        // Body armour gives more than its share of the cap: the points stop at the cap.
-        {0, {&ArmomHandler::TakeArmor1}, 30},
-        {0, {&ArmomHandler::TakeArmor1, &ArmomHandler::TakeHelm2}, 40},
-        // Taking off beaten armour and putting it back gives nothing: no floor at 0.
-        {0, {&ArmomHandler::TakeArmor2, &ArmomHandler::TakeArmor2}, -10},
+        // Body armour gives more than its share of the cap (30 and 40): the points stand above it.
+        {0, {&ArmomHandler::TakeArmor1}, 40},
+        {0, {&ArmomHandler::TakeArmor2}, 50},
+        {0, {&ArmomHandler::TakeArmor1, &ArmomHandler::TakeHelm2}, 50},
+        {0, {&ArmomHandler::TakeArmor1, &ArmomHandler::TakeArmor1}, 0},
+        {20, {&ArmomHandler::TakeArmor1, &ArmomHandler::TakeArmor2}, 70},  // 20 + 40 + 10
+        // Beaten armour taken off leaves nothing, not less.
+        {0, {&ArmomHandler::TakeArmor2, &ArmomHandler::TakeArmor2}, 0},
     };
     for (const Case& c : cases) {
         gm->takeHelm1 = gm->takeHelm2 = gm->takeHelm3 = gm->takeArmor1 = gm->takeArmor2 = false;
         game->values<ArmorBar>().armor = c.before;
         for (Take t : c.takes) std::invoke(t, handler);
         EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, c.after) << "from " << c.before;
+    }
+}
+
+// A scene start sets the points to the cap, which counts body armour below what it gives: taking
+// it off then would leave less than nothing.
+TEST_F(EquipmentTest, ArmourTakenOffAfterASceneStartLeavesNothingNotLess) {
+    struct Case {
+        Take take;
+        bool second;  // the second body armour is worn, else the first
+        float cap;
+    };
+    const Case cases[] = {{&ArmomHandler::TakeArmor1, false, 30}, {&ArmomHandler::TakeArmor2, true, 40}};
+    for (auto [take, second, cap] : cases) {
+        gm->takeHelm1 = gm->takeHelm2 = gm->takeHelm3 = false;
+        gm->takeArmor1 = !second;
+        gm->takeArmor2 = second;
+        handler->maxArmor();
+        ASSERT_FLOAT_EQ(gm->currentMaxArmor, cap);
+        game->values<ArmorBar>().armor = cap;
+        std::invoke(take, handler);
+        EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 0) << "cap " << cap;
+        EXPECT_FLOAT_EQ(gm->currentMaxArmor, 0);
     }
 }
 
