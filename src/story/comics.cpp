@@ -46,13 +46,12 @@ void PickComics::start() {
 void PickComics::on_trigger_enter(Collider& other) {
     BookIcon->set_trigger("On");
     if (!is_hero(other)) return;
+    game().spawn(Effect, object().position());
     if (!comics->pageFound(comicsNumber)) {
         game().log().write("Wrong number of the comics - check ComicsBeh script");
         game().log().write("Comic page " + object().path() + ": comicsNumber is " + std::to_string(comicsNumber) +
-                           ", allowed 1 to 6; the page stays in the level");
-        return;
+                           ", allowed 1 to 6; the page is taken and the book left as it was");
     }
-    game().spawn(Effect, object().position());
     comics->comicsHandler();
     game().destroy(&object());
 }

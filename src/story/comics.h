@@ -55,8 +55,8 @@ public:
 
     // A page found before is gone from the level, so it is not found again.
     void start() override;
-    // The book icon reacts to anything; only the hero takes the page. A page with a wrong number
-    // stays where it is, so the fault shows in play as well as in the log.
+    // The book icon reacts to anything; only the hero takes the page, with its effect. A page
+    // with a wrong number is reported and taken all the same, leaving the book as it was.
     void on_trigger_enter(Collider& other) override;
 };
 

@@ -20,45 +20,46 @@ void DworfDialog::Dialog3() {
     ShowDialog4->set_active(true);
 }
 
+// Each step of a closing stands alone, so that one empty reference never keeps the controls away.
 void DworfDialog::CloseDialog4() {
-    ShowDialog4->set_active(false);
+    set_active_all(*this, {ShowDialog4}, false);
     ShowAlldisabledUI();
-    AllDialog->set_active(false);
-    HideDialog1->set_active(true);
-    HideDialogIcon->set_active(false);
-    Sound->set_active(true);
+    set_active_all(*this, {AllDialog}, false);
+    set_active_all(*this, {HideDialog1}, true);
+    set_active_all(*this, {HideDialogIcon}, false);
+    set_active_all(*this, {Sound}, true);
 }
 
 void DworfDialog::CloseDialog() {
-    AllDialog->set_active(false);
+    set_active_all(*this, {AllDialog}, false);
     ShowAlldisabledUI();
 }
 
 void DworfDialog::ShowKeyToCave() { KeyToCave->set_active(true); }
 
-void DworfDialog::ShowAlldisabledUI() { set_active_all({DownButtonsUI, AttackUI}, true); }
+void DworfDialog::ShowAlldisabledUI() { set_active_all(*this, {DownButtonsUI, AttackUI}, true); }
 
 void Dialogs_UI::OnMouseDown() {
-    set_active_all({key, Counter, H_Bar, Mana_bar, Menu, Attack, Spear, Navigation, Panel_Couner}, false);
-    set_active_all({DialogWindow, Dialog_1}, true);
+    set_active_all(*this, {key, Counter, H_Bar, Mana_bar, Menu, Attack, Spear, Navigation, Panel_Couner}, false);
+    set_active_all(*this, {DialogWindow, Dialog_1}, true);
     dialog_1_Shown = true;
     dialog_2_Shown = false;
 }
 
 void Dialogs_UI::SecondDialog() {
     if (dialog_1_Shown || dialog_2_Shown) {
-        Dialog_1->set_active(false);
-        Dialog_2->set_active(true);
+        set_active_all(*this, {Dialog_1}, false);
+        set_active_all(*this, {Dialog_2}, true);
         dialog_1_Shown = false;
         dialog_2_Shown = false;
     } else {
-        set_active_all({DialogWindow, Dialog_2}, false);
+        set_active_all(*this, {DialogWindow, Dialog_2}, false);
         showAll();
     }
 }
 
 void Dialogs_UI::showAll() {
-    set_active_all({key, Counter, H_Bar, Mana_bar, Menu, Attack, Spear, Navigation, Panel_Couner}, true);
+    set_active_all(*this, {key, Counter, H_Bar, Mana_bar, Menu, Attack, Spear, Navigation, Panel_Couner}, true);
 }
 
 // Opening leaves `isShown` false again, so a press always opens the menu; only Continue closes it.
@@ -73,15 +74,15 @@ void DialogScrollOpen::OpenHint() { OnMouseDown(); }
 
 void DialogScrollOpen::ShowdialogMenu() {
     isShown = true;
-    dialogMenu->set_active(true);
-    set_active_all({NavigationBtn, HealsBur, Attack, ThisHint}, false);
+    set_active_all(*this, {dialogMenu}, true);
+    set_active_all(*this, {NavigationBtn, HealsBur, Attack, ThisHint}, false);
     isShown = false;
-    Sound->set_active(false);
+    set_active_all(*this, {Sound}, false);
 }
 
 void DialogScrollOpen::Continue() {
-    set_active_all({NavigationBtn, HealsBur, Attack, ThisHint}, true);
-    dialogMenu->set_active(isShown);
+    set_active_all(*this, {NavigationBtn, HealsBur, Attack, ThisHint}, true);
+    set_active_all(*this, {dialogMenu}, isShown);
 }
 
 void DworfDialog::bind(ClassBuilder<DworfDialog>& c) {

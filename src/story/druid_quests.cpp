@@ -50,7 +50,7 @@ void Druid_Quest_2::start() {
 
 void Druid_Quest_2::GiveScroll() {
     druid_quest_id = set_druid_phase(game(), 2);
-    set_active_all({druid_2, druid_2_UI}, true);
+    set_active_all(*this, {druid_2, druid_2_UI}, true);
 }
 
 void Druid_Quest_2::Druid_Freedom() {

@@ -28,23 +28,23 @@ void Quest_1::QuestPhase_5() { set_phase(5); }
 
 void QUest_1_hide::start() {
     game().log().write(std::to_string(q1->questState) + "QUEST");
-    if (q1->questState > 2) set_active_all({hiedeKingDialog, hidePickUpFlower}, false);
+    if (q1->questState > 2) set_active_all(*this, {hiedeKingDialog, hidePickUpFlower}, false);
 }
 
 void Quest_handler2::start() {
     const int phase = q1->questState;
     if (phase == 2) {
-        set_active_all({dialog1, dialog2, questHandler}, false);
+        set_active_all(*this, {dialog1, dialog2, questHandler}, false);
         dialog3->set_active(true);
         game().log().write("Quest #1 phase == 2 - dwarf should direct you back to the garden");
     }
     if (phase == 3) {
-        set_active_all({dialog1, dialog2, questHandler, dialog3}, false);
+        set_active_all(*this, {dialog1, dialog2, questHandler, dialog3}, false);
         dialog4->set_active(true);
         game().log().write("Quest #1 phase == 3 - dwarf give you MEAD");
     }
     if (phase == 4) {
-        set_active_all({dialog1, dialog2, questHandler, dialog3, dialog4}, false);
+        set_active_all(*this, {dialog1, dialog2, questHandler, dialog3, dialog4}, false);
         dialog5->set_active(true);
         game().log().write("Quest #1 phase == 4 - you can go to close the dark gape");
     }
@@ -64,7 +64,7 @@ void quest_3::start() {
     }
     if (QuestScript->questState >= 5) {
         log_phase(game(), "Gap is closed, Quest state ==", QuestScript->questState);
-        set_active_all({canvas_no_quest, buttonn_activator, theGap}, false);
+        set_active_all(*this, {canvas_no_quest, buttonn_activator, theGap}, false);
     }
 }
 
@@ -83,7 +83,7 @@ void Quest_finish_1::FinshQuest() {
     if (questState < 5) return;
     log_phase(game(), "You has finished the main quest! Hurra! Main quest ID =", questState);
     show1->set_active(true);
-    set_active_all({hide1, hide2, hide3}, false);
+    set_active_all(*this, {hide1, hide2, hide3}, false);
 }
 
 void Quest_1::bind(ClassBuilder<Quest_1>& c) {

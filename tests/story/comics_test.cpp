@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/enemy_fixture.h"
 #include "story/story_fixture.h"
 
 namespace saga {
@@ -10,6 +11,7 @@ namespace {
 
 struct ComicsTest : StoryFixture {
     ComicsTest() {
+        game->set_scene_source(&templates);
         add<GameMaster>(object("GameMaster", "GM"));
         icon = add<Animator>(object("BookIcon"));
         icon->controller = animation({{"parameters", {{{"name", "On"}, {"type", "trigger"}}}},
@@ -30,7 +32,13 @@ struct ComicsTest : StoryFixture {
         p->comics = b;
         p->comicsNumber = number;
         p->BookIcon = icon;
+        p->Effect = templates.find_template("Sparkle");
         return p;
+    }
+    int sparkles() const {
+        int n = 0;
+        for (auto& o : game->objects()) n += o->name == "Sparkle";
+        return n;
     }
     // Which pages the book shows uncovered.
     static std::vector<bool> uncovered(ComicsBeh* b) {
@@ -41,6 +49,7 @@ struct ComicsTest : StoryFixture {
         return v;
     }
     Animator* icon = nullptr;
+    NamedTemplates templates;
 };
 
 TEST_F(ComicsTest, TheBookStartsWithTheScenesPagesUncovered) {
@@ -102,16 +111,19 @@ TEST_F(ComicsTest, AnEnemyLightsTheIconButLeavesThePage) {
     EXPECT_EQ(uncovered(b), std::vector<bool>(6, false));
 }
 
-TEST_F(ComicsTest, AWrongPageNumberIsReportedAndThePageStaysWithTheBookUnchanged) {
+TEST_F(ComicsTest, AWrongPageNumberIsReportedAndThePageTakenWithItsEffectAndTheBookUnchanged) {
     for (int number : {0, 7, -1}) {
         ComicsBeh* b = book();
         PickComics* wrong = page(b, number);
+        ObjectRef ref(&wrong->object());
         game->frame(0.01f);
         log.mark();
+        int effects = sparkles();
         wrong->on_trigger_enter(*hero);
         game->frame(0.01f);
         EXPECT_EQ(count("Wrong number of the comics - check ComicsBeh script"), 1) << number;
-        EXPECT_FALSE(wrong->object().dying()) << number;
+        EXPECT_EQ(sparkles(), effects + 1) << number;
+        EXPECT_FALSE(ref) << number;
         EXPECT_EQ(uncovered(b), std::vector<bool>(6, false)) << number;
         for (int p = 1; p <= 6; ++p) EXPECT_FALSE(store->has_key("Comics_" + std::to_string(p))) << number;
     }

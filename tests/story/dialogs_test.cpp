@@ -114,6 +114,68 @@ TEST_F(CharacterDialogTest, PressingAgainOnPageTwoBringsPageOneBackOverIt) {
     EXPECT_EQ(window(), (std::vector<bool>{true, false, true}));
 }
 
+// The HUD a talk hides, one piece at a time left unset in the scene: the talk still opens its
+// window, turns and closes, everything else comes back, and the log names the empty field.
+TEST_F(CharacterDialogTest, AnEmptyHudReferenceIsNamedAndCostsNothingElse) {
+    struct Piece {
+        ObjectRef Dialogs_UI::*field;
+        const char* name;
+    };
+    const Piece pieces[] = {{&Dialogs_UI::key, "key"},         {&Dialogs_UI::Counter, "Counter"},
+                            {&Dialogs_UI::H_Bar, "H_Bar"},     {&Dialogs_UI::Mana_bar, "Mana_bar"},
+                            {&Dialogs_UI::Menu, "Menu"},       {&Dialogs_UI::Attack, "Attack"},
+                            {&Dialogs_UI::Spear, "Spear"},     {&Dialogs_UI::Navigation, "Navigation"},
+                            {&Dialogs_UI::Panel_Couner, "Panel_Couner"}};
+    Dialogs_UI& talk = *d;
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.name);
+        std::vector<ObjectRef> hud_objects;
+        for (const Piece& other : pieces)
+            if (other.field != piece.field) hud_objects.push_back(talk.*other.field);
+        talk.*piece.field = nullptr;
+        log.mark();
+        game->pointer_down(&talk.object());
+        EXPECT_EQ(window(), (std::vector<bool>{true, true, false}));
+        for (const ObjectRef& o : hud_objects) EXPECT_FALSE(o->active_self()) << o->name;
+        EXPECT_EQ(count(std::string("Missing reference: Dialogs_UI.") + piece.name +
+                        " is not set on Character (hiding it skipped)"),
+                  1);
+        talk.SecondDialog();
+        talk.SecondDialog();
+        EXPECT_EQ(window(), (std::vector<bool>{false, false, false}));
+        for (const ObjectRef& o : hud_objects) EXPECT_TRUE(o->active_self()) << o->name;
+        talk.*piece.field = made(piece.name);
+    }
+}
+
+// The dwarf's last closing gives the controls back whichever object it changes is left unset.
+TEST_F(DwarfDialogTest, AnEmptyReferenceInTheLastCloseNeverKeepsTheControlsAway) {
+    struct Piece {
+        ObjectRef DworfDialog::*field;
+        const char* line;
+    };
+    const Piece pieces[] = {
+        {&DworfDialog::ShowDialog4, "Missing reference: DworfDialog.ShowDialog4 is not set on Dwarf (hiding it skipped)"},
+        {&DworfDialog::DownButtonsUI, "Missing reference: DworfDialog.DownButtonsUI is not set on Dwarf (showing it skipped)"},
+        {&DworfDialog::AllDialog, "Missing reference: DworfDialog.AllDialog is not set on Dwarf (hiding it skipped)"},
+        {&DworfDialog::Sound, "Missing reference: DworfDialog.Sound is not set on Dwarf (showing it skipped)"},
+    };
+    DworfDialog& dwarf = *d;
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.line);
+        ObjectRef kept = dwarf.*piece.field;
+        dwarf.*piece.field = nullptr;
+        dwarf.AttackUI->set_active(false);
+        dwarf.HideDialog1->set_active(false);
+        log.mark();
+        dwarf.CloseDialog4();
+        EXPECT_TRUE(dwarf.AttackUI->active_self());
+        EXPECT_TRUE(dwarf.HideDialog1->active_self());
+        EXPECT_EQ(count(piece.line), 1);
+        dwarf.*piece.field = kept;
+    }
+}
+
 struct HintScrollTest : DialogTest {
     HintScrollTest() {
         Object* scroll = object("Scroll");

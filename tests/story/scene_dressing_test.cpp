@@ -53,5 +53,16 @@ TEST_F(DressingTest, TheSwartDwarfWalksAtHisSpeedAndStillFalls) {
     EXPECT_LT(rb->velocity().y, 0);
 }
 
+TEST_F(DressingTest, ADwarfWithoutABodyIsReportedOnceAndStandsStill) {
+    Object* o = object("Dwarf");
+    auto* dwarf = add<SwartDwarf>(o);
+    dwarf->spped = 3;
+    dwarf->move = 1;
+    log.mark();
+    frames(20, 0.05f);  // fifty physics steps
+    EXPECT_EQ(count("Missing reference: SwartDwarf.rb is not set on Dwarf (walking skipped)"), 1);
+    EXPECT_EQ(o->position().x, 0);
+}
+
 }  // namespace
 }  // namespace saga
