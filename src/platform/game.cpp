@@ -11,6 +11,7 @@
 #include "platform/object_memory.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
+#include "platform/ui.h"
 
 namespace saga {
 
@@ -304,6 +305,7 @@ void Game::frame(float dt) {
     run_starts();
     run_updates();
     run_animation();
+    run_particles();
     run_destruction();
 
     for (auto& load : async_loads_) {
@@ -386,6 +388,15 @@ void Game::run_animation() {
         Animator* a = animators_[i].get();
         if (a && a->object().active() && !a->object().dying()) a->advance(frame_dt_);
     }
+}
+
+void Game::run_particles() {
+    ViewBox view;
+    if (const Camera* cam = find_component<Camera>()) {
+        view.centre = cam->object().position().xy();
+        view.half = {cam->view_height * view_aspect / 2, cam->view_height / 2};
+    }
+    particles_.update(frame_dt_, view, random_);
 }
 
 void Game::free_object(Object* o) {
@@ -494,6 +505,7 @@ bool Game::do_load(const std::string& name_or_path) {
         return false;
     }
     remove_trees(leaving);
+    particles_.clear_particles();
     async_loads_.clear();
     pressed_.clear();
     if (active_scene_ == previous) {
@@ -598,6 +610,7 @@ void Game::reset() {
     doomed_.clear();
     for (auto& [hook, list] : hooked_) list.clear();
     animators_.clear();
+    particles_.clear();
     step_events_.clear();
     physics_->clear();
     ignored_collisions_.fill(0);

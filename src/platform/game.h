@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/registry.h"
 #include "platform/store.h"
@@ -66,6 +67,8 @@ public:
     Adverts& adverts() { return adverts_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
+    Particles& particles() { return particles_; }
+    const Particles& particles() const { return particles_; }
     Physics& physics() { return *physics_; }
     void set_scene_source(SceneSource* source) { source_ = source; }
     SceneSource* scene_source() const { return source_; }
@@ -211,6 +214,7 @@ private:
     void run_physics_step();
     void run_updates();
     void run_animation();
+    void run_particles();
     void run_destruction();
     void deliver(const std::vector<struct ContactEvent>& events);
     void list_hooks(Behaviour& b);  // a behaviour has started: into the lists of its hooks
@@ -240,6 +244,7 @@ private:
     GameValues values_;
     SoundOutput* sound_output_ = nullptr;
     unsigned next_voice_ = 0;
+    Particles particles_;
     std::unique_ptr<Physics> physics_;
     std::vector<struct ContactEvent> step_events_;  // the last physics step's, kept for its room
     SceneSource* source_ = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/animation.h"
 #include "platform/auto_hide.h"
 #include "platform/lifetime.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
 #include "platform/start_marker.h"
@@ -19,6 +20,9 @@ void register_platform(Registry& registry) {
     registry.add<Animator>();
     registry.add<Sprite>();
     registry.add<Camera>();
+    registry.add<Light>();
+    registry.add<DarkArea>();
+    registry.add<ParticleEmitter>();
     registry.add<Canvas>();
     registry.add<Image>();
     registry.add<Slider>();

@@ -158,6 +158,16 @@ void Camera::bind(ClassBuilder<Camera>& c) {
     c.field("view_height", &Camera::view_height).field("background", &Camera::background);
 }
 
+void DarkArea::bind(ClassBuilder<DarkArea>& c) { c.field("size", &DarkArea::size).field("ambient", &DarkArea::ambient); }
+
+void Light::bind(ClassBuilder<Light>& c) {
+    c.field("radius", &Light::radius)
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("glow", &Light::glow)
+        .field("flicker", &Light::flicker);
+}
+
 void Canvas::bind(ClassBuilder<Canvas>& c) {
     c.field("enabled", &Canvas::enabled)
         .field("order", &Canvas::order)

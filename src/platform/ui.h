@@ -42,6 +42,29 @@ public:
     Color background{24 / 255.f, 34 / 255.f, 58 / 255.f, 1};
 };
 
+// Underground: while the camera looks from inside the box about its object, the scene is
+// multiplied by `ambient` where no light reaches, so that only lights show the way.
+class DarkArea : public Component {
+    SAGA_CLASS(DarkArea, Component)
+public:
+    static void bind(ClassBuilder<DarkArea>& c);
+    Vec2 size{10000, 10000};  // world units
+    Color ambient{0.3f, 0.3f, 0.38f, 1};
+};
+
+// Light around its object: it cuts through the darkness of a dark area, and adds a warm glow
+// over what is drawn, anywhere.
+class Light : public Component {
+    SAGA_CLASS(Light, Component)
+public:
+    static void bind(ClassBuilder<Light>& c);
+    float radius = 3;  // world units to where it fades out
+    Color color{250 / 255.f, 190 / 255.f, 110 / 255.f, 1};
+    float intensity = 1;  // the light's strength at its centre, 0..1 and beyond
+    float glow = 0.3f;    // the share of it added over the scene as glow (0: light only)
+    float flicker = 0;    // how much its strength wavers, 0..1 (fire)
+};
+
 // The index of a sorting layer in sorting_layers(); a name not listed counts as "Objects".
 int sorting_layer_index(const std::string& name);
 

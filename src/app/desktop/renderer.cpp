@@ -11,6 +11,7 @@
 #include "app/desktop/house_adverts.h"
 #include "platform/game.h"
 #include "platform/log.h"
+#include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
 #include "platform/text_wrap.h"
@@ -180,6 +181,7 @@ std::string find_font() {
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    make_textures();
     std::string file = find_font();
     if (file.empty()) {
         log_.write("Text: the font DejaVu Sans was not found; labels are not drawn");
@@ -195,6 +197,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_
 }
 
 Renderer::~Renderer() {
+    if (dots_) SDL_DestroyTexture(dots_);
+    if (light_map_) SDL_DestroyTexture(light_map_);
     for (auto& [k, l] : labels_) SDL_DestroyTexture(l.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     if (TTF_WasInit()) TTF_Quit();
@@ -227,7 +231,18 @@ void Renderer::bands(const Polygon& pts, Color color, std::initializer_list<Band
     if (solid_inside)
         for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, i, i + 1});
     for (int r = 0; r + 1 < static_cast<int>(rings.size()); ++r) ring(idx, r * n, (r + 1) * n, n);
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    geometry(nullptr, v, idx);
+}
+
+void Renderer::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+    if (idx.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    ++draw_calls_;
+}
+
+void Renderer::copy(SDL_Texture* texture, const SDL_FRect* dst) {
+    SDL_RenderCopyF(renderer_, texture, nullptr, dst);
+    ++draw_calls_;
 }
 
 void Renderer::panel(SDL_FRect r, Color fill_colour, Color border) {
@@ -263,26 +278,164 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
     };
     std::vector<Entry> list;
     std::size_t seq = 0;
+    lights_.clear();
     for (auto& o : game.objects()) {
         if (o->dying() || !o->active()) continue;
         if (auto* c = o->get<Canvas>(); c && c->enabled && c->world)
             list.push_back({sorting_layer_index(c->sorting_layer), c->order, seq++, nullptr, c});
-        for (auto& c : o->components())
+        for (auto& c : o->components()) {
             if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !canvas_of(*o))
                 list.push_back({sorting_layer_index(s->sorting_layer), s->order, seq++, s, nullptr});
+            else if (auto* l = dynamic_cast<const Light*>(c.get()); l && effects_)
+                collect_light(*l, camera.view, game.time());
+        }
     }
     std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
+    if (effects_) batch_particles(game, camera.view);
     float ppu = camera.view.pixels_per_unit();
     Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
+    std::size_t flushed = 0;  // the sorting layers whose particles are drawn
     for (const Entry& e : list) {
+        // A layer's particles go over its sprites.
+        while (flushed < static_cast<std::size_t>(e.layer)) flush_particles(flushed++);
         if (e.sprite) draw_sprite(*e.sprite, parallax_view(camera.view, parallax_anchor(e.sprite->object()), e.sprite->parallax),
                                     game.time());
         else draw_widgets(e.canvas->object(), {*e.canvas, origin, ppu});
     }
+    while (flushed < sorting_layers().size()) flush_particles(flushed++);
+    draw_lights(camera);
+}
+
+// ---------------------------------------------------------------- particles and light
+
+namespace {
+constexpr int dot_size = 64;  // each atlas cell, in texels
+// The light map's size: a quarter of the screen each way, smoothed when stretched over it.
+constexpr int light_map_scale = 4;
+}  // namespace
+
+void Renderer::make_textures() {
+    // Two white cells: a blot fading smoothly to its rim, and a disc with a crisp edge.
+    std::vector<Uint32> texels(static_cast<std::size_t>(dot_size) * 2 * dot_size);
+    for (int y = 0; y < dot_size; ++y)
+        for (int x = 0; x < dot_size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / dot_size * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / dot_size * 2 - 1;
+            float r2 = std::min(1.0f, dx * dx + dy * dy);
+            float soft = (1 - r2) * (1 - r2);
+            float hard = std::clamp((1 - std::sqrt(r2)) * dot_size / 3, 0.0f, 1.0f);
+            auto texel = [](float a) { return 0xFFFFFF00u | static_cast<Uint32>(std::lround(a * 255)); };
+            texels[static_cast<std::size_t>(y) * dot_size * 2 + x] = texel(soft);
+            texels[static_cast<std::size_t>(y) * dot_size * 2 + dot_size + x] = texel(hard);
+        }
+    dots_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, dot_size * 2, dot_size);
+    if (dots_) {
+        SDL_UpdateTexture(dots_, nullptr, texels.data(), dot_size * 2 * 4);
+        SDL_SetTextureScaleMode(dots_, SDL_ScaleModeLinear);
+    }
+    light_map_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                   virtual_width / light_map_scale, virtual_height / light_map_scale);
+    if (light_map_) {
+        SDL_SetTextureScaleMode(light_map_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(light_map_, SDL_BLENDMODE_MOD);
+    }
+    if (!dots_ || !light_map_) log_.write(std::string("Drawing: no textures for particles and light: ") + SDL_GetError());
+    particle_batches_.resize(sorting_layers().size() * 2);
+}
+
+void Renderer::quad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, SDL_FPoint c, SDL_FPoint axis, float half_long,
+                    float half_wide, int cell, SDL_Color color) {
+    int base = static_cast<int>(v.size());
+    SDL_FPoint a{axis.x * half_long, axis.y * half_long}, b{-axis.y * half_wide, axis.x * half_wide};
+    float u0 = cell * 0.5f, u1 = u0 + 0.5f;
+    v.push_back({{c.x - a.x - b.x, c.y - a.y - b.y}, color, {u0, 0}});
+    v.push_back({{c.x + a.x - b.x, c.y + a.y - b.y}, color, {u1, 0}});
+    v.push_back({{c.x + a.x + b.x, c.y + a.y + b.y}, color, {u1, 1}});
+    v.push_back({{c.x - a.x + b.x, c.y - a.y + b.y}, color, {u0, 1}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Renderer::batch_particles(const Game& game, const View& view) {
+    for (Batch& b : particle_batches_) {
+        b.v.clear();
+        b.idx.clear();
+    }
+    float ppu = view.pixels_per_unit();
+    for (const Particle& p : game.particles().alive()) {
+        Vec2 c = view.to_screen(p.at);
+        float half = p.size() * ppu / 2;
+        float speed = p.velocity.length();
+        float half_long = half + speed * p.stretch * ppu / 2;
+        if (c.x + half_long < 0 || c.x - half_long > virtual_width || c.y + half_long < 0 || c.y - half_long > virtual_height ||
+            half < 0.05f)
+            continue;
+        SDL_FPoint axis = speed > 1e-4f ? SDL_FPoint{p.velocity.x / speed, -p.velocity.y / speed} : SDL_FPoint{1, 0};
+        Batch& b = particle_batches_[static_cast<std::size_t>(p.layer) * 2 + (p.blend == ParticleBlend::Add ? 1 : 0)];
+        quad(b.v, b.idx, {c.x, c.y}, axis, half_long, half, p.shape == ParticleShape::Chip ? 1 : 0, sdl(p.color()));
+    }
+}
+
+void Renderer::flush_particles(std::size_t layer) {
+    if (!effects_ || !dots_) return;
+    for (int blend = 0; blend < 2; ++blend) {
+        Batch& b = particle_batches_[layer * 2 + static_cast<std::size_t>(blend)];
+        if (b.idx.empty()) continue;
+        SDL_SetTextureBlendMode(dots_, blend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        geometry(dots_, b.v, b.idx);
+    }
+}
+
+void Renderer::collect_light(const Light& light, const View& view, double clock) {
+    const Object& o = light.object();
+    Vec2 c = view.to_screen(o.position().xy());
+    float r = light.radius * view.pixels_per_unit();
+    if (r <= 0 || c.x + r < 0 || c.x - r > virtual_width || c.y + r < 0 || c.y - r > virtual_height) return;
+    float strength = light.intensity;
+    if (light.flicker > 0) {
+        // Two slow waves out of step, each light with its own phase: fire, not a strobe.
+        auto t = static_cast<float>(clock);
+        float phase = o.position().x * 2.3f + o.position().y * 1.1f;
+        float wave = 0.5f + 0.25f * (std::sin(t * 11 + phase) + std::sin(t * 6.7f + phase * 1.7f));
+        strength *= 1 - std::clamp(light.flicker, 0.0f, 1.0f) * 0.4f * wave;
+    }
+    lights_.push_back({{c.x, c.y}, r, light.color, strength, light.glow});
+}
+
+void Renderer::draw_lights(const CameraView& camera) {
+    if (!effects_ || !dots_) return;
+    Color amb = camera.ambient;
+    bool dark = amb.r < 0.999f || amb.g < 0.999f || amb.b < 0.999f;
+    auto& batch = particle_batches_.front();  // drawn already this frame: free to reuse
+    if (dark && light_map_) {
+        SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, light_map_);
+        SDL_Color a = sdl(amb);
+        SDL_SetRenderDrawColor(renderer_, a.r, a.g, a.b, 255);
+        SDL_RenderClear(renderer_);
+        batch.v.clear();
+        batch.idx.clear();
+        constexpr float k = 1.0f / light_map_scale;
+        for (const Lit& l : lights_) {
+            Color c{l.color.r * l.strength, l.color.g * l.strength, l.color.b * l.strength, 1};
+            quad(batch.v, batch.idx, {l.at.x * k, l.at.y * k}, {1, 0}, l.radius * k, l.radius * k, 0, sdl(c));
+        }
+        SDL_SetTextureBlendMode(dots_, SDL_BLENDMODE_ADD);
+        geometry(dots_, batch.v, batch.idx);
+        SDL_SetRenderTarget(renderer_, screen);
+        copy(light_map_, nullptr);
+    }
+    batch.v.clear();
+    batch.idx.clear();
+    for (const Lit& l : lights_) {
+        if (l.glow <= 0) continue;
+        float g = std::min(1.0f, l.glow * l.strength);
+        quad(batch.v, batch.idx, l.at, {1, 0}, l.radius * 0.4f, l.radius * 0.4f, 0, sdl({l.color.r, l.color.g, l.color.b, g}));
+    }
+    SDL_SetTextureBlendMode(dots_, SDL_BLENDMODE_ADD);
+    geometry(dots_, batch.v, batch.idx);
 }
 
 void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock) {
@@ -524,7 +677,7 @@ void Renderer::text(const std::string& s, TextSize size, Color color, SDL_FPoint
     SDL_SetTextureAlphaMod(l->texture, c.a);
     float x = align == TextAlign::Left ? at.x : align == TextAlign::Right ? at.x - static_cast<float>(l->w) : at.x - static_cast<float>(l->w) / 2;
     SDL_FRect dst{std::round(x), std::round(at.y - static_cast<float>(l->h) / 2), static_cast<float>(l->w), static_cast<float>(l->h)};
-    SDL_RenderCopyF(renderer_, l->texture, nullptr, &dst);
+    copy(l->texture, &dst);
     if (drawing_ui_) hud_.push_back({dst.x, dst.y, dst.w, dst.h});
 }
 
@@ -535,6 +688,8 @@ Vec2 Renderer::text_size(const std::string& s, TextSize size) {
 
 void Renderer::end_frame() {
     ++frame_;
+    last_draw_calls_ = draw_calls_;
+    draw_calls_ = 0;
     std::erase_if(labels_, [this](auto& kv) {
         if (frame_ - kv.second.used < 120) return false;
         SDL_DestroyTexture(kv.second.texture);

@@ -21,6 +21,7 @@ class Canvas;
 class Component;
 class Game;
 class Image;
+class Light;
 class Log;
 class Object;
 class Slider;
@@ -75,6 +76,10 @@ public:
     Vec2 text_size(const std::string& s, TextSize size);
     void draw_notice(const std::string& text);
     void end_frame();  // forgets text not drawn for a while
+    // Draw calls made for the last whole frame (to end_frame).
+    int draw_calls() const { return last_draw_calls_; }
+    // Whether particles and lights are drawn (the benchmark weighs their cost).
+    void set_effects(bool on) { effects_ = on; }
 
     // Where the house advert's close button is, in virtual pixels (origin bottom left).
     static Vec2 advert_close_centre() { return {virtual_width - 70.0f, virtual_height - 70.0f}; }
@@ -98,6 +103,22 @@ private:
     };
     void bands(const Polygon& points, Color color, std::initializer_list<Band> rings, bool solid_inside);
     void draw_sprite(const Sprite& sprite, const View& view, double clock);
+    // Every draw goes through these, so that a frame's draw calls are counted.
+    void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
+    void copy(SDL_Texture* texture, const SDL_FRect* dst);
+
+    // Particles, batched by sorting layer and blend: one draw call each at most.
+    void batch_particles(const Game& game, const View& view);
+    void flush_particles(std::size_t layer);
+    // Lights: the darkness multiplied over the scene (when the camera's ambient is dark), then
+    // their glow added over it.
+    void collect_light(const Light& light, const View& view, double clock);
+    void draw_lights(const CameraView& camera);
+    // A textured quad into a batch: centre, half extents along `axis` and across it, the atlas
+    // cell, and the colour.
+    static void quad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, SDL_FPoint c, SDL_FPoint axis, float half_long,
+                     float half_wide, int cell, SDL_Color color);
+    void make_textures();
     // How a canvas's space maps to virtual pixels (y up): origin + point * zoom.
     struct CanvasPlace {
         const Canvas& canvas;
@@ -144,6 +165,25 @@ private:
     std::map<TextSize, TTF_Font*> fonts_;
     std::map<std::pair<TextSize, std::string>, Label> labels_;
     long long frame_ = 0;
+    int draw_calls_ = 0;
+    int last_draw_calls_ = 0;
+    bool effects_ = true;
+
+    SDL_Texture* dots_ = nullptr;       // the particle atlas: a soft blot and a hard chip
+    SDL_Texture* light_map_ = nullptr;  // the darkness and its lights, at a quarter of the screen
+    struct Batch {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+    };
+    std::vector<Batch> particle_batches_;  // by sorting layer, then blend
+    struct Lit {
+        SDL_FPoint at;
+        float radius;  // virtual pixels
+        Color color;
+        float strength;
+        float glow;
+    };
+    std::vector<Lit> lights_;
 };
 
 }  // namespace saga::desktop

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/enum_names.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace saga {
+
+class Random;
+
+// How a particle's colour meets what lies under it: painted over, or added as light.
+enum class ParticleBlend { Alpha, Add };
+template <>
+struct EnumNames<ParticleBlend> {
+    static constexpr EnumName<ParticleBlend> table[] = {{ParticleBlend::Alpha, "alpha"}, {ParticleBlend::Add, "add"}};
+};
+
+// Particles left behind where they were born, or carried along with their emitter's object.
+enum class ParticleSpace { World, Local };
+template <>
+struct EnumNames<ParticleSpace> {
+    static constexpr EnumName<ParticleSpace> table[] = {{ParticleSpace::World, "world"}, {ParticleSpace::Local, "local"}};
+};
+
+// A soft round blot (smoke, glow, snow, mist) or a hard-edged chip (sparks, bone, leaves, ichor).
+enum class ParticleShape { Soft, Chip };
+template <>
+struct EnumNames<ParticleShape> {
+    static constexpr EnumName<ParticleShape> table[] = {{ParticleShape::Soft, "soft"}, {ParticleShape::Chip, "chip"}};
+};
+
+// Gives off particles at its object: a steady rate while emitting, and a burst each time its
+// object becomes active. The particles themselves live in the game's particle pool.
+class ParticleEmitter : public Component {
+    SAGA_CLASS(ParticleEmitter, Component)
+public:
+    static void bind(ClassBuilder<ParticleEmitter>& c);
+    bool emitting = true;
+    float rate = 0;            // particles a second while emitting
+    int burst = 0;             // particles at once each time the object becomes active
+    int max_particles = 64;    // alive from this emitter at once
+    float lifetime = 1;        // seconds
+    float lifetime_spread = 0.3f;  // each lifetime varies by up to this share of it
+    Vec2 area;                 // the box around the object that particles start in (world units)
+    float direction = 90;      // degrees from the object's right, turning with it (90: up)
+    float spread = 30;         // degrees either side of the direction
+    float speed = 1;           // world units a second at birth
+    float speed_spread = 0.5f; // each speed varies by up to this share of it
+    Vec2 gravity;              // world units a second squared
+    float drag = 0;            // the share of speed lost a second
+    Color start_color;
+    Color end_color{1, 1, 1, 0};
+    float start_size = 0.2f;  // world units across
+    float end_size = 0.1f;
+    float stretch = 0;  // seconds of movement a particle is drawn long along its flight (sparks)
+    ParticleShape shape = ParticleShape::Soft;
+    ParticleBlend blend = ParticleBlend::Alpha;
+    ParticleSpace space = ParticleSpace::World;
+    std::string sorting_layer = "Effects";  // drawn after the sprites of this layer
+
+    // Gives off `count` particles now (hits, landings).
+    void emit(int count) { pending_ += count > 0 ? count : 0; }
+
+    void on_added() override;
+    void on_activate() override { pending_ += burst; }
+
+private:
+    friend class Particles;
+    float carry_ = 0;  // a share of a particle not yet given off
+    int pending_ = 0;  // asked for and not yet given off
+    int slot_ = -1;    // in the pool's emitter table
+};
+
+// One particle as the renderer reads it.
+struct Particle {
+    Vec2 at;   // world position this frame
+    Vec2 pos;  // in its space: the world, or offset from its emitter's object
+    Vec2 velocity;
+    Vec2 gravity;
+    float age = 0;
+    float life = 1;
+    float drag = 0;
+    float size0 = 0, size1 = 0;
+    float stretch = 0;
+    Color color0, color1;
+    std::uint32_t slot = 0;
+    std::uint8_t layer = 0;
+    ParticleShape shape = ParticleShape::Soft;
+    ParticleBlend blend = ParticleBlend::Alpha;
+    bool local = false;
+
+    float t() const { return life > 0 ? age / life : 1; }
+    float size() const { return size0 + (size1 - size0) * t(); }
+    Color color() const;
+};
+
+// Where the camera looks, in world units: emitters well outside it give off nothing.
+struct ViewBox {
+    Vec2 centre;
+    Vec2 half{1e9f, 1e9f};
+};
+
+// The game's particles: a pool of fixed size, filled by the emitters of the scene and emptied as
+// particles age out, so a frame allocates nothing. New particles past the pool's size are not born.
+class Particles {
+public:
+    static constexpr std::size_t capacity = 6000;
+
+    Particles();
+    void add(ParticleEmitter* e);
+    // Ages, moves and gives off particles for `dt` seconds of game time; draws from `random`.
+    void update(float dt, const ViewBox& view, Random& random);
+    const std::vector<Particle>& alive() const { return alive_; }
+    // A new game: no particles, no emitters.
+    void clear();
+    // A scene left: its particles go; the emitters of objects kept alive stay.
+    void clear_particles();
+
+private:
+    struct Slot {
+        Ref<ParticleEmitter> emitter;
+        int alive = 0;
+    };
+    void spawn(ParticleEmitter& e, Slot& slot, Random& random);
+    std::vector<Particle> alive_;
+    std::vector<Slot> slots_;
+    std::vector<int> free_slots_;
+};
+
+}  // namespace saga
