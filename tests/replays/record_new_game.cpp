@@ -1,8 +1,9 @@
-// Writes tests/replays/new_game_to_the_cave.json: a new game whose hero runs right through the
+// Writes tests/replays/new_game_to_the_troll.json: a new game whose hero runs right through the
 // Valley (standing still while the first stone has knocked him down), jumping the gap and whenever
-// he stops getting further, into the cave. `saga rerecord` plays the same input again after a
+// he stops getting further, over the village's east wall and through the outskirts to the troll's
+// bridge, which an unpaid toll keeps shut. `saga rerecord` plays the same input again after a
 // change on purpose; run this (with the path of the file) when that input no longer reaches the
-// cave.
+// bridge.
 #include <cstdio>
 #include <optional>
 
@@ -36,10 +37,11 @@ int main(int argc, char** argv) {
     game.input().set_axis("Horizontal", 1);
     const float gap_edge = -1675;  // the ground's gap begins at -1672
     float furthest = -1e9f;
+    const float bridge = -1580;  // the troll's wall stands at -1567
     int stuck = 0, after = -1;
     for (int frame = 0; frame < 3600 && after != 0; ++frame, after -= after > 0) {
         Object* hero = game.find_with_tag(tags::Player);
-        if (game.active_scene() != "Valley" && after < 0) after = 60;  // a second inside the cave
+        if (hero && hero->position().x > bridge && after < 0) after = 120;  // two seconds at the bridge
         // The first stone knocks him down: he lets go until he is up again.
         if (frame == 130) game.input().set_axis("Horizontal", 0);
         if (frame == 280) game.input().set_axis("Horizontal", 1);
@@ -56,11 +58,13 @@ int main(int argc, char** argv) {
         }
         recorder.frame(frame_time);
     }
-    std::printf("scene %s after %lld frames\n", game.active_scene().c_str(), game.frame_count());
+    Object* hero = game.find_with_tag(tags::Player);
+    const bool at_bridge = hero && hero->position().x > bridge && game.active_scene() == "Valley";
+    std::printf("%s after %lld frames\n", at_bridge ? "at the troll's bridge" : "short of the bridge", game.frame_count());
     std::string error;
     if (!recorder.write(argv[1], error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    return game.active_scene() == "Valley" ? 1 : 0;
+    return at_bridge ? 0 : 1;
 }
