@@ -112,14 +112,27 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
     }
     if (mode == "soak") {
         inv.mode = Invocation::Mode::Soak;
+        bool rounds = false, minutes = false;
         for (std::size_t i = 1; i < args.size(); i += 2) {
             if (i + 1 >= args.size()) return usage();
-            bool read = args[i] == "--rounds" ? parse_count(args[i + 1], inv.soak.rounds)
-                        : args[i] == "--frames" ? parse_count(args[i + 1], inv.soak.frames)
-                        : args[i] == "--minutes" ? parse_count(args[i + 1], inv.soak.minutes)
-                        : args[i] == "--seed" && parse_number(args[i + 1], inv.soak.seed);
-            if (!read) return usage();
+            const std::string& a = args[i];
+            const std::string& value = args[i + 1];
+            // A run that plays nothing would pass having tested nothing.
+            if (a == "--rounds" || a == "--frames") {
+                int& n = a == "--rounds" ? inv.soak.rounds : inv.soak.frames;
+                if (!parse_number(value, n) || n < 1) return usage(a + ": not a count of 1 or more: " + value);
+                rounds = rounds || a == "--rounds";
+            } else if (a == "--minutes") {
+                if (!parse_number(value, inv.soak.minutes) || inv.soak.minutes < 1 ||
+                    inv.soak.minutes > SoakOptions::most_minutes)
+                    return usage("--minutes: not a count of minutes from 1 to " +
+                                 std::to_string(SoakOptions::most_minutes) + ": " + value);
+                minutes = true;
+            } else if (!(a == "--seed" && parse_number(value, inv.soak.seed))) {
+                return usage();
+            }
         }
+        if (rounds && minutes) return usage("--rounds and --minutes: give one of them, not both");
         return inv;
     }
     return usage();

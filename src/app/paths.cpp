@@ -19,8 +19,9 @@ std::string assets_folder() {
 }
 
 std::string user_folder(const char* variable, const char* fallback) {
+    // Only an absolute value counts: a relative one would move with the current folder.
     const char* v = std::getenv(variable);
-    if (v && *v) return (fs::path(v) / "saga").string();
+    if (v && fs::path(v).is_absolute()) return (fs::path(v) / "saga").string();
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / fallback / "saga").string();
 }

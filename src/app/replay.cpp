@@ -13,7 +13,10 @@
 #include "app/game_setup.h"
 #include "app/new_game.h"
 #include "platform/adverts.h"
+#include "platform/clip.h"
 #include "platform/game.h"
+#include "platform/json_reader.h"
+#include "platform/log.h"
 
 namespace saga {
 
@@ -80,6 +83,16 @@ struct ReplayFile {
             start.spawn = Vec2{spawn.at(0).get<float>(), spawn.at(1).get<float>()};
         frames = j.at("frames");
         if (!frames.is_array()) throw std::invalid_argument("frames is not a list");
+        // Checked before any is played: a frame of a minute, or ten thousand of them, would run
+        // for as long as a minute of play costs.
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const json& dt = frames[i].at("dt");
+            float seconds = dt.get<float>();
+            if (!(seconds >= 0 && seconds <= Game::max_window_frame))
+                throw std::invalid_argument("frame " + std::to_string(i) + " lasts " + clipped(json_text(dt)) +
+                                            " s, where a recorded frame lasts 0 to " +
+                                            format_number(Game::max_window_frame));
+        }
     }
 };
 
@@ -142,10 +155,22 @@ void add_classes(std::set<const ClassInfo*>& classes, const Object& o) {
     for (const Object* child : o.children()) add_classes(classes, *child);
 }
 
+// Lists and objects inside each other in a replay at the most; a recording needs five.
+constexpr int max_replay_depth = 16;
+
 json read_replay(const std::string& file) {
-    std::ifstream in(file);
+    // A FIFO or a device would be read for ever.
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) throw std::runtime_error("no such file");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the replay");
-    return json::parse(in);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    try {
+        return read_json_text(std::move(whole).str(), max_replay_depth);
+    } catch (const JsonFault& f) {
+        throw std::runtime_error((f.where.empty() ? "" : f.where + ": ") + f.what);
+    }
 }
 
 }  // namespace
@@ -285,7 +310,7 @@ int run_replay(const std::string& file, bool verbose, const Registry& registry, 
         err << file << ": the run ends in state " << state << ", recorded " << recorded << '\n';
         return 1;
     } catch (const std::exception& e) {
-        err << file << ": not a replay (" << e.what() << ")\n";
+        err << file << ": not a replay (" << clipped(e.what()) << ")\n";
         return 2;
     }
 }
@@ -312,7 +337,7 @@ int record_again(const std::vector<std::string>& files, const Registry& registry
                         << replay.frames.size() << " frames\n";
             }
         } catch (const std::exception& e) {
-            error = file + ": not a replay (" + e.what() + ")";
+            error = file + ": not a replay (" + clipped(e.what()) + ")";
         }
         if (!error.empty()) {
             err << error << '\n';

@@ -10,7 +10,8 @@ class Registry;
 
 struct SoakOptions {
     int rounds = 3;          // passes over every scene of the scene list
-    int minutes = 0;         // when not 0: passes go on until that long has gone by, whatever `rounds`
+    int minutes = 0;         // when not 0: passes go on until that long has gone by, in place of `rounds`
+    static constexpr int most_minutes = 7 * 24 * 60;  // a week: longer is a mistake, not a soak
     int frames = 600;        // frames in each scene on each pass
     std::uint32_t seed = 0;  // the same seed plays the same input
 };

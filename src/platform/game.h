@@ -55,6 +55,8 @@ class Game : public Resolver {
 public:
     static constexpr float physics_step = 0.02f;  // seconds of scaled time per physics step
     static constexpr float max_frame_time = 60;   // seconds: a longer frame counts as this long
+    // Seconds: the window plays a longer frame (a stall) as this long, so no recording holds one.
+    static constexpr float max_window_frame = 0.1f;
 
     Game(const Registry& registry, SaveStore& store, Log& log, Adverts& adverts, Browser& browser);
     ~Game() override;

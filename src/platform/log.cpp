@@ -1,5 +1,9 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,8 +56,22 @@ void Log::set_file(const std::string& path) {
     last_out_.clear();
     if (file_) std::fclose(file_);
     path_ = path;
-    file_ = std::fopen(path.c_str(), "a");
-    if (!file_) give_up_file(std::strerror(errno));
+    // Without waiting: a FIFO with no reader would hold the open for ever. Only a regular file
+    // is written; anything else (a FIFO, a device) is given up.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        file_ = nullptr;
+        give_up_file("not a regular file");
+        return;
+    }
+    file_ = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+    if (!file_) {
+        std::string why = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        give_up_file(why);
+    }
 }
 
 void Log::flush() {

@@ -56,6 +56,12 @@ TEST(CommandLine, Modes) {
         {{"soak", "--seed", "x"}, Mode::Usage},
         {{"soak", "--minutes", "60"}, Mode::Soak},
         {{"soak", "--hours", "1"}, Mode::Usage},
+        // A run that would play nothing, or for longer than the clock counts.
+        {{"soak", "--rounds", "0"}, Mode::Usage},
+        {{"soak", "--frames", "0"}, Mode::Usage},
+        {{"soak", "--minutes", "0"}, Mode::Usage},
+        {{"soak", "--minutes", "153722868"}, Mode::Usage},
+        {{"soak", "--rounds", "2", "--minutes", "5"}, Mode::Usage},
         {{"--scene", "Cave", "--verbose"}, Mode::Desktop, 600, "Cave"},
         {{"--headless", "--verbose", "--frames", "5"}, Mode::Headless, 5},
         {{"--headless", "--new-game"}, Mode::Usage},

@@ -1,6 +1,7 @@
 #include "app/replay.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -166,10 +167,43 @@ TEST_F(Replays, AClassTheRunNeverMetMayChange) {
 }
 
 TEST_F(Replays, AFileThatIsNotAReplayIsRefusedInOneLine) {
-    std::string path = (folder / "broken.json").string();
-    std::ofstream(path) << R"({"build": 3})";
-    EXPECT_EQ(replay(path), 2);
-    EXPECT_EQ(err.str().rfind(path + ": not a replay", 0), 0u) << err.str();
+    std::string recorded = record("run.json", valley, 2, [](int, Game&, Recorder&) {});
+    // A recorded run with its frames replaced, so that the fault is met past the header.
+    auto with_frames = [&](const std::string& frames) {
+        json j = read(recorded);
+        j.erase("frames");
+        std::string text = j.dump();
+        return text.substr(0, text.size() - 1) + ", \"frames\": " + frames + "}";
+    };
+    std::string minute_frames = "[";
+    for (int i = 0; i < 10000; ++i) minute_frames += i ? ",{\"dt\": 60}" : "{\"dt\": 60}";
+    minute_frames += "]";
+    struct Case {
+        const char* kind;
+        std::string text;  // empty: a FIFO, which nothing ever writes
+        const char* problem;
+    } cases[] = {
+        {"a header without its fields", R"({"build": 3})", ""},
+        {"frames nested 100,000 lists deep", with_frames(std::string(100000, '[') + std::string(100000, ']')),
+         "nested deeper than 16 levels"},
+        {"ten thousand frames of a minute", with_frames(minute_frames), "frame 0 lasts 60 s"},
+        {"a frame of no time at all but a negative one", with_frames(R"([{"dt": -1}])"), "frame 0 lasts -1 s"},
+        {"a key written twice", with_frames(R"([{"dt": 0.02, "dt": 0.02}])"), "the key is written twice"},
+        {"a FIFO", "", "no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string path = (folder / "broken.json").string();
+        fs::remove(path);
+        if (c.text.empty()) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else std::ofstream(path) << c.text;
+        EXPECT_EQ(replay(path), 2);
+        std::string line = err.str();
+        EXPECT_EQ(line.rfind(path + ": not a replay", 0), 0u) << line;
+        EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1);
+        EXPECT_LT(line.size(), 1000u);
+    }
 }
 
 // A run in a tiny asset folder of its own: scene One, which copies the template Crate, and

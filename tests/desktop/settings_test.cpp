@@ -66,7 +66,8 @@ TEST_F(SettingsFile, SavingReplacesTheFileAndNeverWritesIntoTheOldOne) {
 
 TEST_F(SettingsFile, DamagedFileFallsBackToTheDefaultsWithOneLine) {
     for (std::string text : {"{\"volume\": 0.5,", "not json at all", "[1, 2]", "{\"mute\": \"yes\"}",
-                             "{\"volume\": true}", ""}) {
+                             "{\"volume\": true}", "", "{\"volume\": 0.5, \"volume\": 0.7}",
+                             "{\"volume\": [[[[[[0.5]]]]]]}"}) {
         SCOPED_TRACE(text);
         write(text);
         Log fresh;
@@ -75,6 +76,15 @@ TEST_F(SettingsFile, DamagedFileFallsBackToTheDefaultsWithOneLine) {
         EXPECT_NE(fresh.lines()[0].find(path), std::string::npos) << "says which file";
         EXPECT_NE(fresh.lines()[0].find("damaged"), std::string::npos);
     }
+}
+
+TEST_F(SettingsFile, AFileThatIsNotARegularFileIsNotWaitedForAndTheDefaultsHold) {
+    fs::create_directories(fs::path(path).parent_path());
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Log fresh;
+    EXPECT_EQ(load_settings(path, fresh), Settings{});
+    ASSERT_EQ(fresh.lines().size(), 1u);
+    EXPECT_NE(fresh.lines()[0].find("not a regular file"), std::string::npos) << fresh.lines()[0];
 }
 
 TEST_F(SettingsFile, ValuesOutOfRangeAreBroughtIntoRangeAndMissingOnesKeepTheirDefaults) {
@@ -94,6 +104,9 @@ TEST_F(SettingsFile, TheFileLivesInTheUsersConfigurationFolder) {
     EXPECT_EQ(settings_path(), "/tmp/cfg/saga/settings.json");
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(settings_path(), "/home/player/.config/saga/settings.json");
+    // A relative folder would move with the current folder: it is not used.
+    ::setenv("XDG_CONFIG_HOME", "cfg", 1);
     EXPECT_EQ(settings_path(), "/home/player/.config/saga/settings.json");
     if (old_config.empty()) ::unsetenv("XDG_CONFIG_HOME");
     else ::setenv("XDG_CONFIG_HOME", old_config.c_str(), 1);

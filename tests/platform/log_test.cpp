@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -105,9 +106,13 @@ TEST_F(LogFile, AFileThatCannotBeWrittenIsSaidOnceAndTheLogGoesOn) {
         const char* what;
         std::string path;
     };
+    // Opening a FIFO that nobody reads for writing would wait for ever.
+    std::string fifo = (dir_ / "fifo.log").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::vector<Case> cases = {
         {"a missing folder", (dir_ / "missing" / "saga.log").string()},
         {"a full device", "/dev/full"},
+        {"a FIFO", fifo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

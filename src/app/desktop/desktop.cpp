@@ -133,7 +133,7 @@ int DesktopApp::run() {
         last = t;
         if (dt > 0) fps = fps * 0.9 + 0.1 / dt;
         // A stall (a dragged window, a slow disk) must not fire a burst of physics steps.
-        dt = std::clamp(dt, 0.0f, 0.1f);
+        dt = std::clamp(dt, 0.0f, Game::max_window_frame);
         if (screenshot) dt = frame_time;  // the same picture on a fast or a slow machine
 
         bool background = settings_->settings().pause_on_focus_loss && !focused_ && !screenshot;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/paths.h"
+#include "platform/json_reader.h"
 #include "platform/log.h"
 
 namespace saga::desktop {
@@ -51,6 +52,13 @@ std::string read_fields(const json& j, Settings& s) {
 }  // namespace
 
 Settings load_settings(const std::string& path, Log& log) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return {};
+    // A FIFO or a device would hold the start for ever.
+    if (!fs::is_regular_file(path, ec)) {
+        log.write("Settings file " + path + " is not a regular file; using the default settings");
+        return {};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     std::stringstream text;
@@ -58,9 +66,10 @@ Settings load_settings(const std::string& path, Log& log) {
     Settings s;
     std::string err;
     try {
-        err = read_fields(json::parse(text.str()), s);
-    } catch (const json::exception&) {
-        err = "not valid JSON";
+        // Settings are one flat object: anything nested deeper is damage.
+        err = read_fields(read_json_text(text.str(), 4), s);
+    } catch (const JsonFault& f) {
+        err = "not valid JSON: " + (f.where.empty() ? "" : f.where + ": ") + f.what;
     }
     if (!err.empty()) {
         log.write("Settings file " + path + " is damaged (" + err + "); using the default settings");
