@@ -204,6 +204,7 @@ TEST_F(StoreFile, AProcessKilledRightAfterAWriteLosesNothing) {
 // returned before a kill is there after it, and the file always opens.
 TEST_F(StoreFile, AWriterKilledAgainAndAgainKeepsEveryReturnedWrite) {
     int acknowledged = 0;  // keys k0 … k(acknowledged - 1) returned before some kill
+    const std::string writer_log = (dir_ / "writer.log").string();
     unsigned seed = 12345;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -215,10 +216,14 @@ TEST_F(StoreFile, AWriterKilledAgainAndAgainKeepsEveryReturnedWrite) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipe_fds[0]);
+            // In a file, flushed before each write is acknowledged: what the writer said of the
+            // store survives the kill and is counted below.
             Log log;
+            log.set_file(writer_log);
             auto store = open_file_store(path_, log);
             for (int i = acknowledged; i < acknowledged + 100000; ++i) {
                 store->set_int("k" + std::to_string(i), i);
+                log.flush();
                 if (write(pipe_fds[1], &i, sizeof i) != sizeof i) _exit(1);
             }
             _exit(0);
@@ -238,6 +243,10 @@ TEST_F(StoreFile, AWriterKilledAgainAndAgainKeepsEveryReturnedWrite) {
         EXPECT_TRUE(log_.lines().empty());
         for (int i = 0; i < acknowledged; ++i) ASSERT_EQ(store->get_int("k" + std::to_string(i), -1), i);
         EXPECT_FALSE(fs::exists(path_ + ".damaged-1"));
+        std::ifstream said(writer_log);
+        std::string line, lines;
+        while (std::getline(said, line)) lines += line + "\n";
+        EXPECT_EQ(lines, "") << "the writer reported faults of the store";
     }
 }
 
