@@ -151,7 +151,9 @@ void Sprite::bind(ClassBuilder<Sprite>& c) {
     c.field("look", &Sprite::look)
         .field("sorting_layer", &Sprite::sorting_layer)
         .field("order", &Sprite::order)
-        .field("parallax", &Sprite::parallax);
+        .field("parallax", &Sprite::parallax)
+        .field("pulse", &Sprite::pulse)
+        .field("top_band", &Sprite::top_band);
 }
 
 void Camera::bind(ClassBuilder<Camera>& c) {
@@ -205,7 +207,8 @@ void Button::bind(ClassBuilder<Button>& c) {
         .field("interactable", &Button::interactable)
         .field("on_press", &Button::on_press)
         .field("on_release", &Button::on_release)
-        .field("on_click", &Button::on_click);
+        .field("on_click", &Button::on_click)
+        .field("back", &Button::back);
 }
 
 void SoundSource::bind(ClassBuilder<SoundSource>& c) {

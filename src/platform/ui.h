@@ -28,6 +28,8 @@ public:
     // The share of the camera's movement the sprite follows (0: none, as the world; far scenery
     // nearer 1). Seen at its own place when the camera looks straight at its object tree's root.
     float parallax = 0;
+    bool pulse = false;     // it swells and shrinks gently, as a pickup catching the eye does
+    bool top_band = false;  // a rect look gets a lighter band along its top (snow, moss): a side to walk on
 };
 
 // The virtual screen's width over its height (1280 x 720): what a camera shows sideways.
@@ -187,6 +189,7 @@ public:
     std::vector<Binding> on_press;
     std::vector<Binding> on_release;
     std::vector<Binding> on_click;
+    bool back = false;  // the way out of its menu: Escape (a pad's back button) clicks it when it is shown
 
     void pointer_pressed() override;
     void pointer_released(bool click) override;

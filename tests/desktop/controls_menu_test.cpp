@@ -73,6 +73,9 @@ TEST_F(MenuKeys, ButtonsBehindAPanelAreNoChoiceAndEscapeFindsTheWayBack) {
     button("Hidden", {640, 600})->set_active(false);
     EXPECT_EQ(chosen(), (std::vector<Object*>{play, quit}));
     EXPECT_EQ(back_choice(menu_choices(*game, View{})), nullptr);
+    Object* named_back = button("Back", {640, 250});
+    EXPECT_EQ(back_choice(menu_choices(*game, View{})), nullptr) << "its name makes no button the way out";
+    named_back->set_active(false);
 
     Object* question = game->create_object("Question");
     add<Canvas>(question)->order = 5;
@@ -82,6 +85,7 @@ TEST_F(MenuKeys, ButtonsBehindAPanelAreNoChoiceAndEscapeFindsTheWayBack) {
     img->size = {600, 300};
     Object* yes = button("Yes", {540, 400}, question);
     Object* no = button("No", {760, 400}, question);
+    no->get<Button>()->back = true;
     yes->get<Button>()->size = no->get<Button>()->size = {150, 50};
     EXPECT_EQ(chosen(), (std::vector<Object*>{yes, no, quit})) << "Play is behind the panel";
     EXPECT_EQ(back_choice(menu_choices(*game, View{})), no);

@@ -87,5 +87,34 @@ TEST_F(MapTest, WithoutAScaleTheMapFitsAndBadRequestsSaySo) {
     EXPECT_EQ(map({"Yard", (folder / "no/such/folder.png").string(), "--scale", "1"}), 1);
 }
 
+// The top band and the pulse come from the sprite's own fields, not from its layer or its size:
+// a band on the objects' layer, none on a ground block without one, and of two small circles in
+// the same phase of the pulse only the one that asks for it shrinks (at the scene's time 0, a
+// pulse at x 10 is at 94% of its size).
+TEST_F(MapTest, TheTopBandAndThePulseAreTheSpritesOwn) {
+    std::ofstream(folder / "scenes/Yard.json") << R"({"objects": [
+      {"name": "Banded", "components": [{"class": "Sprite", "top_band": true, "sorting_layer": "Objects",
+        "look": {"shape": "rect", "color": [0.2, 0.3, 0.6, 1], "size": [4, 2]}}]},
+      {"name": "Plain", "position": [6, 0], "components": [{"class": "Sprite", "sorting_layer": "Ground",
+        "look": {"shape": "rect", "color": [0.2, 0.3, 0.6, 1], "size": [4, 2]}}]},
+      {"name": "Glint", "position": [10, 0], "components": [{"class": "Sprite", "pulse": true,
+        "look": {"shape": "circle", "color": [1, 0.8, 0.2, 1], "size": [1, 1]}}]},
+      {"name": "Still", "position": [12, 0], "components": [{"class": "Sprite",
+        "look": {"shape": "circle", "color": [1, 0.8, 0.2, 1], "size": [1, 1]}}]}
+    ]})";
+    std::string file = (folder / "marks.png").string();
+    ASSERT_EQ(map({"Yard", file, "--scale", "200"}), 0) << err.str();
+    auto pic = read_png(file);
+    ASSERT_TRUE(pic);
+    // The world spans x -3 .. 13.5 and y -2 .. 2 with the margin.
+    auto at = [&](float x, float y) { return pic->at(static_cast<int>((x + 3) * 200), static_cast<int>((2 - y) * 200)); };
+    EXPECT_GT(at(0, 0.9f)[1], at(0, 0)[1] + 40) << "the banded block's top is lighter";
+    EXPECT_TRUE(near(at(6, 0.9f), at(6, 0)[0], at(6, 0)[1], at(6, 0)[2])) << "the plain ground block is one colour";
+    const std::uint8_t* sky = pic->at(2, 2);
+    EXPECT_TRUE(near(at(10.485f, 0), sky[0], sky[1], sky[2])) << "the pulsing circle has shrunk";
+    const std::uint8_t* still = at(12, 0);
+    EXPECT_TRUE(near(at(12.485f, 0), still[0], still[1], still[2])) << "the still one keeps its size";
+}
+
 }  // namespace
 }  // namespace saga::desktop

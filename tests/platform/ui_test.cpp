@@ -250,13 +250,13 @@ TEST_F(SoundTest, PlayOnEnablePlaysEachTimeItsObjectBecomesActive) {
 
 TEST_F(UiTest, BuiltInsAreRegisteredWithTheirFieldsInOrder) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"Sprite", {"look", "sorting_layer", "order", "parallax"}},
+        {"Sprite", {"look", "sorting_layer", "order", "parallax", "pulse", "top_band"}},
         {"Camera", {"view_height", "background"}},
         {"Canvas", {"enabled", "order", "world", "pixels_per_unit", "sorting_layer"}},
         {"Image", {"size", "color", "fill", "fill_direction", "shape"}},
         {"Slider", {"size", "min", "max", "value", "color"}},
         {"Text", {"text", "size", "color", "align", "width"}},
-        {"Button", {"size", "interactable", "on_press", "on_release", "on_click"}},
+        {"Button", {"size", "interactable", "on_press", "on_release", "on_click", "back"}},
         {"SoundSource", {"sound", "volume", "play_on_start", "loop", "play_on_enable"}},
         {"Animator", {"controller"}},
     };

@@ -134,7 +134,7 @@ bool in_menu(const Game& game) { return game.time_scale() <= 0 || game.find_with
 
 Object* back_choice(const std::vector<MenuChoice>& choices) {
     for (const MenuChoice& c : choices)
-        if (c.object->name == "Back" || c.object->name == "No") return c.object;
+        if (const Button* b = c.object->get<Button>(); b && b->back) return c.object;
     return nullptr;
 }
 

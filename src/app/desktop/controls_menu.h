@@ -59,7 +59,7 @@ private:
 // Whether the game shows a menu rather than play: no hero, or time stopped (paused).
 bool in_menu(const Game& game);
 
-// Escape's button among the choices: one named "Back" or "No"; nullptr when there is none.
+// Escape's button among the choices: a `back` button; nullptr when there is none.
 Object* back_choice(const std::vector<MenuChoice>& choices);
 
 // Whether the loading screen is up (the pad and the pause button stay hidden on it).

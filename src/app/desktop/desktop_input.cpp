@@ -216,7 +216,7 @@ void DesktopInput::release(Object* o, int pointer) {
     play_.pointer_up(o, pointer);
 }
 
-// Escape goes back: the shown "Back" or "No" button when there is one; otherwise it stands for
+// Escape goes back: the shown `back` button when there is one; otherwise it stands for
 // the pause key, which opens and closes the pause menu in a level and the quit question in the
 // main menu.
 void DesktopInput::escape(bool down) {

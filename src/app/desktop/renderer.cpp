@@ -451,11 +451,13 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
 
     // Local shapes go through the object's whole transform, so mirroring by a negative scale or a
     // half turn about the vertical axis, rotation and parents all apply.
+    // A pulsing sprite swells about its centre, each a little out of step.
+    float k = sprite.pulse ? 1 + 0.06f * std::sin(static_cast<float>(clock) * 4.0f + o.position().x * 1.7f) : 1;
     auto place = [&](const Shape& s) {
         Polygon out;
         out.reserve(s.size());
         for (Vec2 p : s) {
-            Vec2 q = view.to_screen(o.transform_point({p.x, p.y, 0}).xy());
+            Vec2 q = view.to_screen(o.transform_point({p.x * k, p.y * k, 0}).xy());
             out.push_back({q.x, q.y});
         }
         return out;
@@ -470,13 +472,7 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
         fill(place(s), col);
         rim.push_back(s);
     } else if (look.shape == SpriteShape::Circle) {
-        // Small round things are pickups: they pulse gently, each a little out of step.
-        float k = 1;
-        if (std::max(w, h) <= 1.0f) {
-            float phase = o.position().x * 1.7f;
-            k = 1 + 0.06f * std::sin(static_cast<float>(clock) * 4.0f + phase);
-        }
-        Shape s = ellipse_shape({0, 0}, w / 2 * k, h / 2 * k);
+        Shape s = ellipse_shape({0, 0}, w / 2, h / 2);
         fill(place(s), col);
         rim.push_back(s);
     } else if (look.shape == SpriteShape::Spikes) {
@@ -510,8 +506,7 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
     } else {
         Shape s = rect_shape(x0, y0, x1, y1);
         fill(place(s), col);
-        // Ground and platforms: a lighter top edge (snow or moss) so the walkable side reads.
-        if (sprite.sorting_layer == "Ground") {
+        if (sprite.top_band) {
             float band = std::min(h * 0.25f, 0.2f);
             fill(place(rect_shape(x0, y1 - band, x1, y1)), lighten(col, 0.45f));
         }
