@@ -59,8 +59,9 @@ void ivor::update() {
 
 void ivor::fixed_update() {
     Input& input = game().input();
-    if (input.held(keys::Block)) SpeedX = 0;
-    Anim->set_bool("Block", input.held(keys::Block));  // he stands behind his shield
+    bool guard = input.held(keys::Block) || shield_held_;
+    if (guard) SpeedX = 0;
+    Anim->set_bool("Block", guard);  // he stands behind his shield
     if (!isGrounded) {
         spawnDust = true;
     } else if (spawnDust) {
@@ -71,9 +72,10 @@ void ivor::fixed_update() {
     Anim->set_bool("Run", directionX != 0);
     if (directionX < 0) FlipLeft();
     else if (directionX > 0) FlipRight();
-    // The key jumps as the on-screen button does: the take-off pose and sound, then the push.
+    // The key jumps as the on-screen button does: the take-off pose and sound, then the push. The
+    // pose only comes with a jump that happens, so none plays later on its own.
     if (input.went_down(keys::Jump)) {
-        PlayJumpAnimation();
+        if (can_jump()) PlayJumpAnimation();
         Jump();
     }
 
@@ -125,11 +127,13 @@ void ivor::FlipRight() {
 }
 
 void ivor::Jump() {
-    if (isGrounded && !Sitting && !isFalling) rb->add_force({0, JumpForce});
+    if (can_jump()) rb->add_force({0, JumpForce});
 }
 
+// Only where the animation can take off at once: a trigger left waiting in a state with no way to
+// the jump (sitting, guarding, swinging) would play the take-off later, with no jump.
 void ivor::PlayJumpAnimation() {
-    if (isGrounded) Anim->set_trigger("Jump");
+    if (isGrounded && Anim->takes_trigger("Jump")) Anim->set_trigger("Jump");
 }
 
 void ivor::NotOnGround() { isGrounded = false; }
@@ -144,9 +148,15 @@ void ivor::SittingOf() {
     Anim->set_bool("SittingOn", false);
 }
 
-void ivor::OnBlock() { isBlocking = true; }
+void ivor::OnBlock() {
+    isBlocking = true;
+    shield_held_ = true;
+}
 
-void ivor::OffBlock() { isBlocking = false; }
+void ivor::OffBlock() {
+    isBlocking = false;
+    shield_held_ = false;
+}
 
 void ivor::FallenL() { knock_down(-HitForce); }
 
@@ -254,6 +264,14 @@ void ivor::UseArmor() {
 void ivor::SkillsUpdate() {
     if (gm->skill_Id_1 != 1 && gm->skill_Id_2 != 1 && gm->skill_Id_3 != 1 && gm->skill_Id_4 != 1 && gm->skill_Id_5 != 1)
         game().log().write("No skills activated");
+}
+
+void RaisedShield::on_state_enter(Animator& animator) {
+    if (auto* hero = animator.object().get<ivor>()) hero->isBlocking = true;
+}
+
+void RaisedShield::on_state_exit(Animator& animator) {
+    if (auto* hero = animator.object().get<ivor>()) hero->isBlocking = false;
 }
 
 void fallingIvor::on_state_exit(Animator& animator) {

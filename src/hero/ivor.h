@@ -93,9 +93,14 @@ public:
     void SkillsUpdate();
 
 private:
+    bool can_jump() const { return isGrounded && !Sitting && !isFalling; }
     void knock_down(float sideways);
     void show_hurt();  // a hit that reached health: the damage effect and the flinch
     void move_by(float dx);
+
+    // OnBlock from the scene (a button) holds the guard as the O key does, until OffBlock: the
+    // animation's own moments no longer lower it.
+    bool shield_held_ = false;
 };
 
 // The hero of the scene ("Player"); null when there is none.
@@ -107,6 +112,15 @@ inline void find_hero(Game& game, Ref<ivor>& hero, ObjectRef& target) {
     target = o;
     hero = o ? o->get<ivor>() : nullptr;
 }
+
+// On the hero's guard and dash animation states: the shield is raised while the state plays,
+// and lowered when it is left however early.
+class RaisedShield : public StateBehaviour {
+    SAGA_CLASS(RaisedShield, StateBehaviour)
+public:
+    void on_state_enter(Animator& animator) override;
+    void on_state_exit(Animator& animator) override;
+};
 
 // On the hero's falling animation state: leaving it ends the knock-down.
 class fallingIvor : public StateBehaviour {

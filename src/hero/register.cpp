@@ -37,6 +37,7 @@ void register_hero(Registry& registry) {
     registry.add<LivesBar>();
     registry.add<ivor>();
     registry.add<fallingIvor>();
+    registry.add<RaisedShield>();
     registry.add<KnockDown>();
     registry.add<FallLeft>();
     registry.add<FallRight>();

@@ -486,6 +486,20 @@ bool Animator::get_bool(const std::string& name) const { return value(name, Type
 void Animator::set_trigger(const std::string& name) { write(name, Type::Trigger, 1); }
 void Animator::reset_trigger(const std::string& name) { write(name, Type::Trigger, 0); }
 bool Animator::get_trigger(const std::string& name) const { return value(name, Type::Trigger) != 0; }
+bool Animator::takes_trigger(const std::string& name) const {
+    if (!controller.data) return false;
+    const AnimationData& data = *controller.data;
+    const AnimationData::Parameter* p = data.parameter(name, Type::Trigger);
+    if (!p) return false;
+    auto index = static_cast<std::size_t>(p - data.parameters.data());
+    std::size_t now = bound() && entered_ ? state_ : 0;
+    return std::any_of(data.transitions.begin(), data.transitions.end(), [&](const AnimationData::Transition& t) {
+        bool leaves = t.from ? *t.from == now : t.to != now;
+        return leaves && std::any_of(t.conditions.begin(), t.conditions.end(),
+                                     [&](const AnimationData::Condition& c) { return c.parameter == index; });
+    });
+}
+
 void Animator::set_integer(const std::string& name, int v) { write(name, Type::Int, v); }
 int Animator::get_integer(const std::string& name) const { return value(name, Type::Int); }
 

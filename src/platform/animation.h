@@ -168,6 +168,9 @@ public:
     void set_trigger(const std::string& name);
     void reset_trigger(const std::string& name);
     bool get_trigger(const std::string& name) const;  // set and not yet used up by a transition
+    // Whether a transition out of the current state waits on the trigger `name`: where none does,
+    // a trigger set now would wait for some later state and fire there.
+    bool takes_trigger(const std::string& name) const;
     void set_integer(const std::string& name, int v);
     int get_integer(const std::string& name) const;
     const std::string& state() const;  // the current state's name; empty with no controller

@@ -239,6 +239,40 @@ TEST_F(AnimationTest, AnAnyStateTransitionFiresFromEveryStateAndConsumesItsTrigg
     EXPECT_EQ(a->state(), "Run");  // "Falling" went with the transition it fired
 }
 
+// Whether the current state has a way out on a trigger: its own transitions, and those from any
+// state but into itself.
+TEST_F(AnimationTest, ATriggerIsTakenOnlyWhereATransitionOutOfTheStateWaitsOnIt) {
+    const char* machine = R"({
+        "parameters": [{"name": "Jump", "type": "trigger"}, {"name": "Sit", "type": "bool"},
+                       {"name": "Falling", "type": "trigger"}],
+        "states": [{"name": "Idle"}, {"name": "Sit"}, {"name": "Jump"}, {"name": "Fall"}],
+        "transitions": [
+            {"from": "Idle", "to": "Jump", "conditions": [{"parameter": "Jump", "mode": "true"}]},
+            {"from": "Idle", "to": "Sit", "conditions": [{"parameter": "Sit", "mode": "true"}]},
+            {"from": "*", "to": "Fall", "conditions": [{"parameter": "Falling", "mode": "true"}]}]})";
+    struct Case {
+        const char* state;
+        const char* trigger;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"Idle", "Jump", true},     {"Idle", "Falling", true}, {"Sit", "Jump", false},
+        {"Sit", "Falling", true},   {"Fall", "Falling", false}, {"Idle", "Sit", false},  // a bool
+        {"Idle", "Nothing", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << ", " << c.trigger);
+        Animator* a = animate(machine);
+        if (std::string(c.state) == "Sit") a->set_bool("Sit", true);
+        if (std::string(c.state) == "Fall") a->set_trigger("Falling");
+        a->advance(0.1f);
+        a->set_bool("Sit", false);
+        ASSERT_EQ(a->state(), c.state);
+        EXPECT_EQ(a->takes_trigger(c.trigger), c.taken);
+        EXPECT_FALSE(a->get_trigger("Jump"));  // asking sets nothing
+    }
+}
+
 TEST_F(AnimationTest, AnAnyStateTransitionDoesNotRestartItsOwnTarget) {
     Animator* a = animate(hero_machine);
     a->set_trigger("Falling");
