@@ -98,7 +98,15 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
     }
     if (mode == "scenario" && args.size() >= 2) {
         inv.mode = Invocation::Mode::Scenario;
-        inv.files.assign(args.begin() + 1, args.end());
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            if (args[i] != "--record") {
+                inv.files.push_back(args[i]);
+                continue;
+            }
+            if (i + 1 >= args.size() || args[i + 1].empty()) return usage("--record: expected a file");
+            inv.headless.record = args[++i];
+        }
+        if (inv.files.empty()) return usage("scenario: expected a scenario file");
         return inv;
     }
     if (mode == "check" && args.size() <= 2) {
@@ -143,7 +151,8 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
         case Invocation::Mode::Desktop:
         case Invocation::Mode::Headless:
             return run_headless(inv.headless, registry, assets_folder(), save_file_path(), out);
-        case Invocation::Mode::Scenario: return run_scenarios(inv.files, registry, assets_folder(), out, err);
+        case Invocation::Mode::Scenario:
+            return run_scenarios(inv.files, registry, assets_folder(), out, err, no_frame_limit, inv.headless.record);
         case Invocation::Mode::Replay: return run_replay(inv.files[0], inv.headless.verbose, registry, assets_folder(), out, err);
         case Invocation::Mode::Rerecord: return record_again(inv.files, registry, assets_folder(), out, err);
         case Invocation::Mode::Check:

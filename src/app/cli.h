@@ -24,7 +24,7 @@ inline constexpr const char* usage_text =
     "       saga --replay FILE [--verbose]\n"
     "       saga rerecord FILE...           play each replay's input again and write it anew\n"
     "       saga --pixel FILE.png X Y       print the pixel's colour and how many colours the picture holds\n"
-    "       saga scenario FILE...\n"
+    "       saga scenario FILE... | saga scenario FILE --record REPLAY\n"
     "       saga check [PATH]\n"
     "       saga map SCENE FILE.png [--scale S]   (S: pixels per world unit, above 0, at most 256)\n"
     "       saga soak [--rounds N | --minutes N] [--frames N] [--seed N]";

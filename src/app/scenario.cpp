@@ -14,6 +14,7 @@
 #include "app/new_game.h"
 #include "common/keys.h"
 #include "app/played_sounds.h"
+#include "app/replay.h"
 #include "platform/adverts.h"
 #include "platform/animation.h"
 #include "platform/clip.h"
@@ -61,12 +62,16 @@ struct Session : SessionServices, GameSetup {
     std::string where;         // "FILE:LINE" of the line running
     bool restart_due = false;  // the runner replaces the session after this line
     long long frames_left = no_frame_limit;
+    std::string record_to;              // the replay file, when the run is recorded
+    std::unique_ptr<Recorder> recorder;  // from the run's first scene on
 
     void frame() {
         if (frames_left == 0) fail("frame limit reached");
         if (frames_left > 0) --frames_left;
-        game.frame(dt);
+        recorder ? recorder->frame(dt) : game.frame(dt);
     }
+    void pointer_down(Object* o, int pointer = 0) { recorder ? recorder->pointer_down(o, pointer) : game.pointer_down(o, pointer); }
+    void pointer_up(Object* o, int pointer = 0) { recorder ? recorder->pointer_up(o, pointer) : game.pointer_up(o, pointer); }
 };
 
 using Action = std::function<void(Session&)>;
@@ -374,7 +379,9 @@ Action parse_scene(const Context& cx, const Args& a) {
         scene = file.lexically_normal().string();
     }
     return [scene](Session& s) {
+        if (s.recorder) fail("a recorded run loads its scene once, at its start");
         if (!s.game.load_scene_now(scene)) fail("scene " + scene + " did not load: " + s.scenes.last_error());
+        if (!s.record_to.empty()) s.recorder = std::make_unique<Recorder>(s.game, ReplayStart{false, scene, std::nullopt}, s.scenes);
     };
 }
 
@@ -451,19 +458,21 @@ Action set_axis(const Args& a, void (Input::*set)(const std::string&, float)) {
 Action parse_axis(const Context&, const Args& a) { return set_axis(a, &Input::set_axis); }
 Action parse_touch(const Context&, const Args& a) { return set_axis(a, &Input::set_touch_axis); }
 
-Action pointer(const Args& a, void (Game::*event)(Object*)) {
+Action parse_press(const Context&, const Args& a) {
     std::string path = plain(a[0]);
-    return [path, event](Session& s) { (s.game.*event)(find_object(s, path)); };
+    return [path](Session& s) { s.pointer_down(find_object(s, path)); };
 }
-Action parse_press(const Context&, const Args& a) { return pointer(a, &Game::pointer_down); }
-Action parse_release(const Context&, const Args& a) { return pointer(a, &Game::pointer_up); }
+Action parse_release(const Context&, const Args& a) {
+    std::string path = plain(a[0]);
+    return [path](Session& s) { s.pointer_up(find_object(s, path)); };
+}
 
 Action parse_click(const Context&, const Args& a) {
     std::string path = plain(a[0]);
     return [path](Session& s) {
         Object* o = find_object(s, path);
-        s.game.pointer_down(o);
-        s.game.pointer_up(o);
+        s.pointer_down(o);
+        s.pointer_up(o);
     };
 }
 
@@ -482,8 +491,8 @@ Action parse_tap(const Context&, const Args& a) {
         auto picked = [&] { return on_screen ? pick_on_screen(s.game, at.xy()) : pick(s.game, at.xy()); };
         Object* o = picked();
         if (!o) return;
-        s.game.pointer_down(o, tap_pointer);
-        s.game.pointer_up(picked(), tap_pointer);
+        s.pointer_down(o, tap_pointer);
+        s.pointer_up(picked(), tap_pointer);
     };
 }
 
@@ -561,7 +570,10 @@ Action parse_log(const Context&, const Args& a) {
 }
 
 Action parse_restart(const Context&, const Args&) {
-    return [](Session& s) { s.restart_due = true; };
+    return [](Session& s) {
+        if (!s.record_to.empty()) fail("a recorded run cannot restart");
+        s.restart_due = true;
+    };
 }
 
 // Drives the advert stand-in: whether an advert is ready, and how every later one ends.
@@ -881,7 +893,7 @@ std::unique_ptr<Session> restarted(std::unique_ptr<Session> old, const Registry&
 
 // Parses and runs one file in a fresh game; adds its expects to the totals. False when it stopped.
 bool run_file(const std::string& file, const Registry& registry, const std::string& assets, std::ostream& out,
-              std::ostream& err, long long frame_limit, int& passed, int& failed) {
+              std::ostream& err, long long frame_limit, const std::string& record, int& passed, int& failed) {
     std::error_code unreadable;
     std::ifstream in;
     if (fs::is_regular_file(file, unreadable)) in.open(file);
@@ -892,6 +904,7 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
     Log log;
     auto session = std::make_unique<Session>(registry, assets, out, log, open_memory_store(log));
     session->frames_left = frame_limit;
+    session->record_to = record;
     Context cx{registry, session->scenes, fs::path(file).parent_path()};
     std::vector<std::pair<int, Action>> actions;
     std::string line;
@@ -901,6 +914,7 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
             if (words.empty()) continue;
             const Entry<Action>* command = lookup(commands, words[0]);
             if (!command) fail("unknown command " + words[0]);
+            if (!record.empty() && actions.empty() && words[0] != "scene") fail("a recorded run begins with its scene line");
             actions.emplace_back(number, parse_entry(*command, cx, Args(words.begin() + 1, words.end())));
         } catch (const ScenarioError& e) {
             err << file << ':' << number << ": " << clipped(e.message) << '\n';
@@ -915,6 +929,13 @@ bool run_file(const std::string& file, const Registry& registry, const std::stri
             if (session->restart_due) session = restarted(std::move(session), registry, assets);
         } catch (const ScenarioError& e) {
             err << where << ": " << clipped(e.message) << '\n';
+            return false;
+        }
+    }
+    if (session->recorder) {
+        std::string error;
+        if (!session->recorder->write(record, error)) {
+            err << record << ": " << error << '\n';
             return false;
         }
     }
@@ -998,10 +1019,14 @@ Comparison compare_values(const json& actual, CompareOp op, const json& expected
 }
 
 int run_scenarios(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
-                  std::ostream& out, std::ostream& err, long long frame_limit) {
+                  std::ostream& out, std::ostream& err, long long frame_limit, const std::string& record) {
+    if (!record.empty() && files.size() != 1) {
+        err << "--record: one scenario file is recorded at a time\n";
+        return 2;
+    }
     int passed = 0, failed = 0;
     for (const std::string& file : files)
-        if (!run_file(file, registry, assets, out, err, frame_limit, passed, failed)) return 2;
+        if (!run_file(file, registry, assets, out, err, frame_limit, record, passed, failed)) return 2;
     out << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

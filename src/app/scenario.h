@@ -35,8 +35,11 @@ Comparison compare_values(const json& actual, CompareOp op, const json& expected
 // scene paths are relative to the scenario file's folder. `frame_limit` bounds the frames each
 // file may run (`step`, `key tap`): past it the run stops as at a malformed line. Files that run
 // unchecked input (the fuzz target) set it, so every run ends soon; the game's own runs never do.
+// With `record`, the one file's run is written there as a replay: it must begin with its `scene`
+// line and hold no `restart`, since a replay is one run from one scene.
 constexpr long long no_frame_limit = -1;
 int run_scenarios(const std::vector<std::string>& files, const Registry& registry, const std::string& assets,
-                  std::ostream& out, std::ostream& err, long long frame_limit = no_frame_limit);
+                  std::ostream& out, std::ostream& err, long long frame_limit = no_frame_limit,
+                  const std::string& record = {});
 
 }  // namespace saga
