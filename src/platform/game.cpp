@@ -35,6 +35,8 @@ Game::Game(const Registry& registry, SaveStore& store, Log& log, Adverts& advert
 }
 
 Game::~Game() {
+    // The sounds fall silent with the game without a word to the output, which may be gone.
+    sound_output_ = nullptr;
     // Free objects before the physics world they hold bodies in.
     objects_.clear();
     physics_.reset();

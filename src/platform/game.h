@@ -86,6 +86,7 @@ public:
 
     // ---- sound ----
     // Where sound sources play: the desktop's device, a scenario's counter, or none (headless).
+    // It must outlive the game's frames, not the game: nothing is sent to it as the game goes.
     void set_sound_output(SoundOutput* out) { sound_output_ = out; }
     SoundOutput* sound_output() const { return sound_output_; }
     unsigned new_voice() { return next_voice_++; }  // a sound source's own voice, by number

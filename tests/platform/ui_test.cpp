@@ -38,8 +38,6 @@ struct UiTest : ::testing::Test, GameFixture {
         door = add<Door>(game->create_object("Door", game->create_object("Gate")));
         button = add<Button>(game->create_object("Lever"));
     }
-    // The speakers of the tests below go before the game, whose sounds stop as it goes.
-    ~UiTest() override { game->set_sound_output(nullptr); }
 
     std::optional<std::string> bind(std::vector<Binding>& list, const char* text) {
         return Codec<std::vector<Binding>>::decode(json::parse(text), list, *game);
