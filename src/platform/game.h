@@ -203,6 +203,8 @@ public:
     // The objects whose transform, active flag, layer or parent changed since the last call, into
     // `into` (emptied first).
     void take_changed_objects(std::vector<Object*>& into);
+    // Those changed since the physics world last took them, in the order they changed.
+    const std::vector<Object*>& changed_objects() const { return changed_objects_; }
 
     // Animators register here when added to an object.
     void add_animator(Animator* a);

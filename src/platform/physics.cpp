@@ -680,6 +680,7 @@ void Physics::step(float dt) {
     p.contacts.end_removed(p.events);
     p.flush_pending();
     p.world.SetGravity(b2Vec2(gravity.x, gravity.y));
+    p.forget_written();  // the sync places them
     p.sync_all(dt);
     p.made_bodies.clear();  // the sync placed them all
     if (dt > 0) {

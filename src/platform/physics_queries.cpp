@@ -9,6 +9,37 @@
 
 namespace saga {
 
+// A write to an object's transform (a teleport, a glide in a frame routine), its active flag or
+// its layer reaches the contact tree only at the next step; the colliders at or below the objects
+// changed since then are gathered here and tested where they are now. The game's list of changed
+// objects only grows between steps, but for the gone ones taken out of it: when that has shifted
+// what was gathered already, the list is walked again from its start.
+void Physics::Impl::gather_written() {
+    const std::vector<Object*>& changed = game.changed_objects();
+    if (written_seen > changed.size() || (written_seen > 0 && changed[written_seen - 1] != last_gathered))
+        written_seen = 0;
+    for (; written_seen < changed.size(); ++written_seen) gather_below(*changed[written_seen]);
+    last_gathered = written_seen > 0 ? changed[written_seen - 1] : nullptr;
+}
+
+void Physics::Impl::gather_below(Object& o) {
+    if (o.has_physics_)
+        for (auto& comp : o.components())
+            if (auto* c = dynamic_cast<Collider*>(comp.get()))
+                if (ColRec* r = col_rec(*c); r && !r->written) {
+                    r->written = true;
+                    written.push_back(r);
+                }
+    for (Object* child : o.children()) gather_below(*child);
+}
+
+void Physics::Impl::forget_written() {
+    for (ColRec* r : written) r->written = false;
+    written.clear();
+    written_seen = 0;
+    last_gathered = nullptr;
+}
+
 std::vector<Collider*> Physics::Impl::query(const Placed& shape, LayerMask mask) {
     flush_pending();
     // Bodies given colliders since the last step are placed before they are looked for.
@@ -18,19 +49,23 @@ std::vector<Collider*> Physics::Impl::query(const Placed& shape, LayerMask mask)
         for (ColRec* r : b->colliders) contacts.refresh_proxy(*r);
     }
     made_bodies.clear();
+    gather_written();
+    auto found = [&](const ColRec& r, const Placed& where) {
+        return mask.contains(r.obj->layer()) && r.obj->active() && !r.obj->dying() && overlap(shape, where);
+    };
     struct Collector {
         const b2DynamicTree& tree;
-        const Placed& shape;
-        LayerMask mask;
+        decltype(found)& test;
         std::vector<ColRec*> hits;
         bool QueryCallback(int proxy) {
             auto* r = static_cast<ColRec*>(tree.GetUserData(proxy));
-            if (mask.contains(r->obj->layer()) && r->obj->active() && !r->obj->dying() && overlap(shape, r->placed))
-                hits.push_back(r);
+            if (!r->written && test(*r, r->placed)) hits.push_back(r);
             return true;
         }
-    } collector{contacts.tree(), shape, mask, {}};
+    } collector{contacts.tree(), found, {}};
     contacts.tree().Query(&collector, shape.aabb());
+    for (ColRec* r : written)
+        if (!r->dead && r->holder && found(*r, placed(world_geometry(*r->c, r->box), r->box))) collector.hits.push_back(r);
     std::sort(collector.hits.begin(), collector.hits.end(),
               [](const ColRec* a, const ColRec* b) { return a->id < b->id; });
     std::vector<Collider*> out;

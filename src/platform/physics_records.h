@@ -40,6 +40,9 @@ struct ColRec {
     Placed placed;
     ShapeInputs placed_from;
     std::uint32_t slot = UINT32_MAX;  // in the trigger contacts' table of rounds, once it has one
+    // At or below an object changed since the last step: queries test it where it is now, since
+    // the contact tree holds it where that step left it.
+    bool written = false;
 
     // A solid collider's shape in the world, where its body is now.
     Placed solid_placed() const {

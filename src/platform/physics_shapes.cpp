@@ -111,6 +111,16 @@ b2AABB Placed::aabb() const {
     return a;
 }
 
+Placed placed(const Geometry& g, bool box) {
+    Placed p;
+    p.c = g.centre;
+    p.q.Set(g.angle);
+    p.half = g.half;
+    p.radius = g.radius;
+    p.box = box;
+    return p;
+}
+
 bool overlap(const Placed& a, const Placed& b) {
     if (a.box && b.box) return box_box(a, b);
     if (a.box) return box_circle(a, b);

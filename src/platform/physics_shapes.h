@@ -74,5 +74,7 @@ struct Placed {
 };
 
 bool overlap(const Placed& a, const Placed& b);
+// A shape in the world as a placed one.
+Placed placed(const Geometry& g, bool box);
 
 }  // namespace saga

@@ -155,6 +155,12 @@ struct Physics::Impl {
     void remove_object(Object& o);
 
     // ---- queries ----
+    std::vector<ColRec*> written;  // colliders at or below the objects changed since the last step
+    std::size_t written_seen = 0;  // of the game's changed objects, those gathered into `written`
+    Object* last_gathered = nullptr;
+    void gather_written();
+    void gather_below(Object& o);
+    void forget_written();
     std::vector<Collider*> query(const Placed& shape, LayerMask mask);
 };
 

@@ -56,12 +56,7 @@ void TriggerContacts::refresh_proxy(ColRec& r) {
         ShapeInputs in = ShapeInputs::of(*r.c, r.box);
         if (r.proxy >= 0 && in == r.placed_from) return;  // where it was
         r.placed_from = in;
-        Geometry g = world_geometry(in, r.box);
-        now.c = g.centre;
-        now.q.Set(g.angle);
-        now.half = g.half;
-        now.radius = g.radius;
-        now.box = r.box;
+        now = placed(world_geometry(in, r.box), r.box);
     } else {
         now = r.solid_placed();
         if (r.proxy >= 0 && now == r.placed) return;

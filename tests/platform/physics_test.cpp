@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/game.h"
 #include "platform/register.h"
@@ -296,6 +297,70 @@ TEST_F(PhysicsTest, OverlapQueriesFilterByLayerAndSkipInactiveAndDyingObjects) {
     // A collider added since the last step is found at once.
     Object* fresh = make("fresh", {0, -5}, enemies, false);
     EXPECT_EQ(physics().overlap_circle({0, -5}, 0.1f, enemy_mask), fresh->get<Collider>());
+}
+
+// A write to a transform between steps (a teleport, a glide in a frame routine) is seen by the
+// queries at once, whatever holds the collider; so is an object shown or moved to another layer.
+TEST_F(PhysicsTest, OverlapQueriesSeeAColliderWhereAWriteBetweenStepsPutIt) {
+    struct Case {
+        const char* what;
+        std::function<Object*(PhysicsTest&)> make;  // a collider at (0, 0); returns what is moved
+    };
+    const Case cases[] = {
+        {"a static solid", [](PhysicsTest& t) { Object* o = t.object("it", {0, 0}); t.box(o, {1, 1}); return o; }},
+        {"a static trigger", [](PhysicsTest& t) { Object* o = t.object("it", {0, 0}); t.box(o, {1, 1}, true); return o; }},
+        {"a dynamic body",
+         [](PhysicsTest& t) {
+             Object* o = t.object("it", {0, 0});
+             t.box(o, {1, 1});
+             t.body(o);
+             return o;
+         }},
+        {"a kinematic body",
+         [](PhysicsTest& t) {
+             Object* o = t.object("it", {0, 0});
+             t.box(o, {1, 1}, true);
+             t.body(o, BodyType::Kinematic);
+             return o;
+         }},
+        {"a child of the object moved",
+         [](PhysicsTest& t) {
+             Object* parent = t.object("parent", {0, 0});
+             t.body(parent, BodyType::Kinematic);
+             t.box(t.object("it", {0, 0}, parent), {1, 1});
+             return parent;
+         }},
+    };
+    LayerMask all{~0u};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->reset();
+        Object* moved = c.make(*this);
+        steps(2);
+        ASSERT_EQ(physics().overlap_circle_all({0, 0}, 0.2f, all).size(), 1u);
+        moved->set_position({30, 5});
+        EXPECT_TRUE(physics().overlap_circle_all({0, 0}, 0.2f, all).empty());
+        EXPECT_EQ(physics().overlap_box_all({30, 5}, {0.4f, 0.4f}, 0, all).size(), 1u);
+        moved->set_position({-30, 5});  // written again before any step
+        EXPECT_EQ(physics().overlap_circle({30, 5}, 0.2f, all), nullptr);
+        EXPECT_NE(physics().overlap_circle({-30, 5}, 0.2f, all), nullptr);
+        steps(1);
+        EXPECT_NE(physics().overlap_circle({-30, 5}, 0.2f, all), nullptr);
+        EXPECT_EQ(physics().overlap_circle({0, 0}, 0.2f, all), nullptr);
+    }
+
+    game->reset();
+    int enemies = game->layer("Enemies");
+    Object* shown = object("shown", {0, 0});
+    box(shown, {1, 1});
+    shown->set_active(false);
+    Object* other = object("other", {3, 0});
+    box(other, {1, 1});
+    steps(1);
+    shown->set_active(true);
+    other->set_layer(enemies);
+    EXPECT_NE(physics().overlap_circle({0, 0}, 0.2f, all), nullptr);
+    EXPECT_EQ(physics().overlap_circle({3, 0}, 0.2f, LayerMask{~(1u << enemies)}), nullptr);
 }
 
 TEST_F(PhysicsTest, ContinuousForceActsForOneStepAndImpulseAtOnce) {
