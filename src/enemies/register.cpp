@@ -66,6 +66,7 @@ void register_enemies(Registry& registry) {
     registry.add<Bats>();
 
     // Spiders, wolves and simple walkers, and the companion.
+    registry.add<SpiderKind>();
     registry.add<Spider>();
     registry.add<BlackSpider>();
     registry.add<SpiderStop>();

@@ -5,39 +5,15 @@
 
 namespace saga {
 
-namespace {
-
-// Both spiders walk left until the first marker mirrors them, then right until the second.
-template <class S>
-void patrol(S& spider) {
-    if (!spider.IsGhostMovable) return;
-    if (!spider.Rotated) spider.MoveGhostLeft();
-    if (spider.Rotated) spider.MoveGhostRight();
+void SpiderKind::update() {
+    if (!IsGhostMovable) return;
+    if (!Rotated) MoveGhostLeft();
+    if (Rotated) MoveGhostRight();
 }
 
-template <class S>
-void bind_patrol(ClassBuilder<S>& c) {
-    c.field("defaultSpeed", &S::defaultSpeed)
-        .field("Speed", &S::Speed)
-        .field("IsGhostMovable", &S::IsGhostMovable)
-        .field("effect", &S::effect)
-        .field("Rotated", &S::Rotated)
-        .field("ScaleX", &S::ScaleX)
-        .field("ScaleY", &S::ScaleY)
-        .field("ScaleZ", &S::ScaleZ)
-        .field("DeathSound", &S::DeathSound)
-        .field("timeToDestroy", &S::timeToDestroy)
-        .op("MoveGhostLeft", &S::MoveGhostLeft)
-        .op("MoveGhostRight", &S::MoveGhostRight);
-}
+void SpiderKind::MoveGhostLeft() { glide(defaultSpeed * game().delta_time(), false); }
 
-}  // namespace
-
-void Spider::update() { patrol(*this); }
-
-void Spider::MoveGhostLeft() { glide(defaultSpeed * game().delta_time(), false); }
-
-void Spider::MoveGhostRight() { glide(defaultSpeed * game().delta_time(), true); }
+void SpiderKind::MoveGhostRight() { glide(defaultSpeed * game().delta_time(), true); }
 
 void Spider::on_trigger_enter(Collider& other) {
     if (is_hero(other) || has_tag(other, tags::MonsterTarget)) {
@@ -49,14 +25,8 @@ void Spider::on_trigger_enter(Collider& other) {
         if (death_effect(effect)) spawn_at(DeathSound, object().position());
         return;
     }
-    mirror_on_marker(other, {ScaleX, ScaleY, ScaleZ}, Rotated);
+    turn_on_marker(other);
 }
-
-void BlackSpider::update() { patrol(*this); }
-
-void BlackSpider::MoveGhostLeft() { glide(defaultSpeed * game().delta_time(), false); }
-
-void BlackSpider::MoveGhostRight() { glide(defaultSpeed * game().delta_time(), true); }
 
 void BlackSpider::leave_remains() {
     spawn_at(effect, object().position());
@@ -77,7 +47,7 @@ void BlackSpider::on_trigger_enter(Collider& other) {
         destroy_after(0);
         return;
     }
-    mirror_on_marker(other, {ScaleX, ScaleY, ScaleZ}, Rotated);
+    turn_on_marker(other);
 }
 
 void SpiderStop::start() { anim = ThisSpider->object().get<Animator>(); }
@@ -101,14 +71,31 @@ void SpiderStop::on_trigger_exit(Collider& other) {
     anim->set_bool("Attack", false);
 }
 
+void SpiderKind::bind(ClassBuilder<SpiderKind>& c) {
+    c.field("anim", &SpiderKind::anim)
+        .field("AnimTriggerName", &SpiderKind::AnimTriggerName)
+        .field("defaultSpeed", &SpiderKind::defaultSpeed)
+        .field("Speed", &SpiderKind::Speed)
+        .field("IsGhostMovable", &SpiderKind::IsGhostMovable)
+        .field("effect", &SpiderKind::effect)
+        .field("Rotated", &SpiderKind::Rotated)
+        .field("ScaleX", &SpiderKind::ScaleX)
+        .field("ScaleY", &SpiderKind::ScaleY)
+        .field("ScaleZ", &SpiderKind::ScaleZ)
+        .field("DeathSound", &SpiderKind::DeathSound)
+        .field("timeToDestroy", &SpiderKind::timeToDestroy)
+        .op("MoveGhostLeft", &SpiderKind::MoveGhostLeft)
+        .op("MoveGhostRight", &SpiderKind::MoveGhostRight);
+}
+
+// The shootable monster it once was is named first.
 void Spider::bind(ClassBuilder<Spider>& c) {
-    c.field("SM", &Spider::SM).field("anim", &Spider::anim).field("AnimTriggerName", &Spider::AnimTriggerName);
-    bind_patrol(c);
+    c.field("SM", &Spider::SM)
+        .field_order({"SM", "anim", "AnimTriggerName", "defaultSpeed", "Speed", "IsGhostMovable", "effect", "Rotated",
+                      "ScaleX", "ScaleY", "ScaleZ", "DeathSound", "timeToDestroy"});
 }
 
 void BlackSpider::bind(ClassBuilder<BlackSpider>& c) {
-    c.field("anim", &BlackSpider::anim).field("AnimTriggerName", &BlackSpider::AnimTriggerName);
-    bind_patrol(c);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "Death", &BlackSpider::anim);
 }

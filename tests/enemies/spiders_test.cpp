@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "enemies/newspiderscript.h"
 #include "enemies/spider_bullet.h"
@@ -6,6 +7,7 @@
 #include "enemy_fixture.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
+#include "platform/registry.h"
 
 namespace saga {
 namespace {
@@ -60,6 +62,22 @@ const SpiderContact contacts[] = {
     {"BlackSpider", "Trap", 0, 2, false},
     {"BlackSpider", "Player", never, 0, false},
 };
+
+// The spiders share their base's fields, each in the order its scenes know.
+TEST_F(Spiders, EachSpiderKeepsItsFieldsInItsOwnOrder) {
+    const std::vector<std::string> patrol = {"anim",     "AnimTriggerName", "defaultSpeed", "Speed", "IsGhostMovable",
+                                             "effect",   "Rotated",         "ScaleX",       "ScaleY", "ScaleZ",
+                                             "DeathSound", "timeToDestroy"};
+    auto fields = [&](const char* name) {
+        std::vector<std::string> out;
+        for (const auto& f : registry.find(name)->fields) out.push_back(f.name);
+        return out;
+    };
+    std::vector<std::string> spider = {"SM"};
+    spider.insert(spider.end(), patrol.begin(), patrol.end());
+    EXPECT_EQ(fields("Spider"), spider);
+    EXPECT_EQ(fields("BlackSpider"), patrol);
+}
 
 TEST_F(Spiders, EachContactHasItsReaction) {
     for (const auto& c : contacts) {
