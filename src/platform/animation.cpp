@@ -425,6 +425,7 @@ void Animator::on_added() { game().add_animator(this); }
 void Animator::bind() {
     if (bound()) return;
     bound_ = controller.data;
+    targets_of_ = nullptr;
     entered_ = false;
     values_.clear();
     behaviours_.clear();
@@ -568,8 +569,18 @@ void Animator::set_field(const AnimationData::Event& e) {
 void Animator::apply_tracks(const AnimationData::State& s) {
     auto length = static_cast<double>(s.length);
     auto at = static_cast<float>(s.loop ? std::fmod(state_time_, length) : std::min(state_time_, length));
-    for (const AnimationData::Track& track : s.tracks) {
-        Object* target = track.child.empty() ? &object() : object().find_child(track.child);
+    // The tracks' objects are looked up by path when the state is entered or the tree of objects
+    // has changed since, not on every advance.
+    if (targets_of_ != &s || targets_seen_ != game().tree_changes() || targets_.size() != s.tracks.size()) {
+        targets_.clear();
+        for (const AnimationData::Track& track : s.tracks)
+            targets_.push_back(track.child.empty() ? &object() : object().find_child(track.child));
+        targets_of_ = &s;
+        targets_seen_ = game().tree_changes();
+    }
+    for (std::size_t i = 0; i < s.tracks.size(); ++i) {
+        const AnimationData::Track& track = s.tracks[i];
+        Object* target = targets_[i];
         if (!target) {
             report_once("child " + track.child, line_start() + "no child " + track.child + " for an animation track");
             continue;
@@ -577,7 +588,7 @@ void Animator::apply_tracks(const AnimationData::State& s) {
         std::array<float, 4> v = track.sample(at);
         switch (track.property) {
             case Property::Position: target->set_local_position({v[0], v[1], target->local_position().z}); break;
-            case Property::Rotation: target->set_local_rotation(Quat::from_euler({0, 0, v[0]})); break;
+            case Property::Rotation: target->set_local_rotation(Quat::about_z(v[0])); break;
             case Property::Scale: target->set_local_scale({v[0], v[1], target->local_scale().z}); break;
             case Property::Color:
                 if (auto* sprite = target->get<Sprite>()) sprite->look.color = {v[0], v[1], v[2], v[3]};

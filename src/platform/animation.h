@@ -42,7 +42,9 @@
 //   linearly at the clip time every advance and writes the result to the child "child" (empty:
 //   the animated object): "position" [x, y] and "scale" [x, y] (local, z kept), "rotation" degrees
 //   about z, "color" [r, g, b, a] of its Sprite's look. Before the first key the first value holds,
-//   after the last the last; a looping clip wraps.
+//   after the last the last; a looping clip wraps. The child is found by its path when the state
+//   is entered and again whenever an object is given a parent or freed (a rename alone does not
+//   move a track to another object).
 // - A condition names a parameter; when bools, triggers or ints share that name it also gives
 //   the parameter's "type". Conditions: bool parameters take mode "true" or "false"; triggers
 //   take "true" (set); ints take "equals", "not_equals", "greater" or "less" with an integer
@@ -58,6 +60,7 @@
 // - Unknown keys are errors, so that a misspelt key is not silently ignored.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -214,6 +217,10 @@ private:
     std::vector<int> values_;  // by parameter index
     std::vector<std::vector<Slot>> behaviours_;  // by state
     mutable std::set<std::string> reported_;      // keys of lines written once
+    // The objects the tracks of `targets_of_` write, as of the game's `targets_seen_` tree changes.
+    std::vector<Object*> targets_;
+    const AnimationData::State* targets_of_ = nullptr;
+    std::uint64_t targets_seen_ = 0;
 };
 
 template <>

@@ -402,6 +402,7 @@ void Game::run_particles() {
 }
 
 void Game::free_object(Object* o) {
+    ++tree_changes_;
     while (!o->children_.empty()) free_object(o->children_.back());
     if (o->parent_) {
         auto& siblings = o->parent_->children_;

@@ -200,6 +200,9 @@ public:
     std::uint64_t stay_listeners_added() const { return stay_listeners_added_; }
     // Objects given another parent so far: only then may a collider belong to another body.
     std::uint64_t reparentings() const { return reparentings_; }
+    // Changes to the tree of objects so far (an object given a parent or another, or freed): a
+    // path looked up before one still leads where it did.
+    std::uint64_t tree_changes() const { return tree_changes_; }
     // The objects whose transform, active flag, layer or parent changed since the last call, into
     // `into` (emptied first).
     void take_changed_objects(std::vector<Object*>& into);
@@ -272,6 +275,7 @@ private:
     std::vector<Object*> doomed_;  // asked to be destroyed, now or later
     std::uint64_t stay_listeners_added_ = 0;
     std::uint64_t reparentings_ = 0;
+    std::uint64_t tree_changes_ = 0;
     std::vector<Object*> changed_objects_;
     std::map<std::string, int> layers_;
     std::vector<std::string> layer_names_;

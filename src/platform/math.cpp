@@ -29,6 +29,8 @@ Vec3 move_towards(Vec3 from, Vec3 to, float max_step) {
     return from + d * (max_step / len);
 }
 
+Quat Quat::about_z(float degrees) { return axis_angle(0, 0, 1, degrees); }
+
 Quat Quat::from_euler(Vec3 e) {
     return axis_angle(0, 1, 0, e.y) * axis_angle(1, 0, 0, e.x) * axis_angle(0, 0, 1, e.z);
 }

@@ -54,6 +54,7 @@ struct Quat {
 
     friend bool operator==(Quat, Quat) = default;  // exactly the same numbers
     static Quat from_euler(Vec3 degrees);  // applied z, then x, then y
+    static Quat about_z(float degrees);    // from_euler({0, 0, degrees}), with one sine and cosine
     Vec3 to_euler() const;                 // degrees, each in [0, 360)
     // Inline: the engine composes and applies rotations for every moving object at every step.
     Vec3 rotate(Vec3 v) const {

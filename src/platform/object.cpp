@@ -109,6 +109,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
     }
     parent_ = parent;
     ++game_->reparentings_;
+    ++game_->tree_changes_;
     changed();
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {

@@ -414,6 +414,34 @@ TEST_F(AnimationTest, ATrackOnAMissingChildWritesOneLineOnceAndTheMachineGoesOn)
     EXPECT_EQ(a->state(), "B");
 }
 
+// A track finds its object by path once, and again whenever the tree of objects changes: it
+// follows the object now at its path, never one that has left or gone.
+TEST_F(AnimationTest, ATrackWritesWhateverObjectIsAtItsPathAsTheTreeChanges) {
+    Object* hero = game->create_object("Hero");
+    Object* arm = game->create_object("Arm", hero);
+    Animator* a = animate(R"({"states": [{"name": "Swing", "tracks": [{"child": "Arm", "property": "position", "keys": [[0, [5, 5]]]}]}]})",
+                          hero);
+    a->advance(0.05f);
+    EXPECT_EQ(arm->local_position(), Vec3(5, 5, 0));
+
+    arm->set_parent(nullptr);
+    arm->set_local_position({0, 0, 0});
+    a->advance(0.05f);
+    EXPECT_EQ(arm->local_position(), Vec3(0, 0, 0)) << "the arm has left the hero";
+    EXPECT_EQ(new_lines(), 1u) << "no child Arm, said once";
+
+    Object* second = game->create_object("Arm", hero);
+    a->advance(0.05f);
+    EXPECT_EQ(second->local_position(), Vec3(5, 5, 0));
+
+    game->destroy(second);
+    game->frame(0);
+    a->advance(0.05f);  // the sanitized build sees a write to the freed arm
+    Object* third = game->create_object("Arm", hero);
+    a->advance(0.05f);
+    EXPECT_EQ(third->local_position(), Vec3(5, 5, 0));
+}
+
 TEST_F(AnimationTest, AFieldEventWritesAFieldOfAComponent) {
     Object* hero = game->create_object("Hero");
     Object* friend_ = game->create_object("Friend");
