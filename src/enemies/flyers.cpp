@@ -5,45 +5,46 @@
 
 namespace saga {
 
-void Flyer::vanish(const TemplateRef& effect) {
-    death_effect(effect);
+void Flyer::start() {
+    find_hero(game(), Ivor, target);
+    anim = object().get<Animator>();
+}
+
+void Flyer::vanish() {
+    death_effect(deathEffect);
     destroy_after(0);
 }
 
-void Flyer::close_in(float distance, float attackDistance, const ObjectRef& point, float speed) {
-    if (distance <= attackDistance) approach_to(point->position(), speed);
+bool Flyer::hover_and_aim() {
+    show_health(healthBar, health);
+    if (Distance <= attackDistance) approach_to(targetPoint->position(), speed);
+    if (Timer < TimeA || Distance > shot_range) return false;
+    Timer = 0;
+    return true;
 }
 
-void Flyer::struck(float& timer, float& health, const Ref<Animator>& anim, const Ref<SoundSource>& sound) {
-    timer = 0;
+void Flyer::struck(const Collider& other) {
+    if (!has_tag(other, tags::Sword)) return;
+    Timer = 0;
     sword_hit(health, 20.0f);
     anim->set_trigger("Damaged");
-    sound->play();
-}
-
-void GhostController::start() {
-    find_hero(game(), Ivor, target);
-    anim = object().get<Animator>();
+    damagedSound->play();
 }
 
 void GhostController::update() {
     Timer += game().delta_time();
     if (health <= 0) {
         anim->set_trigger("Dead");
-        vanish(deathEffect);
+        vanish();
         DropLoot();
     }
     Distance = distance_2d(object().position(), target->position());
 }
 
 void GhostController::fixed_update() {
-    show_health(healthBar, health);
-    close_in(Distance, attackDistance, targetPoint, speed);
-    if (shot_due(Timer, TimeA, Distance)) {
-        shoot();
-        anim->set_bool("Attack", true);
-        Timer = 0;
-    }
+    if (!hover_and_aim()) return;
+    shoot();
+    anim->set_bool("Attack", true);
 }
 
 void GhostController::shoot() { spawn_at(bullet, bulletPoint->position()); }
@@ -53,28 +54,16 @@ void GhostController::Fliping() {
     else FlipRight();
 }
 
-void GhostController::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Sword)) struck(Timer, health, anim, damagedSound);
-}
-
-void SmallDragon::start() {
-    find_hero(game(), Ivor, target);
-    anim = object().get<Animator>();
-}
+void GhostController::on_trigger_enter(Collider& other) { struck(other); }
 
 void SmallDragon::update() {
     Timer += game().delta_time();
-    if (health <= 0) vanish(deathEffect);
+    if (health <= 0) vanish();
     Distance = distance_2d(object().position(), target->position());
 }
 
 void SmallDragon::fixed_update() {
-    show_health(healthBar, health);
-    close_in(Distance, attackDistance, targetPoint, speed);
-    if (shot_due(Timer, TimeA, Distance)) {
-        shoot();
-        Timer = 0;
-    }
+    if (hover_and_aim()) shoot();
 }
 
 void SmallDragon::shoot() { spawn_at(isFacedRight ? bullet : bulletLeft, bulletPoint->position()); }
@@ -88,34 +77,38 @@ void SmallDragon::FlipRight() {
     isFacedRight = !isFacedRight;
 }
 
-void SmallDragon::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Sword)) struck(Timer, health, anim, damagedSound);
+void SmallDragon::on_trigger_enter(Collider& other) { struck(other); }
+
+void Flyer::bind(ClassBuilder<Flyer>& c) {
+    c.field("Ivor", &Flyer::Ivor)
+        .field("target", &Flyer::target)
+        .field("Distance", &Flyer::Distance)
+        .field("attackDistance", &Flyer::attackDistance)
+        .field("speed", &Flyer::speed)
+        .field("health", &Flyer::health)
+        .field("targetPoint", &Flyer::targetPoint)
+        .field("isFacedRight", &Flyer::isFacedRight)
+        .field("bullet", &Flyer::bullet)
+        .field("bulletPoint", &Flyer::bulletPoint)
+        .field("Timer", &Flyer::Timer)
+        .field("TimeA", &Flyer::TimeA)
+        .field("deathEffect", &Flyer::deathEffect)
+        .field("healthBar", &Flyer::healthBar)
+        .field("anim", &Flyer::anim)
+        .field("damagedSound", &Flyer::damagedSound)
+        .op("StopMonster", &Flyer::StopMonster)
+        .op("FlipLeft", &Flyer::FlipLeft);
 }
 
 void GhostController::bind(ClassBuilder<GhostController>& c) {
     c.field("withLoot", &GhostController::withLoot)
         .field("loot", &GhostController::loot)
-        .field("Ivor", &GhostController::Ivor)
-        .field("target", &GhostController::target)
-        .field("Distance", &GhostController::Distance)
-        .field("attackDistance", &GhostController::attackDistance)
-        .field("speed", &GhostController::speed)
-        .field("health", &GhostController::health)
-        .field("targetPoint", &GhostController::targetPoint)
-        .field("isFacedRight", &GhostController::isFacedRight)
-        .field("bullet", &GhostController::bullet)
-        .field("bulletPoint", &GhostController::bulletPoint)
-        .field("Timer", &GhostController::Timer)
-        .field("TimeA", &GhostController::TimeA)
-        .field("deathEffect", &GhostController::deathEffect)
-        .field("healthBar", &GhostController::healthBar)
-        .field("anim", &GhostController::anim)
-        .field("damagedSound", &GhostController::damagedSound)
+        .field_order({"withLoot", "loot", "Ivor", "target", "Distance", "attackDistance", "speed", "health", "targetPoint",
+                      "isFacedRight", "bullet", "bulletPoint", "Timer", "TimeA", "deathEffect", "healthBar", "anim",
+                      "damagedSound"})
         .op("shoot", &GhostController::shoot)
         .op("DropLoot", &GhostController::DropLoot)
-        .op("StopMonster", &GhostController::StopMonster)
         .op("Fliping", &GhostController::Fliping)
-        .op("FlipLeft", &GhostController::FlipLeft)
         .op("FlipRight", &GhostController::FlipRight);
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Trigger, "Dead")
@@ -124,27 +117,12 @@ void GhostController::bind(ClassBuilder<GhostController>& c) {
 }
 
 void SmallDragon::bind(ClassBuilder<SmallDragon>& c) {
-    c.field("Ivor", &SmallDragon::Ivor)
-        .field("target", &SmallDragon::target)
-        .field("Distance", &SmallDragon::Distance)
-        .field("attackDistance", &SmallDragon::attackDistance)
-        .field("speed", &SmallDragon::speed)
-        .field("health", &SmallDragon::health)
-        .field("targetPoint", &SmallDragon::targetPoint)
-        .field("isFacedRight", &SmallDragon::isFacedRight)
-        .field("bullet", &SmallDragon::bullet)
-        .field("bulletLeft", &SmallDragon::bulletLeft)
-        .field("bulletPoint", &SmallDragon::bulletPoint)
-        .field("Timer", &SmallDragon::Timer)
-        .field("TimeA", &SmallDragon::TimeA)
-        .field("deathEffect", &SmallDragon::deathEffect)
-        .field("healthBar", &SmallDragon::healthBar)
-        .field("anim", &SmallDragon::anim)
-        .field("damagedSound", &SmallDragon::damagedSound)
+    c.field("bulletLeft", &SmallDragon::bulletLeft)
+        .field_order({"Ivor", "target", "Distance", "attackDistance", "speed", "health", "targetPoint", "isFacedRight",
+                      "bullet", "bulletLeft", "bulletPoint", "Timer", "TimeA", "deathEffect", "healthBar", "anim",
+                      "damagedSound"})
         .op("shoot", &SmallDragon::shoot)
-        .op("StopMonster", &SmallDragon::StopMonster)
         .op("Fliping", &SmallDragon::Fliping)
-        .op("FlipLeft", &SmallDragon::FlipLeft)
         .op("FlipRight", &SmallDragon::FlipRight);
     // The animation parameter it sets on its own animator, for saga check.
     c.sets(ParameterType::Trigger, "Damaged");

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/registry.h"
 #include "ranged_fixture.h"
 
 namespace saga {
@@ -72,6 +74,23 @@ struct Flyers : RangedFixture {
 };
 
 const char* const kinds[] = {"ghost", "dragon"};
+
+// The flyers share their base's fields, each in the order its scenes know.
+TEST_F(Flyers, EachFlyerKeepsItsFieldsInItsOwnOrder) {
+    auto fields = [&](const char* name) {
+        std::vector<std::string> out;
+        for (const auto& f : registry.find(name)->fields) out.push_back(f.name);
+        return out;
+    };
+    EXPECT_EQ(fields("GhostController"),
+              (std::vector<std::string>{"withLoot", "loot", "Ivor", "target", "Distance", "attackDistance", "speed",
+                                        "health", "targetPoint", "isFacedRight", "bullet", "bulletPoint", "Timer",
+                                        "TimeA", "deathEffect", "healthBar", "anim", "damagedSound"}));
+    EXPECT_EQ(fields("SmallDragon"),
+              (std::vector<std::string>{"Ivor", "target", "Distance", "attackDistance", "speed", "health",
+                                        "targetPoint", "isFacedRight", "bullet", "bulletLeft", "bulletPoint", "Timer",
+                                        "TimeA", "deathEffect", "healthBar", "anim", "damagedSound"}));
+}
 
 TEST_F(Flyers, TheyShootOnlyWithinEightUnits) {
     const struct {
