@@ -95,6 +95,11 @@ Vec3 Object::inverse_transform_point(Vec3 world) const {
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }
 
+void Object::mark_physics() {
+    has_physics_ = true;
+    for (Object* o = this; o && !o->physics_below_; o = o->parent_) o->physics_below_ = true;
+}
+
 void Object::set_parent(Object* parent, bool keep_world) {
     if (parent == parent_) return;
     for (Object* p = parent; p; p = p->parent_)
@@ -110,6 +115,9 @@ void Object::set_parent(Object* parent, bool keep_world) {
     parent_ = parent;
     ++game_->reparentings_;
     ++game_->tree_changes_;
+    // Every object above one with physics below knows it.
+    if (physics_below_)
+        for (Object* p = parent_; p && !p->physics_below_; p = p->parent_) p->physics_below_ = true;
     changed();
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {

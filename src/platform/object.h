@@ -193,6 +193,10 @@ private:
     Game* game_;
     bool listed_ = false;       // among the game's changed objects
     bool has_physics_ = false;  // a rigid body or a collider has been added to it
+    // It or an object below it has had one: the physics' walks down a moved tree skip the
+    // subtrees where this is false. Never cleared, so it may only be true for nothing.
+    bool physics_below_ = false;
+    void mark_physics();
 
 public:
     std::string name;

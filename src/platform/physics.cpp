@@ -461,6 +461,7 @@ void in_order(std::vector<BodyRec*>& list) {
 // The bodies of the object's colliders and rigid bodies, and of those below it, are synced at
 // the next step.
 void Physics::Impl::list_below(Object& o) {
+    if (!o.physics_below_) return;
     if (o.has_physics_)
         for (auto& comp : o.components()) {
             if (auto* c = dynamic_cast<Collider*>(comp.get())) {
@@ -722,13 +723,13 @@ void Physics::collider_changed(Collider& c) {
 
 void Physics::add_body(RigidBody* rb) {
     if (!rb) return;
-    rb->object().has_physics_ = true;
+    rb->object().mark_physics();
     impl_->pending.push_back(rb);
 }
 
 void Physics::add_collider(Collider* c) {
     if (!c) return;
-    c->object().has_physics_ = true;
+    c->object().mark_physics();
     impl_->pending.push_back(c);
 }
 

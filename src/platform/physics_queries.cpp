@@ -23,6 +23,7 @@ void Physics::Impl::gather_written() {
 }
 
 void Physics::Impl::gather_below(Object& o) {
+    if (!o.physics_below_) return;
     if (o.has_physics_)
         for (auto& comp : o.components())
             if (auto* c = dynamic_cast<Collider*>(comp.get()))

@@ -130,6 +130,30 @@ TEST_F(PhysicsTest, ObjectsMovedOnlyByTheirPositionsTouchTriggers) {
     EXPECT_EQ(count("crate:hit:lift"), 0);  // two non-dynamic bodies never collide
 }
 
+// Moving an object moves the colliders below it however they came there: made below it, or
+// given it as a parent later, deep under objects that have no physics of their own.
+TEST_F(PhysicsTest, AColliderFarBelowAMovedObjectMovesWithItWhereverItCameFrom) {
+    Object* area = object("area", {0, 0});
+    box(area, {2, 2}, true);
+    Object* cart = object("cart", {10, 0});
+    Object* frame = object("frame", {10, 0}, cart);
+    Object* crate = object("crate", {10, 0});  // made apart, then put on the cart
+    box(crate, {1, 1});
+    Object* wagon = object("wagon", {-10, 0});
+    Object* bench = object("bench", {-10, 0}, wagon);
+    Object* rider = object("rider", {-10, 0}, bench);  // made below, then given a collider
+    box(rider, {1, 1});
+    steps(1);
+    crate->set_parent(frame);
+    steps(1);
+    EXPECT_TRUE(seen.empty());
+    cart->set_position({0, 0});
+    wagon->set_position({0, 0});
+    steps(1);
+    EXPECT_EQ(count("area:enter:crate"), 1);
+    EXPECT_EQ(count("area:enter:rider"), 1);
+}
+
 // A pair standing still is not tested again, yet its stays go on and what changes without moving
 // anything still reaches it: a shrunk trigger lets go, a grown one takes hold again, and a layer
 // the scene keeps apart parts the pair.
