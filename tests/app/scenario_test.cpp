@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/replay.h"
 #include "platform/animation.h"
 #include "platform/game.h"
 #include "platform/register.h"
@@ -354,6 +355,40 @@ TEST_F(ScenarioRun, AFrameLimitStopsTheRunAtTheLineThatPassesIt) {
     EXPECT_EQ(err_.str().rfind(file + ":3: frame limit", 0), 0u) << err_.str();
     EXPECT_EQ(run_limited(2), 2);
     EXPECT_EQ(err_.str().rfind(file + ":2: frame limit", 0), 0u) << err_.str();
+}
+
+TEST_F(ScenarioRun, ARecordedRunPlaysBackToItsStateAndHoldsToOneSceneWithoutRestart) {
+    // The scene from the scene list of a folder of assets of its own, as a replay names it.
+    fs::create_directories(dir_ / "assets" / "scenes");
+    std::ofstream(dir_ / "assets" / "scenes" / "index.json") << R"(["tiny"])";
+    std::ofstream(dir_ / "assets" / "scenes" / "tiny.json") << tiny_scene;
+    const std::string replay = (dir_ / "run.json").string();
+    const std::string file = write("rec.scenario", "scene tiny\nstep 3\nclick Box\nstep 2\nexpect exists Box\n");
+    out_.str("");
+    err_.str("");
+    ASSERT_EQ(run_scenarios({file}, *registry_, (dir_ / "assets").string(), out_, err_, no_frame_limit, replay), 0)
+        << err_.str();
+    std::ostringstream out, err;
+    EXPECT_EQ(run_replay(replay, false, *registry_, (dir_ / "assets").string(), out, err), 0) << err.str();
+
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"step 1\nscene tiny\nexpect exists Box\n", "a recorded run begins with its scene line"},
+        {"scene tiny\nrestart\nexpect exists Box\n", "a recorded run cannot restart"},
+        {"scene tiny\nscene tiny\nexpect exists Box\n", "a recorded run loads its scene once"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        out_.str("");
+        err_.str("");
+        EXPECT_EQ(run_scenarios({write("bad.scenario", c.text)}, *registry_, (dir_ / "assets").string(), out_, err_,
+                                no_frame_limit, replay),
+                  2);
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    }
+    EXPECT_EQ(run_scenarios({file, file}, *registry_, (dir_ / "assets").string(), out_, err_, no_frame_limit, replay), 2);
 }
 
 TEST_F(ScenarioRun, AFileThatChecksNothingIsAnError) {
