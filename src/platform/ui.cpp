@@ -205,6 +205,7 @@ void Text::bind(ClassBuilder<Text>& c) {
 void Button::bind(ClassBuilder<Button>& c) {
     c.field("size", &Button::size)
         .field("interactable", &Button::interactable)
+        .field("first_choice", &Button::first_choice)
         .field("on_press", &Button::on_press)
         .field("on_release", &Button::on_release)
         .field("on_click", &Button::on_click)

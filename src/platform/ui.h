@@ -186,6 +186,7 @@ public:
     static void bind(ClassBuilder<Button>& c);
     Vec2 size{120, 120};  // click area, virtual pixels
     bool interactable = true;
+    bool first_choice = false;  // the keys' highlight starts on it when its menu or panel comes up
     std::vector<Binding> on_press;
     std::vector<Binding> on_release;
     std::vector<Binding> on_click;

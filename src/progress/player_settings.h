@@ -12,6 +12,7 @@ struct PlayerSettings {
     bool pause_on_focus_loss = true;
     float control_size = 1.0f;  // size of the on-screen controls, min_control_size .. max_control_size
     bool camera_shake = true;
+    bool touch_controls_always = false;  // the on-screen controls shown without a touch first
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 inline constexpr float min_control_size = 0.5f;

@@ -138,7 +138,7 @@ TEST(CommandLine, UsageSaysWhichOptionWasWrong) {
 // The usage lists every option the parser takes.
 TEST(CommandLine, UsageListsEveryOption) {
     for (const char* option : {"--scene", "--spawn", "--new-game", "--record", "--screenshot", "--verbose", "--headless",
-                               "--frames", "--replay", "--pixel", "scenario", "check", "map", "--scale", "soak",
+                               "--frames", "--replay", "rerecord", "--pixel", "scenario", "check", "map", "--scale", "soak",
                                "--rounds", "--minutes", "--seed"})
         EXPECT_NE(std::string(usage_text).find(option), std::string::npos) << option;
 }

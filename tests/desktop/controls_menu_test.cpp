@@ -5,6 +5,7 @@
 #include "app/desktop/scene_query.h"
 #include "app/game_setup.h"
 #include "app/register_all.h"
+#include "common/keys.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/register.h"
@@ -65,8 +66,8 @@ TEST_F(MenuKeys, ArrowsStepToTheNearestButtonOnThatSide) {
             << c.from->name << " by (" << c.dx << ", " << c.dy << ")";
 }
 
-// A question drawn over the menu takes the keys: the buttons behind its panel are no choice, and
-// Escape finds its No.
+// A question drawn over the menu takes the keys: no button beside or behind its panel is a
+// choice, and Escape finds its No.
 TEST_F(MenuKeys, ButtonsBehindAPanelAreNoChoiceAndEscapeFindsTheWayBack) {
     Object* play = button("Play", {640, 400});
     Object* quit = button("Quit", {640, 100});
@@ -87,10 +88,12 @@ TEST_F(MenuKeys, ButtonsBehindAPanelAreNoChoiceAndEscapeFindsTheWayBack) {
     Object* no = button("No", {760, 400}, question);
     no->get<Button>()->back = true;
     yes->get<Button>()->size = no->get<Button>()->size = {150, 50};
-    EXPECT_EQ(chosen(), (std::vector<Object*>{yes, no, quit})) << "Play is behind the panel";
+    EXPECT_EQ(chosen(), (std::vector<Object*>{yes, no})) << "Play is behind the panel, Quit beside it";
     EXPECT_EQ(back_choice(menu_choices(*game, View{})), no);
     no->get<Button>()->interactable = false;
-    EXPECT_EQ(chosen(), (std::vector<Object*>{yes, quit}));
+    EXPECT_EQ(chosen(), (std::vector<Object*>{yes}));
+    panel->set_active(false);
+    EXPECT_EQ(chosen(), (std::vector<Object*>{yes, play, quit})) << "without its panel a canvas holds no keys";
 }
 
 // World buttons (a sprite with a collider answering the pointer) are choices where the camera
@@ -132,6 +135,57 @@ TEST_F(MenuKeys, TheMenuIsUpWithoutAHeroOrWhilePaused) {
     EXPECT_TRUE(in_menu(*game));
 }
 
+// A row's "-" and "+" beside a wide button below: Right goes along the row, not down to it.
+TEST_F(MenuKeys, AButtonInLineGoesBeforeANearerOneOffIt) {
+    Object* minus = button("Minus", {700, 505});
+    Object* plus = button("Plus", {880, 505});
+    Object* wide = button("Wide", {790, 449});
+    minus->get<Button>()->size = plus->get<Button>()->size = {56, 40};
+    wide->get<Button>()->size = {236, 40};
+    auto choices = menu_choices(*game, View{});
+    ASSERT_EQ(chosen(), (std::vector<Object*>{minus, plus, wide}));
+    EXPECT_EQ(choices[next_choice(choices, 0, 1, 0)].object, plus);
+    EXPECT_EQ(choices[next_choice(choices, 1, -1, 0)].object, minus);
+    EXPECT_EQ(choices[next_choice(choices, 0, 0, -1)].object, wide);
+}
+
+struct ShippedMenus : ::testing::Test {
+    ShippedMenus() { register_all(registry); }
+    View view() { return camera_view(game).view; }
+    std::string shown() {
+        const MenuChoice* c = focus.shown(game, view());
+        return c ? c->object->name : "";
+    }
+    Registry registry;
+    Log log;
+    FakeAdverts adverts;
+    FakeBrowser browser;
+    GameSetup setup{registry, open_memory_store(log), log, adverts, browser, SAGA_SOURCE_DIR "/assets"};
+    Game& game = setup.game;
+    MenuFocus focus;
+};
+
+// Escape in the main menu asks "Leave the game?": the arrows stay on its Yes and No, so Enter can
+// never reach the menu's buttons beside the question.
+TEST_F(ShippedMenus, TheQuitQuestionHoldsTheFocus) {
+    ASSERT_TRUE(game.load_scene_now("MainMenu"));
+    game.frame(1 / 60.f);
+    EXPECT_EQ(shown(), "NewGame") << "the menu opens with its first button highlighted";
+    game.input().key_down(keys::Pause);
+    game.frame(1 / 60.f);
+    game.input().key_up(keys::Pause);
+    game.frame(1 / 60.f);
+    ASSERT_TRUE(game.find_path("QuitConfirm")->active());
+    EXPECT_EQ(shown(), "Yes") << "the question's first button";
+    for (auto [dx, dy] : {std::pair{-1, 0}, {0, 1}, {0, -1}, {1, 0}, {1, 0}, {0, 1}}) {
+        focus.move(game, view(), dx, dy);
+        EXPECT_TRUE(shown() == "Yes" || shown() == "No") << shown() << " after (" << dx << ", " << dy << ")";
+    }
+    std::vector<std::string> names;
+    for (const MenuChoice& c : menu_choices(game, view())) names.push_back(c.object->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Yes", "No"}));
+}
+
 // The shipped menus by keys alone: down the main menu to Settings, change a setting and go back
 // with Escape's button; down to Levels and into the level menu.
 TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
@@ -157,16 +211,16 @@ TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
     auto down = [&](int n) {
         for (int i = 0; i < n; ++i) EXPECT_TRUE(focus.move(game, camera_view(game).view, 0, -1));
     };
-    EXPECT_EQ(enter(), "") << "the first Enter only shows the highlight";
-    ASSERT_NE(focus.shown(game, camera_view(game).view), nullptr);
+    ASSERT_NE(focus.shown(game, camera_view(game).view), nullptr) << "the first button is highlighted at once";
     EXPECT_EQ(focus.shown(game, camera_view(game).view)->object->name, "NewGame");
     down(2);
     EXPECT_EQ(enter(), "Settings");
     ASSERT_TRUE(game.find_path("SettingsScreen/Panel")->active());
-    EXPECT_EQ(focus.shown(game, camera_view(game).view), nullptr) << "the menu's button is no choice under the screen";
-    down(1);
-    EXPECT_EQ(enter(), "VolumeDown") << "the screen's first button, top left";
+    EXPECT_EQ(enter(), "VolumeDown") << "the screen's first button, top left, highlighted in place of the menu's";
     EXPECT_NEAR(player_settings(game).volume, 0.7f, 0.001f);
+    EXPECT_TRUE(focus.move(game, camera_view(game).view, 1, 0));
+    EXPECT_EQ(enter(), "VolumeUp") << "Right on the volume's \"-\" goes to its \"+\"";
+    EXPECT_NEAR(player_settings(game).volume, 0.8f, 0.001f);
     down(1);
     EXPECT_EQ(enter(), "Sound") << "the wide button under the narrow one is straight below it";
     EXPECT_TRUE(player_settings(game).mute);

@@ -2,7 +2,8 @@
 # Runs the game in a virtual X display: a new game, then every level started by name. Each run
 # takes a screenshot after 30 frames and checks that the picture is not blank, that the hero's
 # colour is where the hero stands, that ground is drawn under his feet and that the health gauge
-# of the HUD shows.
+# of the HUD shows. Then the main menu left alone: after its first frames it is not drawn again,
+# for nothing on it changes.
 # Usage: screenshot_smoke.sh [PATH/TO/saga]   (run from the source tree: it loads assets/)
 set -eu
 saga=${1:-build/saga}
@@ -39,8 +40,8 @@ shoot() {
     echo "$line"
     [ -s "$work/shot.png" ] || fail "no screenshot was written"
 
-    # "screenshot FILE: hero at X Y colour R G B; background R G B"
-    hero=$(echo "$line" | sed -n 's/.*hero at \(-*[0-9]*\) \(-*[0-9]*\) colour \([0-9]*\) \([0-9]*\) \([0-9]*\); background \([0-9]*\) \([0-9]*\) \([0-9]*\)$/\1 \2 \3 \4 \5 \6 \7 \8/p')
+    # "screenshot FILE: hero at X Y colour R G B; background R G B; still for N frames"
+    hero=$(echo "$line" | sed -n 's/.*hero at \(-*[0-9]*\) \(-*[0-9]*\) colour \([0-9]*\) \([0-9]*\) \([0-9]*\); background \([0-9]*\) \([0-9]*\) \([0-9]*\); still for [0-9]* frames$/\1 \2 \3 \4 \5 \6 \7 \8/p')
     [ -n "$hero" ] || fail "no hero in the scene"
     set -- $hero
     x=$1 y=$2 r=$3 g=$4 b=$5 sr=$6 sg=$7 sb=$8
@@ -63,4 +64,9 @@ shoot --new-game
 for level in Valley VolvaCave VolvaCave2 Mirkwood ElvenCity JotunHall DeepLevel TrainingYard; do
     shoot --scene "$level"
 done
+what="the still main menu"
+line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$saga" --screenshot 120 "$work/shot.png") || fail "the game did not run: $line"
+echo "$line"
+still=$(echo "$line" | sed -n 's/.*; still for \([0-9]*\) frames$/\1/p')
+[ -n "$still" ] && [ "$still" -ge 60 ] || fail "the menu was drawn again within the last second of 120 frames ($line)"
 echo "screenshot smoke test passed"

@@ -254,7 +254,7 @@ TEST_F(UiTest, BuiltInsAreRegisteredWithTheirFieldsInOrder) {
         {"Image", {"size", "color", "fill", "fill_direction", "shape"}},
         {"Slider", {"size", "min", "max", "value", "color"}},
         {"Text", {"text", "size", "color", "align", "width"}},
-        {"Button", {"size", "interactable", "on_press", "on_release", "on_click", "back"}},
+        {"Button", {"size", "interactable", "first_choice", "on_press", "on_release", "on_click", "back"}},
         {"SoundSource", {"sound", "volume", "play_on_start", "loop", "play_on_enable"}},
         {"Animator", {"controller"}},
     };

@@ -19,6 +19,7 @@
 #include "app/desktop/renderer.h"
 #include "app/desktop/settings_keys.h"
 #include "app/desktop/sound.h"
+#include "app/desktop/stillness.h"
 #include "app/desktop/system_browser.h"
 #include "app/desktop/window.h"
 #include "app/game_setup.h"
@@ -27,6 +28,9 @@
 #include "app/register_all.h"
 #include "app/reload.h"
 #include "common/tags.h"
+#include "hero/gauges.h"
+#include "progress/settings_menu.h"
+#include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
@@ -39,6 +43,9 @@ using namespace desktop;
 
 // The game in its window: the frame loop and what each frame draws. The window, the input, the
 // recording and the settings are each a part of their own.
+// How long a still screen waits for input before the game's next frame looks again.
+constexpr Uint32 still_wait_ms = 100;
+
 class DesktopApp {
 public:
     explicit DesktopApp(const Invocation& invocation) : invocation_(invocation) {}
@@ -49,7 +56,15 @@ private:
     bool start();
     void handle(const SDL_Event& e);
     bool own_key(SDL_Keycode code);  // the settings keys, the debug overlay and the reload
+    // What the next frame would show, as a number: equal numbers, the same picture.
+    std::uint64_t picture();
+    // The touch pad, the pause button and the action buttons show while the hero plays after a
+    // touch (or always, by the setting), never under a menu or a panel.
+    void show_controls();
     void draw(float fps);
+    // The hero's health and armour together fell since the last frame: the screen's edge flashes.
+    void notice_hurt();
+    float hurt() const;  // the flash's strength now, 0 .. 1
     void draw_focus();
     bool take_screenshot();
     void reload();  // the current scene again from its file
@@ -70,7 +85,13 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<DesktopInput> input_;
     CameraView camera_;
+    const Canvas* hidden_controls_ = nullptr;  // the action buttons' canvas while not shown
     bool focused_ = true;
+    bool redraw_ = true;          // the window asks for a frame (shown, resized, uncovered)
+    std::uint64_t shown_ = 0;     // picture() of the frame on screen
+    int still_frames_ = 0;
+    float vitals_ = -1;     // the hero's health and armour at the last frame; -1: no hero
+    Uint64 hurt_at_ = 0;    // SDL ticks of the last hurt; 0: none        // frames in a row not drawn, for they would show the same
     bool debug_ = false;
     bool running_ = true;
 };
@@ -147,11 +168,24 @@ int DesktopApp::run() {
         sound_->set_scene(game().active_scene());
         if (game().quit_requested()) running_ = false;
         log_.flush();
-        draw(static_cast<float>(fps));
+        // A still menu, a paused game or an open panel is not drawn again until something on
+        // the screen changes; the game waits for input meanwhile.
+        camera_ = camera_view(game());
+        notice_hurt();
+        show_controls();
+        std::uint64_t now = picture();
+        bool still = !redraw_ && !debug_ && now == shown_;
+        still_frames_ = still ? still_frames_ + 1 : 0;
+        if (!still) {
+            draw(static_cast<float>(fps));
+            shown_ = now;
+            redraw_ = false;
+        }
         ++frames;
         if (screenshot && frames >= screenshot_frames) return take_screenshot() && play_->write() ? 0 : 1;
-        window_.present();
+        if (!still) window_.present();
         if (background) SDL_Delay(50);  // a hidden window may not wait for vsync
+        else if (still && !screenshot) SDL_WaitEventTimeout(nullptr, still_wait_ms);
         else if (!screenshot) window_.wait_for_refresh(t);
     }
     return play_->write() ? 0 : 1;
@@ -165,6 +199,9 @@ void DesktopApp::handle(const SDL_Event& e) {
         input_->release_all();
     } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         focused_ = true;
+        redraw_ = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+        redraw_ = true;
     } else {
         input_->handle(e);
     }
@@ -186,14 +223,59 @@ void DesktopApp::reload() {
     notice_.show(error ? *error : "Reloaded " + game().active_scene(), error ? 8 : 2);
 }
 
+void DesktopApp::show_controls() {
+    bool playing = game().find_with_tag(tags::Player) != nullptr && !loading(game()) && !in_menu(game());
+    bool shown = playing && (input_->touched() || settings_->settings().touch_controls_always);
+    controls_.set_pad_shown(shown);
+    controls_.set_pause_shown(shown);
+    auto* buttons = shown ? nullptr : game().find_component<OnScreenButtons>();
+    hidden_controls_ = buttons ? canvas_of(buttons->object()) : nullptr;
+    input_->set_hidden(hidden_controls_);
+}
+
+constexpr Uint64 hurt_flash_ms = 350;
+
+void DesktopApp::notice_hurt() {
+    if (!game().find_with_tag(tags::Player)) {
+        vitals_ = -1;
+        return;
+    }
+    float now = game().values<Health>().health + game().values<ArmorBar>().armor;
+    if (vitals_ >= 0 && now < vitals_ - 0.01f) hurt_at_ = SDL_GetTicks64();
+    vitals_ = now;
+}
+
+float DesktopApp::hurt() const {
+    Uint64 since = SDL_GetTicks64() - hurt_at_;
+    if (!hurt_at_ || since >= hurt_flash_ms) return 0;
+    return 1 - static_cast<float>(since) / hurt_flash_ms;
+}
+
+std::uint64_t DesktopApp::picture() {
+    PictureHash hash;
+    add_picture(hash, game(), camera_);
+    if (const MenuChoice* c = input_->focused()) {
+        hash.add(c->object);
+        hash.add(c->centre.x);
+        hash.add(c->centre.y);
+    }
+    for (auto& [pointer, o] : input_->held()) hash.add(o.get());
+    hash.add(notice_.shown());
+    hash.add(hurt());
+    hash.add(adverts_.showing());
+    hash.add(adverts_.seconds_left());
+    hash.add(hidden_controls_);
+    hash.add(controls_.pad_shown());
+    hash.add(controls_.pause_shown());
+    hash.add(controls_.pause());
+    Vec2 knob = controls_.knob();
+    hash.add(knob.x);
+    hash.add(knob.y);
+    return hash.value();
+}
+
 void DesktopApp::draw(float fps) {
     window_.begin_frame();
-    camera_ = camera_view(game());
-    bool loading_screen = loading(game());
-    // The pad and the pause button are there while the hero plays; a menu has nothing to pause.
-    bool playing = game().find_with_tag(tags::Player) != nullptr && !loading_screen;
-    controls_.set_pad_shown(playing);
-    controls_.set_pause_shown(playing);
     renderer_->draw_world(game(), camera_);
     if (debug_) renderer_->draw_colliders(game(), camera_.view);
     // The half-transparent buttons light up while touched; the game keeps its own colours.
@@ -203,7 +285,8 @@ void DesktopApp::draw(float fps) {
             lit.emplace_back(img, img->color);
             img->color.a = std::min(1.0f, img->color.a + 0.45f);
         }
-    renderer_->draw_ui(game());
+    renderer_->draw_hurt(hurt());
+    renderer_->draw_ui(game(), hidden_controls_);
     for (auto it = lit.rbegin(); it != lit.rend(); ++it) it->first->color = it->second;  // a button held twice: the first saved colour last
     draw_focus();
     if (debug_) renderer_->draw_debug_labels(game(), camera_.view, fps, input_->mouse());
@@ -237,16 +320,16 @@ bool DesktopApp::take_screenshot() {
     Object* hero = game().find_with_tag(tags::Player);
     Sprite* sprite = hero ? hero->get_in_children<Sprite>() : nullptr;
     if (!sprite) {
-        std::printf("screenshot %s: no hero\n", file.c_str());
+        std::printf("screenshot %s: no hero; still for %d frames\n", file.c_str(), still_frames_);
         return true;
     }
     Vec2 at = camera_.view.to_screen(sprite->object().position().xy());
     Color c = sprite->look.color;
     auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     Color sky = camera_.background;
-    std::printf("screenshot %s: hero at %d %d colour %d %d %d; background %d %d %d\n", file.c_str(),
+    std::printf("screenshot %s: hero at %d %d colour %d %d %d; background %d %d %d; still for %d frames\n", file.c_str(),
                 static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)), byte(c.r), byte(c.g), byte(c.b),
-                byte(sky.r), byte(sky.g), byte(sky.b));
+                byte(sky.r), byte(sky.g), byte(sky.b), still_frames_);
     return true;
 }
 

@@ -13,8 +13,9 @@ inline constexpr int desktop_no_display = -1;
 // The game in a window (Invocation::Mode::Desktop): loads the main menu (or the scene asked for)
 // and runs until the player quits; returns the process's exit code, or desktop_no_display.
 // With a screenshot asked for, runs that many frames, writes the virtual screen as a PNG and
-// prints one line "screenshot FILE: hero at X Y colour R G B; background R G B" (pixels from the
-// top left; "no hero" when there is none).
+// prints one line "screenshot FILE: hero at X Y colour R G B; background R G B; still for N
+// frames" (pixels from the top left; "no hero" when there is none; N: the last frames in a row
+// not drawn, for they would have shown the same picture).
 int run_desktop(const Invocation& invocation);
 
 // `saga --pixel FILE.png X Y`: prints "R G B COLOURS", the pixel's colour and how many different

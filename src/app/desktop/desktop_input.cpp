@@ -11,34 +11,12 @@
 #include "app/desktop/sound.h"
 #include "app/desktop/window.h"
 #include "common/keys.h"
+#include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/picking.h"
 #include "platform/ui.h"
 
 namespace saga::desktop {
-
-void KeyHolds::hold(const std::string& source, const std::string& key) {
-    auto& s = holders_[key];
-    if (!s.insert(source).second) return;
-    if (s.size() == 1) input_.key_down(key);
-}
-
-void KeyHolds::release(const std::string& source, const std::string& key) {
-    auto it = holders_.find(key);
-    if (it == holders_.end() || !it->second.erase(source)) return;
-    if (it->second.empty()) {
-        holders_.erase(it);
-        input_.key_up(key);
-    }
-}
-
-void KeyHolds::release_source_prefix(const std::string& prefix) {
-    std::vector<std::pair<std::string, std::string>> gone;
-    for (auto& [key, sources] : holders_)
-        for (auto& s : sources)
-            if (s.rfind(prefix, 0) == 0) gone.emplace_back(s, key);
-    for (auto& [s, key] : gone) release(s, key);
-}
 
 DesktopInput::DesktopInput(Game& game, RecordedPlay& play, const View& view, const Window& window,
                            OnScreenControls& controls, HouseAdverts& adverts, SdlSound& sound, OwnKey own_key)
@@ -50,7 +28,11 @@ DesktopInput::DesktopInput(Game& game, RecordedPlay& play, const View& view, con
       adverts_(adverts),
       sound_(sound),
       own_key_(std::move(own_key)),
-      keys_(game.input()) {}
+      keys_(game, view, [this](Object* o) { return press(o); },
+            [this](int pointer) {
+                auto held = held_.find(pointer);
+                release(held == held_.end() ? nullptr : held->second.get(), pointer);
+            }) {}
 
 DesktopInput::~DesktopInput() {
     for (auto& [id, p] : pads_) SDL_GameControllerClose(p.controller);
@@ -77,6 +59,7 @@ bool DesktopInput::handle(const SDL_Event& e) {
             Vec2 w = window_.finger_point(e.tfinger.x, e.tfinger.y);
             Vec2 at = window_.to_virtual(w.x, w.y);
             long long id = static_cast<long long>(e.tfinger.fingerId) & 0x7FFFFFFFFFFFFFFF;  // the mouse is -1
+            if (e.type == SDL_FINGERDOWN) touched_ = true;
             if (e.type == SDL_FINGERDOWN) pointer_down(id, at);
             else if (e.type == SDL_FINGERMOTION) controls_.pointer_move(id, at);
             else pointer_up(id, at);
@@ -112,7 +95,7 @@ void DesktopInput::open_pad(int index) {
 void DesktopInput::close_pad(SDL_JoystickID id) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
-    keys_.release_source_prefix("pad" + std::to_string(id) + ":");
+    keys_.holds().release_source_prefix("pad" + std::to_string(id) + ":");
     SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
 }
@@ -120,6 +103,7 @@ void DesktopInput::close_pad(SDL_JoystickID id) {
 void DesktopInput::pad_button(const SDL_ControllerButtonEvent& e, bool down) {
     auto it = pads_.find(e.which);
     if (it == pads_.end()) return;
+    if (down) touched_ = false;
     if (e.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) it->second.left = down;
     if (e.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) it->second.right = down;
     const char* k = pad_button_key(e.button);
@@ -143,16 +127,14 @@ void DesktopInput::pad_button(const SDL_ControllerButtonEvent& e, bool down) {
     }
     if (!k) return;
     if (std::string(k) == "escape") return escape(down);
-    std::string source = "pad" + std::to_string(e.which) + ":b" + std::to_string(e.button);
-    if (down) keys_.hold(source, k);
-    else keys_.release(source, k);
+    keys_.key("pad" + std::to_string(e.which) + ":b" + std::to_string(e.button), k, down);
 }
 
 void DesktopInput::pad_axis(const SDL_ControllerAxisEvent& e) {
     auto it = pads_.find(e.which);
     if (it == pads_.end()) return;
     float v = stick_value(e.value);
-    std::string source = "pad" + std::to_string(e.which) + ":stick";
+    std::string pad = "pad" + std::to_string(e.which) + ":";
     if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
         it->second.stick_x = v;
         if (in_menu(game_)) stick_menu(v, stick_y_);
@@ -160,16 +142,22 @@ void DesktopInput::pad_axis(const SDL_ControllerAxisEvent& e) {
         stick_y_ = v;
         if (in_menu(game_)) stick_menu(it->second.stick_x, v);
         // Down is positive on a stick.
-        if (v < -stick_climb_threshold) keys_.hold(source, "w");
-        else keys_.release(source, "w");
-        if (v > stick_climb_threshold) keys_.hold(source, "s");
-        else keys_.release(source, "s");
+        keys_.key(pad + "stick", keys::ClimbUp, v < -stick_climb_threshold);
+        keys_.key(pad + "stick", keys::ClimbDown, v > stick_climb_threshold);
+    } else if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        bool left = e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        bool& held = left ? it->second.left_trigger : it->second.right_trigger;
+        bool now = v > trigger_threshold;
+        if (now == held) return;
+        held = now;
+        keys_.key(pad + (left ? "lt" : "rt"), left ? pad_left_trigger_key : pad_right_trigger_key, now);
     }
 }
 
 void DesktopInput::key(const SDL_KeyboardEvent& k, bool down) {
     if (k.repeat) return;
     SDL_Keycode code = k.keysym.sym;
+    if (down) touched_ = false;
     if (down) {
         if (own_key_(code)) return;
         if (adverts_.showing()) {
@@ -181,11 +169,11 @@ void DesktopInput::key(const SDL_KeyboardEvent& k, bool down) {
         if (code == SDLK_DOWN && menu_move(0, -1)) return;
         if (code == SDLK_LEFT && menu_move(-1, 0)) return;
         if (code == SDLK_RIGHT && menu_move(1, 0)) return;
-        if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && menu_choose()) return;
-        keys_.hold("keyboard", key_name(code));
+        if ((code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) && menu_choose()) return;
+        keys_.key("keyboard", key_name(code), true);
     } else {
         if (code == SDLK_ESCAPE) return escape(false);
-        keys_.release("keyboard", key_name(code));
+        keys_.key("keyboard", key_name(code), false);
     }
 }
 
@@ -198,10 +186,12 @@ bool DesktopInput::menu_choose() {
     return true;
 }
 
-void DesktopInput::click(Object* o) {
+void DesktopInput::click(Object* o) { release(o, press(o)); }
+
+int DesktopInput::press(Object* o) {
     int pointer = next_pointer_++;
     press(o, pointer);
-    release(o, pointer);
+    return pointer;
 }
 
 void DesktopInput::press(Object* o, int pointer) {
@@ -223,8 +213,8 @@ void DesktopInput::escape(bool down) {
     if (down && in_menu(game_)) {
         if (Object* back = back_choice(menu_choices(game_, view_))) return click(back);
     }
-    if (down) keys_.hold("escape", keys::Pause);
-    else keys_.release("escape", keys::Pause);
+    if (down) keys_.holds().hold("escape", keys::Pause);
+    else keys_.holds().release("escape", keys::Pause);
 }
 
 // The stick moves the highlight once per push past the threshold, like a d-pad press.
@@ -238,14 +228,15 @@ void DesktopInput::stick_menu(float x, float y) {
 
 void DesktopInput::update_axes() {
     Input& in = game_.input();
+    bool menu = keys_.frame_start();
     float axis = 0;
-    if (keys_.held("right") || keys_.held("d")) axis += 1;
-    if (keys_.held("left") || keys_.held("a")) axis -= 1;
+    if (keys_.holds().held("right") || keys_.holds().held("d")) axis += 1;
+    if (keys_.holds().held("left") || keys_.holds().held("a")) axis -= 1;
     for (auto& [id, p] : pads_) {
         float pad = p.right ? 1.0f : p.left ? -1.0f : p.stick_x;
         if (std::fabs(pad) > std::fabs(axis)) axis = pad;
     }
-    in.set_axis("Horizontal", axis);
+    in.set_axis("Horizontal", menu ? 0 : axis);
     in.set_touch_axis("Horizontal", controls_.horizontal());
     float pause = controls_.pause();
     in.set_touch_axis("Pause", pause);
@@ -253,14 +244,14 @@ void DesktopInput::update_axes() {
     bool down = pause > 0;
     if (down != pause_button_down_) {
         if (down) in.key_down(keys::Pause);
-        else if (!keys_.held(keys::Pause)) in.key_up(keys::Pause);
+        else if (!keys_.holds().held(keys::Pause)) in.key_up(keys::Pause);
         pause_button_down_ = down;
     }
     controls_.frame_read();
 }
 
 Object* DesktopInput::hit(Vec2 v) const {
-    if (Object* o = pick_on_screen(game_, v)) return o;
+    if (Object* o = pick_on_screen(game_, v); o && canvas_of(*o) != hidden_) return o;
     return pick(game_, view_.to_world(v));
 }
 

@@ -5,10 +5,10 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "app/desktop/controls_menu.h"
+#include "app/desktop/game_keys.h"
 #include "platform/object.h"
 
 namespace saga {
@@ -23,21 +23,6 @@ class OnScreenControls;
 class RecordedPlay;
 class SdlSound;
 class Window;
-
-// A key can be held by several sources at once (the keyboard and a pad's button); the game sees
-// it go down with the first and up with the last.
-class KeyHolds {
-public:
-    explicit KeyHolds(Input& input) : input_(input) {}
-    void hold(const std::string& source, const std::string& key);
-    void release(const std::string& source, const std::string& key);
-    void release_source_prefix(const std::string& prefix);
-    bool held(const std::string& key) const { return holders_.count(key) != 0; }
-
-private:
-    Input& input_;
-    std::map<std::string, std::set<std::string>> holders_;
-};
 
 // The keyboard, the pads, the mouse and fingers on the desktop: keys and buttons to the game's
 // keys and axes, presses to the objects under them, and the menus' highlight.
@@ -65,6 +50,10 @@ public:
     const MenuChoice* focused() { return focus_.shown(game_, view_); }
     // What each pointer presses, by the game's pointer number.
     const std::map<int, ObjectRef>& held() const { return held_; }
+    // Whether the last press was a finger's (not a key's, a pad's or the mouse's).
+    bool touched() const { return touched_; }
+    // The screen canvas a press does not reach, for it is not shown.
+    void set_hidden(const Canvas* canvas) { hidden_ = canvas; }
     // Where the mouse is (virtual pixels, y up), once it has moved.
     std::optional<Vec2> mouse() const { return mouse_; }
 
@@ -83,6 +72,7 @@ private:
     void stick_menu(float x, float y);
     void escape(bool down);
     void click(Object* o);  // a press and its release at once, as a quick click
+    int press(Object* o);  // with a pointer number of its own, returned
     void press(Object* o, int pointer);
     void release(Object* o, int pointer);
 
@@ -90,6 +80,7 @@ private:
         SDL_GameController* controller = nullptr;
         float stick_x = 0;
         bool left = false, right = false;
+        bool left_trigger = false, right_trigger = false;
     };
 
     Game& game_;
@@ -100,7 +91,7 @@ private:
     HouseAdverts& adverts_;
     SdlSound& sound_;
     OwnKey own_key_;
-    KeyHolds keys_;
+    GameKeys keys_;
     std::map<SDL_JoystickID, Pad> pads_;
     MenuFocus focus_;                  // the menu button the keyboard or pad highlights
     int stick_dx_ = 0, stick_dy_ = 0;  // the stick's menu direction, to move once per push
@@ -110,6 +101,8 @@ private:
     std::map<int, ObjectRef> held_;            // by the game's pointer number: what it presses
     int next_pointer_ = 0;
     std::optional<Vec2> mouse_;
+    bool touched_ = false;
+    const Canvas* hidden_ = nullptr;
 };
 
 }  // namespace saga::desktop

@@ -19,6 +19,9 @@ const char* pad_button_key(int button) {
         case SDL_CONTROLLER_BUTTON_A: return keys::Jump;
         case SDL_CONTROLLER_BUTTON_B: return keys::Block;
         case SDL_CONTROLLER_BUTTON_X: return keys::Attack;
+        case SDL_CONTROLLER_BUTTON_Y: return "e";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "i";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "h";
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return keys::DashLeft;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return keys::DashRight;
         case SDL_CONTROLLER_BUTTON_START: return keys::Pause;

@@ -521,10 +521,11 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
 
 // ---------------------------------------------------------------- UI
 
-void Renderer::draw_ui(const Game& game) {
+void Renderer::draw_ui(const Game& game, const Canvas* hidden) {
     hud_.clear();
     drawing_ui_ = true;
-    for (Canvas* c : screen_canvases(game)) draw_widgets(c->object(), {*c, {0, 0}, 1});
+    for (Canvas* c : screen_canvases(game))
+        if (c != hidden) draw_widgets(c->object(), {*c, {0, 0}, 1});
     drawing_ui_ = false;
 }
 
@@ -869,6 +870,24 @@ void Renderer::draw_debug_labels(Game& game, const View& view, float fps, std::o
                         "   " + game.active_scene();
     panel({stats_box.x, stats_box.y, stats_box.w, stats_box.h}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
     text(stats, TextSize::Small, {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, TextAlign::Center);
+}
+
+void Renderer::draw_hurt(float strength) {
+    if (strength <= 0) return;
+    constexpr int bands = 12;
+    constexpr float band = 5;  // pixels
+    constexpr float w = virtual_width, h = virtual_height;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < bands; ++i) {
+        float alpha = std::clamp(strength, 0.0f, 1.0f) * 0.55f * (1 - static_cast<float>(i) / bands);
+        SDL_SetRenderDrawColor(renderer_, 200, 24, 24, static_cast<Uint8>(alpha * 255));
+        float in = static_cast<float>(i) * band;
+        SDL_FRect sides[4] = {{in, in, w - 2 * in, band},
+                              {in, h - in - band, w - 2 * in, band},
+                              {in, in + band, band, h - 2 * in - 2 * band},
+                              {w - in - band, in + band, band, h - 2 * in - 2 * band}};
+        SDL_RenderFillRectsF(renderer_, sides, 4);
+    }
 }
 
 void Renderer::draw_notice(const std::string& s) {

@@ -48,7 +48,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void draw_world(const Game& game, const CameraView& camera);
-    void draw_ui(const Game& game);
+    // The screen canvases but `hidden` (the on-screen controls when there is no touch).
+    void draw_ui(const Game& game, const Canvas* hidden = nullptr);
     void draw_controls(const OnScreenControls& controls);
     void draw_advert(const HouseAdverts& adverts);
     // The debug overlay in two parts: collider and trigger outlines under the UI, then over it
@@ -75,6 +76,8 @@ public:
     const std::vector<Box>& hud() const { return hud_; }
     Vec2 text_size(const std::string& s, TextSize size);
     void draw_notice(const std::string& text);
+    // A red glow along the screen's edges, `strength` 0 .. 1: the hero has just been hurt.
+    void draw_hurt(float strength);
     void end_frame();  // forgets text not drawn for a while
     // Draw calls made for the last whole frame (to end_frame).
     int draw_calls() const { return last_draw_calls_; }

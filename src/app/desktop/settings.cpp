@@ -44,7 +44,7 @@ std::string read_fields(const json& j, Settings& s) {
     for (const std::string& err :
          {number("volume", s.volume), flag("mute", s.mute), flag("fullscreen", s.fullscreen),
           flag("pause_on_focus_loss", s.pause_on_focus_loss), number("control_size", s.control_size),
-          flag("camera_shake", s.camera_shake)})
+          flag("camera_shake", s.camera_shake), flag("touch_controls_always", s.touch_controls_always)})
         if (!err.empty()) return err;
     return "";
 }
@@ -86,7 +86,8 @@ bool save_settings(const std::string& path, const Settings& s, Log& log) {
            {"fullscreen", s.fullscreen},
            {"pause_on_focus_loss", s.pause_on_focus_loss},
            {"control_size", tidy(s.control_size)},
-           {"camera_shake", s.camera_shake}};
+           {"camera_shake", s.camera_shake},
+           {"touch_controls_always", s.touch_controls_always}};
     std::string text = j.dump(2) + "\n";
     fs::path target(path);
     fs::path folder = target.parent_path();

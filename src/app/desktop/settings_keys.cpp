@@ -81,6 +81,10 @@ bool DesktopSettings::key(SDL_Keycode code) {
             next.mute = false;
             change(next, "Volume " + percent(in_range(next).volume));
             return true;
+        case SDLK_F2:
+            next.touch_controls_always = !next.touch_controls_always;
+            change(next, next.touch_controls_always ? "On-screen controls always" : "On-screen controls after a touch");
+            return true;
         case SDLK_F12:
             next.pause_on_focus_loss = !next.pause_on_focus_loss;
             change(next, next.pause_on_focus_loss ? "Pause in the background" : "Run in the background");

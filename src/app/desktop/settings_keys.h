@@ -36,7 +36,7 @@ public:
     const Settings& settings() const { return settings_; }
     // Gives the settings to the game's settings screen and applies them to it and to `sound`.
     void start(Game& game, SdlSound& sound);
-    // A settings key (F5 .. F12 but F4's reload): true when `key` is one, changed and noticed.
+    // A settings key (F2, F5 .. F12): true when `key` is one, changed and noticed.
     bool key(SDL_Keycode key);
 
 private:
