@@ -1,12 +1,13 @@
 #include "bosses/guardian.h"
 
 #include "common/tags.h"
+#include "hero/ivor.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void Guardian::start() {
-    target = game().find_with_tag(tags::Player);
+    target = find_hero_object(game());
     anim = object().get<Animator>();
     // Measured before the first physics step too, which would otherwise see the hero at distance
     // 0 and strike.

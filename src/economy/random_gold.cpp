@@ -1,14 +1,13 @@
-#include "common/tags.h"
 #include "economy/random_gold.h"
 
+#include "common/tags.h"
 #include "economy/purse.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void addGoldRandom::start() {
-    Object* hero = game().find_with_tag(tags::Player);
-    Ivor = Ref<ivor>(hero ? hero->get<ivor>() : nullptr);
+    Ivor = find_hero(game());
     CoinsQuantity = game().random().range_int(randomValue1, randomValue2);
     rb = Ref<RigidBody>(object().get<RigidBody>());
     rb->add_force({0, force});
@@ -16,7 +15,7 @@ void addGoldRandom::start() {
 }
 
 void addGoldRandom::on_trigger_enter(Collider& other) {
-    if (!has_tag(other, tags::Player)) return;
+    if (!is_hero(other)) return;
     // The hero's count first: without a hero the pickup stays whole rather than paying twice.
     Ivor->takenGold += CoinsQuantity;
     add_saved_gold(game(), CoinsQuantity);

@@ -12,7 +12,7 @@ namespace saga {
 
 void Monster::awake() { animator = object().get<Animator>(); }
 
-void Monster::start() { Ivor = game().find_with_tag(tags::Player); }
+void Monster::start() { Ivor = find_hero_object(game()); }
 
 void Monster::update() {
     State(CharState::Idle);

@@ -5,7 +5,7 @@
 
 namespace saga {
 
-// A test object that grows and slides along its own x axis while it is pressed.
+// The grave slab: it grows and slides along its own x axis while it is pressed.
 class newone : public Behaviour {
     SAGA_CLASS(newone, Behaviour)
 public:

@@ -1,14 +1,14 @@
 #include "enemies/random_attack.h"
 
-#include "common/tags.h"
 #include "enemies/conventions.h"
+#include "hero/ivor.h"
 #include "platform/registry.h"
 
 namespace saga {
 
 void RandomAttack::start() {
     anim = object().get<Animator>();
-    if (!target) target = game().find_with_tag(tags::Player);
+    if (!target) target = find_hero_object(game());
 }
 
 void RandomAttack::update() {

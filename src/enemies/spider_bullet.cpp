@@ -9,7 +9,7 @@ namespace saga {
 // shot at less than the full speed.
 void SpiderBullet::start() {
     rb = object().get<RigidBody>();
-    target = game().find_component<ivor>();
+    target = find_hero(game());
     Vec3 to = target->object().position() - object().position();
     float length = to.length();
     moveDirection = length > 0 ? to.xy() * (moveSpeed / length) : Vec2{};

@@ -103,12 +103,14 @@ private:
     bool shield_held_ = false;
 };
 
-// The hero of the scene ("Player"); null when there is none.
+// The hero's object ("Player"), whether or not it carries an `ivor`; null when there is none.
+inline Object* find_hero_object(Game& game) { return game.find_with_tag(tags::Player); }
+// The hero of the scene; null when there is none.
 inline Ref<ivor> find_hero(Game& game) { return game.find_tagged<ivor>(tags::Player); }
 // The hero's object and its `ivor`, as what homes in on him takes them when it starts; the
 // object alone when it carries no `ivor`.
 inline void find_hero(Game& game, Ref<ivor>& hero, ObjectRef& target) {
-    Object* o = game.find_with_tag(tags::Player);
+    Object* o = find_hero_object(game);
     target = o;
     hero = o ? o->get<ivor>() : nullptr;
 }

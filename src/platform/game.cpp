@@ -68,9 +68,9 @@ void Game::awaken_new() {
             Component* c = o->components_[k].get();
             if (c->enabled_) continue;  // an object queued twice
             auto* b = dynamic_cast<Behaviour*>(c);
-            if (!b && !c->built_in_started_) {
-                c->built_in_started_ = true;
-                guarded(*c, "start", [c] { c->on_start(); });
+            if (!b && !c->built_in_awoken_) {
+                c->built_in_awoken_ = true;
+                guarded(*c, "created", [c] { c->awake(); });
             }
             if (b && !b->awoken_) {
                 b->awoken_ = true;
@@ -88,7 +88,7 @@ void Game::awaken_new() {
 void Game::enable(Component& c) {
     c.enabled_ = true;
     auto* b = dynamic_cast<Behaviour*>(&c);
-    if (!b) guarded(c, "enable", [&c] { c.on_activate(); });
+    if (!b) guarded(c, "enable", [&c] { c.on_enable(); });
     else if (b->class_info() && (b->class_info()->hooks & HookEnable)) guarded(*b, "enable", [b] { b->on_enable(); });
 }
 
@@ -99,7 +99,7 @@ void Game::disable_components(Object& o) {
         if (!c->enabled_) continue;
         c->enabled_ = false;
         auto* b = dynamic_cast<Behaviour*>(c);
-        if (!b) guarded(*c, "disable", [c] { c->on_deactivate(); });
+        if (!b) guarded(*c, "disable", [c] { c->on_disable(); });
         else if (b->class_info() && (b->class_info()->hooks & HookDisable)) guarded(*b, "disable", [b] { b->on_disable(); });
     }
 }

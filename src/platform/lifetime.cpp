@@ -4,7 +4,7 @@
 
 namespace saga {
 
-void Lifetime::on_start() { game().destroy(&object(), seconds); }
+void Lifetime::awake() { game().destroy(&object(), seconds); }
 
 void Lifetime::bind(ClassBuilder<Lifetime>& c) {
     c.field("seconds", &Lifetime::seconds);

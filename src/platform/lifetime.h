@@ -12,7 +12,7 @@ public:
     static void bind(ClassBuilder<Lifetime>& c);
     float seconds = 1;  // game time from activation to removal
 
-    void on_start() override;
+    void awake() override;
 };
 
 }  // namespace saga

@@ -105,14 +105,14 @@ public:
     Game& game() const;
     const std::string& class_name() const;
 
-    // Built-in components' start hook (gameplay code uses Behaviour's): once, when its object
-    // first becomes active in the scene.
-    virtual void on_start() {}
-    // Built-in components' activation hooks (gameplay code uses Behaviour's on_enable and
-    // on_disable): each time its object becomes active in the scene, after on_start the first
-    // time; and each time it stops being active, is destroyed or leaves with its scene.
-    virtual void on_activate() {}
-    virtual void on_deactivate() {}
+    // The hooks of every component, built in or gameplay. Created: once, when its object first
+    // becomes active in the scene.
+    virtual void awake() {}
+    // Each time the object becomes active in the scene (right after awake the first time), and
+    // each time it stops being active: its own flag or a parent's cleared, destroyed, or leaving
+    // with its scene. The two always alternate, on_enable first.
+    virtual void on_enable() {}
+    virtual void on_disable() {}
 
     // Components live beside their objects (object_memory.h).
     static void* operator new(std::size_t size, std::align_val_t) { return object_memory::allocate(size); }
@@ -125,7 +125,7 @@ private:
     // animation) registers itself there.
     virtual void on_added() {}
     Object* object_ = nullptr;
-    bool built_in_started_ = false;
+    bool built_in_awoken_ = false;
     bool enabled_ = false;  // its activation hook has run, its deactivation hook not yet
 };
 
@@ -138,10 +138,10 @@ public:
     virtual void pointer_released(bool click) = 0;
 };
 
-// The hooks the engine calls on gameplay components. Only the hooks a class overrides are called.
+// The hooks the engine calls on gameplay components, beside Component's awake, on_enable and
+// on_disable. Only the hooks a class overrides are called.
 class Behaviour : public Component {
 public:
-    virtual void awake() {}         // created: once, when the object first becomes active
     virtual void start() {}         // once, before its first frame or physics step
     virtual void update() {}        // every frame
     virtual void fixed_update() {}  // every physics step
@@ -153,11 +153,6 @@ public:
     virtual void on_pointer_down() {}
     virtual void on_pointer_up() {}
     virtual void on_pointer_click() {}  // released over the object it was pressed on
-    // Each time the object becomes active in the scene (right after awake the first time), and
-    // each time it stops being active: its own flag or a parent's cleared, destroyed, or leaving
-    // with its scene. The two always alternate, on_enable first.
-    virtual void on_enable() {}
-    virtual void on_disable() {}
 
 private:
     friend class Game;

@@ -66,7 +66,7 @@ public:
     void emit(int count) { pending_ += count > 0 ? count : 0; }
 
     void on_added() override;
-    void on_activate() override { pending_ += burst; }
+    void on_enable() override { pending_ += burst; }
 
 private:
     friend class Particles;

@@ -359,7 +359,7 @@ unsigned hooks_of() {
     unsigned h = 0;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         using B = Behaviour;
-        if (!std::is_same_v<decltype(&T::awake), void (B::*)()>) h |= HookAwake;
+        if (!std::is_same_v<decltype(&T::awake), void (Component::*)()>) h |= HookAwake;
         if (!std::is_same_v<decltype(&T::start), void (B::*)()>) h |= HookStart;
         if (!std::is_same_v<decltype(&T::update), void (B::*)()>) h |= HookUpdate;
         if (!std::is_same_v<decltype(&T::fixed_update), void (B::*)()>) h |= HookFixedUpdate;
@@ -371,8 +371,8 @@ unsigned hooks_of() {
         if (!std::is_same_v<decltype(&T::on_pointer_down), void (B::*)()>) h |= HookPointerDown;
         if (!std::is_same_v<decltype(&T::on_pointer_up), void (B::*)()>) h |= HookPointerUp;
         if (!std::is_same_v<decltype(&T::on_pointer_click), void (B::*)()>) h |= HookPointerClick;
-        if (!std::is_same_v<decltype(&T::on_enable), void (B::*)()>) h |= HookEnable;
-        if (!std::is_same_v<decltype(&T::on_disable), void (B::*)()>) h |= HookDisable;
+        if (!std::is_same_v<decltype(&T::on_enable), void (Component::*)()>) h |= HookEnable;
+        if (!std::is_same_v<decltype(&T::on_disable), void (Component::*)()>) h |= HookDisable;
     }
     return h;
 }

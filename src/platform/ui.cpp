@@ -137,11 +137,11 @@ void SoundSource::stop() {
 }
 
 // With both set, the first activation plays once.
-void SoundSource::on_start() {
+void SoundSource::awake() {
     if (play_on_start && !play_on_enable) play();
 }
 
-void SoundSource::on_activate() {
+void SoundSource::on_enable() {
     if (play_on_enable) play();
 }
 

@@ -228,9 +228,9 @@ public:
     bool playing() const { return playing_; }
     int plays() const { return plays_; }
 
-    void on_start() override;
-    void on_activate() override;
-    void on_deactivate() override { stop(); }
+    void awake() override;
+    void on_enable() override;
+    void on_disable() override { stop(); }
 
 private:
     std::optional<unsigned> voice_;  // taken from the game at the first play

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/tags.h"
+#include "hero/ivor.h"
 #include "platform/registry.h"
 
 namespace saga {
@@ -83,7 +83,7 @@ void OnScreenButtons::update() {
 
 Sword* OnScreenButtons::sword() {
     if (sword_) return sword_.get();
-    Object* hero = game().find_with_tag(tags::Player);
+    Object* hero = find_hero_object(game());
     Sword* found = hero ? hero->get_in_children<Sword>() : nullptr;
     if (!found) return nullptr;
     sword_ = Ref<Sword>(found);

@@ -61,7 +61,7 @@ void CamerFollow::CameraRight() {
 
 void CameraController::awake() {
     if (target) return;
-    if (auto* hero = game().find_component<ivor>()) target = &hero->object();
+    if (Ref<ivor> hero = find_hero(game())) target = &hero->object();
 }
 
 void CameraController::update() {

@@ -9,14 +9,14 @@ namespace saga {
 void StaticTrap::start() { anim = object().get<Animator>(); }
 
 void StaticTrap::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Player) || has_tag(other, tags::Object) || has_tag(other, tags::Enemy))
+    if (is_hero(other) || has_tag(other, tags::Object) || has_tag(other, tags::Enemy))
         anim->set_trigger("TrapActive");
 }
 
 void TrapTrigger::start() { anim = object().get<Animator>(); }
 
 void TrapTrigger::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Player) || has_tag(other, tags::Object)) anim->set_trigger("TrapOn");
+    if (is_hero(other) || has_tag(other, tags::Object)) anim->set_trigger("TrapOn");
 }
 
 void MovedTrap::on_trigger_enter(Collider& other) {

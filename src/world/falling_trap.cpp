@@ -8,7 +8,7 @@ namespace saga {
 // A part that an earlier reaction has already removed is left alone: the hero may touch the trap
 // after the ground under it has gone, and it may land after that.
 void FallingTrap::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Player)) {
+    if (is_hero(other)) {
         game().destroy(GroundForTrap.get(), 0.3f);
         Sound1->set_active(true);
         game().destroy(ThisObj.get(), 3);

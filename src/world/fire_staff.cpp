@@ -43,7 +43,7 @@ void FireBall::fixed_update() {
 }
 
 void FireBall::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Player) && !Ivor->isBlocking) {
+    if (is_hero(other) && !Ivor->isBlocking) {
         Ivor->ReceiveDamage();
         game().destroy(&object());
     }

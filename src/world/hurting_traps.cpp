@@ -11,7 +11,7 @@ void Traps::on_trigger_enter(Collider& other) {
 }
 
 void TrapPush::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Player)) {
+    if (is_hero(other)) {
         Ivor->Anim->set_trigger("Falling");
         rb->add_force({PushPower, 0});
     }
@@ -21,7 +21,7 @@ void TrapPush::on_trigger_enter(Collider& other) {
 void HammerLeft::start() { pushed = false; }
 
 void HammerLeft::on_trigger_enter(Collider& other) {
-    if (!has_tag(other, tags::Player) || timer > 0) return;
+    if (!is_hero(other) || timer > 0) return;
     pushed = true;
     timer = time;
     IvorAnim->set_trigger("Falling");

@@ -44,7 +44,7 @@ void VerticalTrap::update() {
 }
 
 void VerticalTrap::on_trigger_enter(Collider& other) {
-    if (!has_tag(other, tags::Player) && !has_tag(other, tags::Enemy)) return;
+    if (!is_hero(other) && !has_tag(other, tags::Enemy)) return;
     Squash->play();
     game().spawn(BloodEffect, bloodPoint->position());
 }

@@ -47,7 +47,6 @@ struct EquipmentTest : GameplayFixture {
             if ((*looks()[i])->active_self()) shown = shown ? -1 : i + 1;
         return shown < 0 ? 0 : shown;
     }
-    Collider& toucher(const std::string& tag) { return *add<BoxCollider>(object(tag, tag)); }
 
     GameMaster* gm = nullptr;
     Object* hero_object = nullptr;

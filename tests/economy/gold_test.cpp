@@ -18,7 +18,6 @@ namespace {
 
 struct GoldTest : GameplayFixture {
     // Something that touches a trigger: a body collider on an object with that tag.
-    Collider& toucher(const std::string& tag) { return *add<BoxCollider>(object(tag, tag)); }
 
     CoinCounter* counter() {
         Object* label = object("Gold");

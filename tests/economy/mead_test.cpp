@@ -26,7 +26,6 @@ struct MeadTest : GameplayFixture {
         add<PickUpMjodur>(o)->start();
         return o;
     }
-    Collider& toucher(const std::string& tag) { return *add<BoxCollider>(object(tag, tag)); }
 
     Mjodur* mjod = nullptr;
 };

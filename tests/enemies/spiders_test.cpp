@@ -15,12 +15,6 @@ namespace {
 constexpr float never = -1;
 
 struct Spiders : EnemyFixture {
-    Collider& toucher(const std::string& tag) {
-        auto* box = add<BoxCollider>(at("Toucher", {0, 0, 0}, tag));
-        box->set_trigger(true);
-        return *box;
-    }
-
     Animator* spider_animation(Object* o) {
         auto* a = add<Animator>(o);
         a->controller = animation({{"parameters", {{{"name", "Death"}, {"type", "bool"}}, {{"name", "Attack"}, {"type", "bool"}}}},
@@ -88,8 +82,8 @@ TEST_F(Spiders, EachContactHasItsReaction) {
         ObjectRef body(&s->object());
         auto* anim = body->get<Animator>();
         game->frame(0.01f);
-        s->on_trigger_enter(toucher(c.tag));
-        s->on_trigger_enter(toucher(c.tag));
+        s->on_trigger_enter(toucher(c.tag, true));
+        s->on_trigger_enter(toucher(c.tag, true));
         EXPECT_EQ(spawned("Effect"), c.remains);
         EXPECT_EQ(spawned("DeathSound"), c.remains);
         EXPECT_EQ(anim->get_bool("Death"), c.death_pose);
@@ -111,7 +105,7 @@ TEST_F(Spiders, ABlackSpiderCutDownLiesStill) {
     s->Speed = 2;
     s->defaultSpeed = 2;
     game->frame(0.1f);
-    s->on_trigger_enter(toucher("Sword"));
+    s->on_trigger_enter(toucher("Sword", true));
     float x = s->object().position().x;
     frames(50, 0.1f);
     EXPECT_FLOAT_EQ(s->object().position().x, x);
@@ -122,7 +116,7 @@ TEST_F(Spiders, EverySwordBlowOnADyingBlackSpiderLeavesItsEffectAndDeathSound) {
     auto* s = spider<BlackSpider>();
     game->frame(0.1f);
     for (int blow = 1; blow <= 3; ++blow) {
-        s->on_trigger_enter(toucher("Sword"));
+        s->on_trigger_enter(toucher("Sword", true));
         game->frame(0.1f);
         EXPECT_EQ(spawned("Effect"), blow);
         EXPECT_EQ(spawned("DeathSound"), blow);
@@ -135,7 +129,7 @@ TEST_F(Spiders, TheStopZoneHaltsTheBlackSpiderWhileTheHeroIsInside) {
     s->Speed = 2;
     auto* zone = add<SpiderStop>(at("Zone", {0, 0, 0}));
     zone->ThisSpider = s;
-    Collider& hero = toucher("Player");
+    Collider& hero = toucher("Player", true);
     game->frame(0.1f);
     float x = s->object().position().x;
     game->frame(0.1f);
@@ -160,12 +154,12 @@ TEST_F(Spiders, AStopZoneWhoseSpiderIsGoneStaysQuiet) {
     auto* zone = add<SpiderStop>(at("Zone", {0, 0, 0}));
     zone->ThisSpider = s;
     game->frame(0.1f);
-    s->on_trigger_enter(toucher("Arrow"));
+    s->on_trigger_enter(toucher("Arrow", true));
     game->frame(0.1f);
     std::size_t lines = log.lines().size();
-    zone->on_trigger_enter(toucher("Player"));
+    zone->on_trigger_enter(toucher("Player", true));
     frames(10, 0.1f);
-    zone->on_trigger_exit(toucher("Player"));
+    zone->on_trigger_exit(toucher("Player", true));
     EXPECT_EQ(log.lines().size(), lines);
 }
 
@@ -184,13 +178,13 @@ TEST_F(Spiders, PatrolMarkersMirrorBothSpiders) {
             float x = o.position().x;
             game->frame(0.1f);
             EXPECT_LT(o.position().x, x);
-            s->on_trigger_enter(toucher("MonsterRotationPoint"));
+            s->on_trigger_enter(toucher("MonsterRotationPoint", true));
             EXPECT_TRUE(s->Rotated);
             EXPECT_EQ(o.local_scale(), Vec3(-2, 3, 1));
             x = o.position().x;
             game->frame(0.1f);
             EXPECT_GT(o.position().x, x);
-            s->on_trigger_enter(toucher("MonsterRotationPointTwo"));
+            s->on_trigger_enter(toucher("MonsterRotationPointTwo", true));
             EXPECT_FALSE(s->Rotated);
             EXPECT_EQ(o.local_scale(), Vec3(2, 3, 1));
         };
@@ -290,7 +284,7 @@ TEST_F(Shot, SplashesOnGroundShieldAndSword) {
         ObjectRef ref(o);
         game->frame(0.01f);
         log.mark();
-        b->on_trigger_enter(toucher(tag));
+        b->on_trigger_enter(toucher(tag, true));
         EXPECT_EQ(count("Hit on Ground!"), 1);
         EXPECT_EQ(spawned("Splash"), 1);
         game->frame(0.01f);
@@ -300,7 +294,7 @@ TEST_F(Shot, SplashesOnGroundShieldAndSword) {
 
 TEST_F(Shot, OtherContactsAreIgnoredAndAnUntouchedShotGoesAfterThreeSeconds) {
     game->frame(0.01f);
-    bullet->on_trigger_enter(toucher("Enemy"));
+    bullet->on_trigger_enter(toucher("Enemy", true));
     EXPECT_NEAR(removal_time(body, 0.05f), SpiderBullet::lifetime, 0.06f);
     EXPECT_EQ(spawned("Splash"), 0);
     EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 50);
@@ -316,9 +310,9 @@ TEST_F(Spiders, ACutDownSpiderLeavesOneHeartAtItsScenesPoint) {
     s->timeToDestroy = 1;
     ObjectRef ref(o);
     game->frame(0.01f);
-    s->on_trigger_enter(toucher("Sword"));
+    s->on_trigger_enter(toucher("Sword", true));
     game->frame(0.01f);
-    s->on_trigger_enter(toucher("Sword"));
+    s->on_trigger_enter(toucher("Sword", true));
     EXPECT_TRUE(blood->active());
     EXPECT_EQ(spawned("Heart"), 1);
     for (auto& h : game->objects())
@@ -333,7 +327,7 @@ TEST_F(Spiders, OnlyASwordCutsTheHeartSpider) {
     s->hearts = templ("Heart");
     ObjectRef ref(&s->object());
     game->frame(0.01f);
-    s->on_trigger_enter(toucher("Arrow"));
+    s->on_trigger_enter(toucher("Arrow", true));
     EXPECT_EQ(removal_time(ref, 0.05f, 2), never);
     EXPECT_EQ(spawned("Heart"), 0);
 }

@@ -76,12 +76,6 @@ struct Walkers : EnemyFixture {
         return b;
     }
 
-    Collider& toucher(const std::string& tag) {
-        auto* box = add<BoxCollider>(at("Toucher", {0, 0, 0}, tag));
-        box->set_trigger(true);
-        return *box;
-    }
-
     Object* hero = nullptr;
 };
 
@@ -159,7 +153,7 @@ TEST_F(Walkers, FourBlowsKillAFourHealthWolfEachPushingItAway) {
         ObjectRef body(&w->object());
         game->frame(0.02f);
         for (int i = 0; i < 4; ++i) {
-            w->on_trigger_enter(toucher("Sword"));
+            w->on_trigger_enter(toucher("Sword", true));
             game->frame(0.02f);
             float vx = w->rb->velocity().x;
             EXPECT_EQ(vx > 0, left) << vx;
@@ -197,8 +191,8 @@ TEST_F(Walkers, ATrappedWolfGoesAtOnceWithOneEffectAndItsBonusIfAny) {
         w->MonsterWithBonus = bonus;
         ObjectRef body(&w->object());
         game->frame(0.01f);
-        w->on_trigger_enter(toucher("Trap"));
-        w->on_trigger_enter(toucher("Trap"));
+        w->on_trigger_enter(toucher("Trap", true));
+        w->on_trigger_enter(toucher("Trap", true));
         game->frame(0.01f);
         EXPECT_FALSE(body);
         EXPECT_EQ(spawned("Effect"), 1);
@@ -209,8 +203,8 @@ TEST_F(Walkers, ATrappedWolfGoesAtOnceWithOneEffectAndItsBonusIfAny) {
 TEST_F(Walkers, TheBeastShowsItsHealthAndPlaysADamageSound) {
     auto* b = beast();
     game->frame(0.01f);
-    b->on_trigger_enter(toucher("Sword"));
-    b->on_trigger_enter(toucher("Trap"));  // it does not react to traps
+    b->on_trigger_enter(toucher("Sword", true));
+    b->on_trigger_enter(toucher("Trap", true));  // it does not react to traps
     EXPECT_EQ(b->health, 3);
     EXPECT_TRUE(b->DamageSoundDef->active());
     EXPECT_TRUE((b->randSound == 1 ? b->DamageSound2 : b->DamageSound)->active());
@@ -277,13 +271,13 @@ TEST_F(Sneaks, ASwordTakesTenAndBelowOneItIsRemovedFiveSecondsLater) {
     auto* s = sneak(5);
     ObjectRef body(&s->object());
     frames(2, 0.02f);
-    s->on_trigger_enter(toucher("Sword"));
-    s->on_trigger_enter(toucher("Sword"));
+    s->on_trigger_enter(toucher("Sword", true));
+    s->on_trigger_enter(toucher("Sword", true));
     EXPECT_FLOAT_EQ(s->health, 5);
     game->frame(0.02f);
     EXPECT_FLOAT_EQ(s->healthBar->value, 5);
     EXPECT_FALSE(s->anim->get_trigger("Dead"));
-    s->on_trigger_enter(toucher("Sword"));
+    s->on_trigger_enter(toucher("Sword", true));
     EXPECT_NEAR(removal_time(body, 0.05f), Sneak::corpse_seconds, 0.06f);
 }
 
@@ -291,7 +285,7 @@ TEST_F(Sneaks, ASpearKillsItAndTheDeadNoLongerAttack) {
     auto* s = sneak(5);
     ObjectRef body(&s->object());
     frames(2, 0.02f);
-    s->on_trigger_enter(toucher("Arrow"));
+    s->on_trigger_enter(toucher("Arrow", true));
     EXPECT_TRUE(s->anim->get_trigger("Dead"));
     clear_triggers(s->anim.get());
     game->frame(0.02f);

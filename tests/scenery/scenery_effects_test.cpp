@@ -13,10 +13,9 @@ namespace saga {
 namespace {
 
 struct SceneryTest : GameplayFixture {
-    Collider& toucher(const std::string& name, const std::string& tag) { return *add<BoxCollider>(object(name, tag)); }
     // The hero component decides for the pick-ups, not the tag.
     Collider& hero_body(const std::string& tag) {
-        Collider& c = toucher("Ivor", tag);
+        Collider& c = toucher(tag, false, "Ivor");
         add<ivor>(&c.object());
         return c;
     }
@@ -43,7 +42,7 @@ TEST_F(SceneryTest, FlashBurstsAtItsMarkForTheHeroComponentWhateverTheTag) {
     mark->set_position({4, 2, 0});
     f->ThisObject = mark;
 
-    f->on_trigger_enter(toucher("Impostor", "Player"));  // the tag alone takes nothing
+    f->on_trigger_enter(toucher("Player", false, "Impostor"));  // the tag alone takes nothing
     EXPECT_FALSE(coin->destroy_pending());
     EXPECT_EQ(live("Burst"), 1);  // the inactive prototype only
 
@@ -61,7 +60,7 @@ TEST_F(SceneryTest, ManaPickupGivesTwentyFiveWhichTheGaugeCapsAtAHundred) {
     game->values<PowerBar>().Power = 90;
     Object* pickup = object("Mana");
     auto* m = add<FleshScr>(pickup);
-    m->on_trigger_enter(toucher("Impostor", "Player"));
+    m->on_trigger_enter(toucher("Player", false, "Impostor"));
     EXPECT_EQ(game->values<PowerBar>().Power, 90);
     EXPECT_FALSE(pickup->destroy_pending());
 
@@ -200,13 +199,13 @@ TEST_F(SceneryTest, TreeHoldsItsBoolWhileTheHeroIsInside) {
     auto* t = add<Tree_opcity>(tree);
     t->anim = a;
     t->NameOfBool = "Behind";
-    t->on_trigger_enter(toucher("Wolf", "Enemy"));
+    t->on_trigger_enter(toucher("Enemy", false, "Wolf"));
     EXPECT_FALSE(a->get_bool("Behind"));
-    t->on_trigger_enter(toucher("Hero", "Player"));
+    t->on_trigger_enter(toucher("Player", false, "Hero"));
     EXPECT_TRUE(a->get_bool("Behind"));
-    t->on_trigger_exit(toucher("Wolf2", "Enemy"));
+    t->on_trigger_exit(toucher("Enemy", false, "Wolf2"));
     EXPECT_TRUE(a->get_bool("Behind"));
-    t->on_trigger_exit(toucher("Hero2", "Player"));
+    t->on_trigger_exit(toucher("Player", false, "Hero2"));
     EXPECT_FALSE(a->get_bool("Behind"));
 }
 
@@ -215,9 +214,9 @@ TEST_F(SceneryTest, GrassSwaysOnItsOwnAnimationForTheHeroTag) {
     auto* a = plant_animator(*this, grass);
     auto* g = add<Grass>(grass);
     frames(1);  // it finds its animation when it starts
-    g->on_trigger_enter(toucher("Wolf", "Enemy"));
+    g->on_trigger_enter(toucher("Enemy", false, "Wolf"));
     EXPECT_FALSE(a->get_trigger("move"));
-    g->on_trigger_enter(toucher("Hero", "Player"));
+    g->on_trigger_enter(toucher("Player", false, "Hero"));
     EXPECT_TRUE(a->get_trigger("move"));
 }
 

@@ -9,7 +9,6 @@ namespace saga {
 
 // Zones are touched by colliders of a given tag; spawners copy an inactive scene object.
 struct ScriptingFixture : GameplayFixture {
-    Collider& toucher(const std::string& tag) { return *add<BoxCollider>(object("Toucher", tag)); }
     Object* made(const std::string& name, bool active) {
         Object* o = object(name);
         o->set_active(active);

@@ -6,6 +6,7 @@
 
 #include "app/register_all.h"
 #include "platform/animation.h"
+#include "platform/physics.h"
 #include "support/game_fixture.h"
 
 namespace saga {
@@ -18,6 +19,14 @@ struct GameplayFixture : ::testing::Test, GameFixture {
         Object* o = game->create_object(name, parent);
         o->tag = tag;
         return o;
+    }
+
+    // What touches a trigger in a test: a box collider on an object of its own, named `name`
+    // and tagged `tag`; a trigger itself (a weapon's hit box) when `trigger`.
+    Collider& toucher(const std::string& tag, bool trigger = false, const std::string& name = "Toucher") {
+        auto* box = add<BoxCollider>(object(name, tag));
+        box->set_trigger(trigger);
+        return *box;
     }
 
     AnimationRef animation(const json& j) {

@@ -57,7 +57,7 @@ TEST_F(TrapContacts, AnimationTrapsFireTheirTriggerForTheirContactsOnly) {
             behaviour = kind == "StaticTrap" ? static_cast<Behaviour*>(add<StaticTrap>(trap)) : add<TrapTrigger>(trap);
         }
         game->frame(0.01f);  // started: the own animation is taken
-        behaviour->on_trigger_enter(toucher(c.tag, c.hero_unit));
+        behaviour->on_trigger_enter((c.hero_unit ? hero_toucher(c.tag) : toucher(c.tag)));
         for (const char* t : trap_triggers) EXPECT_EQ(anim->get_trigger(t), std::string(t) == c.fired) << t;
     }
 }
@@ -117,7 +117,7 @@ TEST_F(TrapContacts, HurtingTrapsHitKnockAndPushByTheirOwnTests) {
             behaviour = t;
         }
         game->frame(0.01f);
-        Collider& other = toucher(c.tag, c.hero_unit);
+        Collider& other = (c.hero_unit ? hero_toucher(c.tag) : toucher(c.tag));
         behaviour->on_trigger_enter(other);
         int hits = c.hero_unit ? other.object().get<CountingHero>()->hits : 0;
         EXPECT_EQ(hits, c.hurt ? 1 : 0);

@@ -14,7 +14,6 @@ namespace saga {
 // they are told, templates whose copies are counted.
 struct MechanismFixture : GameplayFixture {
     // Something that touches a trigger: a collider on an object with that tag.
-    Collider& toucher(const std::string& tag) { return *add<BoxCollider>(object(tag, tag)); }
 
     // An animator whose parameters keep what is set on them (no transitions use them up).
     Animator* animator(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) {

@@ -53,12 +53,11 @@ struct WorldFixture : GameplayFixture {
 
     SoundSource* sound(const std::string& name) { return add<SoundSource>(object(name)); }
 
-    // Something that touches a trigger: a collider on an object with `tag`, the hero's unit on it
-    // when `hero_unit` is set.
-    Collider& toucher(const std::string& tag, bool hero_unit = false) {
-        Object* o = object("Toucher " + tag, tag);
-        if (hero_unit) add<CountingHero>(o);
-        return *add<BoxCollider>(o);
+    // Something that touches a trigger with the hero's unit on it.
+    Collider& hero_toucher(const std::string& tag) {
+        Collider& c = toucher(tag);
+        add<CountingHero>(&c.object());
+        return c;
     }
     // The hero's own collider.
     Collider& hero_collider() {
