@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/check.h"
+#include "app/doc.h"
 #include "app/new_game.h"
 #include "app/paths.h"
 #include "app/replay.h"
@@ -91,6 +92,11 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
             return usage("--pixel: not a pixel: " + args[2] + " " + args[3]);
         return inv;
     }
+    if (mode == "doc" && args.size() == 2) {
+        inv.mode = Invocation::Mode::Doc;
+        inv.files = {args[1]};
+        return inv;
+    }
     if (mode == "rerecord" && args.size() >= 2) {
         inv.mode = Invocation::Mode::Rerecord;
         inv.files.assign(args.begin() + 1, args.end());
@@ -154,6 +160,7 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
         case Invocation::Mode::Scenario:
             return run_scenarios(inv.files, registry, assets_folder(), out, err, no_frame_limit, inv.headless.record);
         case Invocation::Mode::Replay: return run_replay(inv.files[0], inv.headless.verbose, registry, assets_folder(), out, err);
+        case Invocation::Mode::Doc: return run_doc(inv.files[0], registry, err);
         case Invocation::Mode::Rerecord: return record_again(inv.files, registry, assets_folder(), out, err);
         case Invocation::Mode::Check:
             return run_check(inv.check_path.empty() ? assets_folder() : inv.check_path, registry, out);

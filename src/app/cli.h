@@ -26,6 +26,7 @@ inline constexpr const char* usage_text =
     "       saga --pixel FILE.png X Y       print the pixel's colour and how many colours the picture holds\n"
     "       saga scenario FILE... | saga scenario FILE --record REPLAY\n"
     "       saga check [PATH]\n"
+    "       saga doc FILE                   write every class a scene may name, with its fields and defaults\n"
     "       saga map SCENE FILE.png [--scale S]   (S: pixels per world unit, above 0, at most 256)\n"
     "       saga soak [--rounds N | --minutes N] [--frames N] [--seed N]";
 
@@ -49,7 +50,7 @@ struct PixelOptions {
 
 // What the command line asks for.
 struct Invocation {
-    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Rerecord, Soak, Map, Pixel, Usage } mode = Mode::Desktop;
+    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Rerecord, Doc, Soak, Map, Pixel, Usage } mode = Mode::Desktop;
     HeadlessOptions headless;
     DesktopOptions desktop;
     MapOptions map;
