@@ -34,6 +34,11 @@
 #include "platform/game.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/main_loop.h"
+#include "app/web/page_state.h"
+#include "app/web/store_sync.h"
+#endif
 
 namespace saga {
 
@@ -50,10 +55,15 @@ class DesktopApp {
 public:
     explicit DesktopApp(const Invocation& invocation) : invocation_(invocation) {}
     ~DesktopApp();
-    int run();
+    int run();  // start, then frames until the run is over
+    bool start();  // the window and the game; false: the run cannot start (said on stderr)
+    // One frame: events, the game's step, drawing. False when the run is over.
+    bool frame();
+#ifdef __EMSCRIPTEN__
+    std::string page_state() { return web::page_state(game(), camera_, controls_, window_.screen_box()); }
+#endif
 
 private:
-    bool start();
     void handle(const SDL_Event& e);
     bool own_key(SDL_Keycode code);  // the settings keys, the debug overlay and the reload
     // What the next frame would show, as a number: equal numbers, the same picture.
@@ -70,7 +80,7 @@ private:
     void reload();  // the current scene again from its file
     Game& game() const { return setup_->game; }
 
-    const Invocation& invocation_;
+    const Invocation invocation_;  // a copy: in a browser the app outlives main's
     Log log_;
     Registry registry_;
     HouseAdverts adverts_;
@@ -94,6 +104,10 @@ private:
     Uint64 hurt_at_ = 0;    // SDL ticks of the last hurt; 0: none        // frames in a row not drawn, for they would show the same
     bool debug_ = false;
     bool running_ = true;
+    int status_ = 0;
+    Uint64 last_ = 0;  // when the last frame began (a performance counter)
+    double fps_ = 60;
+    int frames_ = 0;
 };
 
 DesktopApp::~DesktopApp() {
@@ -117,9 +131,11 @@ bool DesktopApp::start() {
     const HeadlessOptions& options = invocation_.headless;
     std::string save = save_file_path();
     bool recording = !options.record.empty();
-    setup_ = std::make_unique<GameSetup>(registry_,
-                                         save.empty() || recording ? open_memory_store(log_) : open_file_store(save, log_),
-                                         log_, adverts_, browser_, assets_folder());
+    auto store = save.empty() || recording ? open_memory_store(log_) : open_file_store(save, log_);
+#ifdef __EMSCRIPTEN__
+    store = web::kept_in_browser(std::move(store));
+#endif
+    setup_ = std::make_unique<GameSetup>(registry_, std::move(store), log_, adverts_, browser_, assets_folder());
     renderer_ = std::make_unique<Renderer>(window_.renderer(), log_);
     sound_ = std::make_unique<SdlSound>(log_);
     settings_->start(game(), *sound_);
@@ -135,60 +151,68 @@ bool DesktopApp::start() {
     play_ = std::make_unique<RecordedPlay>(game(), start, setup_->scenes, options.record);
     input_ = std::make_unique<DesktopInput>(game(), *play_, camera_.view, window_, controls_, adverts_, *sound_,
                                             [this](SDL_Keycode code) { return own_key(code); });
+    last_ = SDL_GetPerformanceCounter();
     return true;
 }
 
 int DesktopApp::run() {
     if (!start()) return 1;
+    while (frame()) {
+    }
+    return status_;
+}
+
+bool DesktopApp::frame() {
     int screenshot_frames = invocation_.desktop.screenshot_frames;
     bool screenshot = screenshot_frames > 0;
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double fps = 60;
-    int frames = 0;
-    while (running_) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        Uint64 t = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(t - last) / static_cast<double>(freq));
-        last = t;
-        if (dt > 0) fps = fps * 0.9 + 0.1 / dt;
-        // A stall (a dragged window, a slow disk) must not fire a burst of physics steps.
-        dt = std::clamp(dt, 0.0f, Game::max_window_frame);
-        if (screenshot) dt = frame_time;  // the same picture on a fast or a slow machine
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    Uint64 t = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(t - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    last_ = t;
+    if (dt > 0) fps_ = fps_ * 0.9 + 0.1 / dt;
+    // A stall (a dragged window, a slow disk) must not fire a burst of physics steps.
+    dt = std::clamp(dt, 0.0f, Game::max_window_frame);
+    if (screenshot) dt = frame_time;  // the same picture on a fast or a slow machine
 
-        bool background = settings_->settings().pause_on_focus_loss && !focused_ && !screenshot;
-        sound_->set_quiet(background);
-        input_->update_axes();
-        if (adverts_.showing()) {
-            if (!background) adverts_.advance(dt);
-        } else if (!background) {
-            play_->frame(dt);
-        }
-        sound_->set_scene(game().active_scene());
-        if (game().quit_requested()) running_ = false;
-        log_.flush();
-        // A still menu, a paused game or an open panel is not drawn again until something on
-        // the screen changes; the game waits for input meanwhile.
-        camera_ = camera_view(game());
-        notice_hurt();
-        show_controls();
-        std::uint64_t now = picture();
-        bool still = !redraw_ && !debug_ && now == shown_;
-        still_frames_ = still ? still_frames_ + 1 : 0;
-        if (!still) {
-            draw(static_cast<float>(fps));
-            shown_ = now;
-            redraw_ = false;
-        }
-        ++frames;
-        if (screenshot && frames >= screenshot_frames) return take_screenshot() && play_->write() ? 0 : 1;
-        if (!still) window_.present();
-        if (background) SDL_Delay(50);  // a hidden window may not wait for vsync
-        else if (still && !screenshot) SDL_WaitEventTimeout(nullptr, still_wait_ms);
-        else if (!screenshot) window_.wait_for_refresh(t);
+    bool background = settings_->settings().pause_on_focus_loss && !focused_ && !screenshot;
+    sound_->set_quiet(background);
+    input_->update_axes();
+    if (adverts_.showing()) {
+        if (!background) adverts_.advance(dt);
+    } else if (!background) {
+        play_->frame(dt);
     }
-    return play_->write() ? 0 : 1;
+    sound_->set_scene(game().active_scene());
+    if (game().quit_requested()) running_ = false;
+    log_.flush();
+    // A still menu, a paused game or an open panel is not drawn again until something on
+    // the screen changes; the game waits for input meanwhile.
+    camera_ = camera_view(game());
+    notice_hurt();
+    show_controls();
+    std::uint64_t now = picture();
+    bool still = !redraw_ && !debug_ && now == shown_;
+    still_frames_ = still ? still_frames_ + 1 : 0;
+    if (!still) {
+        draw(static_cast<float>(fps_));
+        shown_ = now;
+        redraw_ = false;
+    }
+    ++frames_;
+    if (screenshot && frames_ >= screenshot_frames) {
+        status_ = take_screenshot() && play_->write() ? 0 : 1;
+        return false;
+    }
+    if (!still) window_.present();
+#ifndef __EMSCRIPTEN__  // in a browser the page's animation frames set the pace, and stop in a hidden tab
+    if (background) SDL_Delay(50);  // a hidden window may not wait for vsync
+    else if (still && !screenshot) SDL_WaitEventTimeout(nullptr, still_wait_ms);
+    else if (!screenshot) window_.wait_for_refresh(t);
+#endif
+    if (running_) return true;
+    status_ = play_->write() ? 0 : 1;
+    return false;
 }
 
 void DesktopApp::handle(const SDL_Event& e) {
@@ -359,6 +383,9 @@ int run_desktop(const Invocation& invocation) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");  // a test may name the dummy driver
     bool has_display = (display && *display) || (wayland && *wayland) || (driver && *driver);
+#ifdef __EMSCRIPTEN__
+    has_display = true;  // the page's canvas
+#endif
     // Mouse and fingers are told apart by the game itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -372,9 +399,17 @@ int run_desktop(const Invocation& invocation) {
         if (has_display) SDL_Quit();
         return desktop_no_display;
     }
+#ifdef __EMSCRIPTEN__
+    // The page runs the frames after main has returned to it: the loop owns the game.
+    auto app = std::make_shared<DesktopApp>(invocation);
+    if (!app->start()) return 1;
+    web::run_main_loop([app] { return app->frame(); }, [app] { return app->page_state(); });
+    return 0;
+#else
     int status = DesktopApp(invocation).run();
     SDL_Quit();  // after the window and the pads are closed
     return status;
+#endif
 }
 
 }  // namespace saga

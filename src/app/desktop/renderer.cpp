@@ -1,6 +1,8 @@
 #include "app/desktop/renderer.h"
 
+#ifndef __EMSCRIPTEN__  // a browser build carries the font at the usual place in its files
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -158,6 +160,7 @@ std::vector<SDL_FPoint> miters(const std::vector<SDL_FPoint>& p) {
 
 std::string find_font() {
     std::string found;
+#ifndef __EMSCRIPTEN__
     if (FcInit()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -174,6 +177,7 @@ std::string find_font() {
         }
         FcPatternDestroy(pattern);
     }
+#endif
     const char* usual = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (found.empty() && std::filesystem::exists(usual)) found = usual;
     return found;

@@ -6,6 +6,9 @@
 #include "app/desktop/sound.h"
 #include "app/desktop/window.h"
 #include "platform/preferences.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/store_sync.h"
+#endif
 
 namespace saga::desktop {
 
@@ -22,6 +25,9 @@ const std::string& Notice::shown() const {
 DesktopSettings::DesktopSettings(Log& log, Window& window, OnScreenControls& controls, Notice& notice)
     : window_(window), controls_(controls), notice_(notice) {
     saver_ = std::make_unique<SettingsSaver>(settings_path(), log, [this](const Settings& before, const Settings& now) {
+#ifdef __EMSCRIPTEN__
+        web::keep_files();  // the file is written: the browser keeps a copy
+#endif
         settings_ = now;
         changed(before);
     });

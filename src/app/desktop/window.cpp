@@ -93,11 +93,13 @@ void Window::wait_for_refresh(Uint64 frame_start) const {
     if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
-Vec2 Window::to_virtual(float x, float y) const {
+Letterbox Window::screen_box() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    return window_to_virtual(letterbox(w, h), x, y);
+    return letterbox(w, h);
 }
+
+Vec2 Window::to_virtual(float x, float y) const { return window_to_virtual(screen_box(), x, y); }
 
 Vec2 Window::finger_point(float x, float y) const {
     int w = 0, h = 0;

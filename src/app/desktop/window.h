@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/desktop/view.h"
 #include "platform/math.h"
 
 namespace saga::desktop {
@@ -32,6 +33,8 @@ public:
     // display's refresh begun at `frame_start` (a performance counter).
     void wait_for_refresh(Uint64 frame_start) const;
 
+    // Where the virtual screen lands in the window, in window pixels.
+    Letterbox screen_box() const;
     // A window pixel (y down) in virtual pixels (y up).
     Vec2 to_virtual(float x, float y) const;
     // A finger's place (0 .. 1 across the window) in window pixels.
