@@ -48,8 +48,10 @@ using namespace desktop;
 
 // The game in its window: the frame loop and what each frame draws. The window, the input, the
 // recording and the settings are each a part of their own.
+#ifndef __EMSCRIPTEN__  // a browser calls each frame itself
 // How long a still screen waits for input before the game's next frame looks again.
 constexpr Uint32 still_wait_ms = 100;
+#endif
 
 class DesktopApp {
 public:
