@@ -17,11 +17,19 @@ Color mix(Color a, Color b, float t) {
 // Continuous emitters this far beyond the view (world units) still give off, so that what drifts
 // in from just outside is already there.
 constexpr float view_margin = 4;
+// The share of a particle's life over which it fades in.
+constexpr float fade_in = 0.12f;
 }  // namespace
 
-Color Particle::color() const { return mix(color0, color1, t()); }
+Color Particle::color() const {
+    Color c = mix(color0, color1, t());
+    c.a *= std::min(1.0f, t() / fade_in);
+    return c;
+}
 
 void ParticleEmitter::on_added() { game().particles().add(this); }
+
+void ParticleEmitter::on_enable() { pending_ += burst; }
 
 void ParticleEmitter::bind(ClassBuilder<ParticleEmitter>& c) {
     c.field("emitting", &ParticleEmitter::emitting)
@@ -45,7 +53,8 @@ void ParticleEmitter::bind(ClassBuilder<ParticleEmitter>& c) {
         .field("shape", &ParticleEmitter::shape)
         .field("blend", &ParticleEmitter::blend)
         .field("space", &ParticleEmitter::space)
-        .field("sorting_layer", &ParticleEmitter::sorting_layer);
+        .field("sorting_layer", &ParticleEmitter::sorting_layer)
+        .field("prewarm", &ParticleEmitter::prewarm);
     c.op("Emit", &ParticleEmitter::emit);
 }
 
@@ -76,14 +85,13 @@ void Particles::clear_particles() {
         if (s.alive > 0) s.alive = 0;
 }
 
-void Particles::spawn(ParticleEmitter& e, Slot& slot, Random& random) {
+void Particles::spawn(ParticleEmitter& e, Slot& slot, Vec2 origin, Random& random, float age) {
     if (alive_.size() >= capacity || slot.alive >= e.max_particles) return;
     const Object& o = e.object();
-    Vec2 origin = o.position().xy();
     // The direction turns and mirrors with the object: measured through its transform.
     float spread = e.spread * random.look_float(-1, 1);
     float a = (e.direction + spread) * std::numbers::pi_v<float> / 180;
-    Vec2 dir = o.transform_point({std::cos(a), std::sin(a), 0}).xy() - origin;
+    Vec2 dir = o.transform_point({std::cos(a), std::sin(a), 0}).xy() - o.position().xy();
     float len = dir.length();
     dir = len > 1e-6f ? dir * (1 / len) : Vec2{0, 1};
     Particle p;
@@ -104,6 +112,14 @@ void Particles::spawn(ParticleEmitter& e, Slot& slot, Random& random) {
     p.layer = static_cast<std::uint8_t>(sorting_layer_index(e.sorting_layer));
     p.shape = e.shape;
     p.blend = e.blend;
+    if (age > 0) {
+        if (age >= p.life) return;
+        // Where it would be by now, without the drag.
+        p.age = age;
+        p.pos = p.pos + p.velocity * age + p.gravity * (0.5f * age * age);
+        p.velocity = p.velocity + p.gravity * age;
+        p.at = p.local ? p.at + (p.pos - offset) : p.pos;
+    }
     alive_.push_back(p);
     ++slot.alive;
 }
@@ -142,7 +158,8 @@ void Particles::update(float dt, const ViewBox& view, Random& random) {
             e->pending_ = 0;
             continue;
         }
-        Vec2 d = o.position().xy() - view.centre;
+        Vec2 origin = e->space == ParticleSpace::View ? view.centre + o.local_position().xy() : o.position().xy();
+        Vec2 d = origin - view.centre;
         bool seen = std::fabs(d.x) <= view.half.x + view_margin && std::fabs(d.y) <= view.half.y + view_margin;
         if (!seen) {
             // Nothing is given off unseen: a burst out of sight is dropped, a steady flow waits.
@@ -158,7 +175,12 @@ void Particles::update(float dt, const ViewBox& view, Random& random) {
             e->carry_ -= static_cast<float>(whole);
             count += whole;
         }
-        for (int n = 0; n < count; ++n) spawn(*e, slot, random);
+        for (int n = 0; n < count; ++n) spawn(*e, slot, origin, random);
+        if (!e->warmed_ && e->prewarm > 0 && e->emitting && e->rate > 0) {
+            int back = static_cast<int>(e->rate * e->prewarm);
+            for (int n = 0; n < back; ++n) spawn(*e, slot, origin, random, random.look_float(0, e->prewarm));
+        }
+        e->warmed_ = true;
     }
 }
 

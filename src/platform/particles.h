@@ -19,11 +19,14 @@ struct EnumNames<ParticleBlend> {
     static constexpr EnumName<ParticleBlend> table[] = {{ParticleBlend::Alpha, "alpha"}, {ParticleBlend::Add, "add"}};
 };
 
-// Particles left behind where they were born, or carried along with their emitter's object.
-enum class ParticleSpace { World, Local };
+// Particles left behind where they were born, carried along with their emitter's object, or
+// born about the camera's view (weather: the emitter's local position is its offset from the
+// view's centre) and then left in the world.
+enum class ParticleSpace { World, Local, View };
 template <>
 struct EnumNames<ParticleSpace> {
-    static constexpr EnumName<ParticleSpace> table[] = {{ParticleSpace::World, "world"}, {ParticleSpace::Local, "local"}};
+    static constexpr EnumName<ParticleSpace> table[] = {
+        {ParticleSpace::World, "world"}, {ParticleSpace::Local, "local"}, {ParticleSpace::View, "view"}};
 };
 
 // A soft round blot (smoke, glow, snow, mist) or a hard-edged chip (sparks, bone, leaves, ichor).
@@ -61,17 +64,20 @@ public:
     ParticleBlend blend = ParticleBlend::Alpha;
     ParticleSpace space = ParticleSpace::World;
     std::string sorting_layer = "Effects";  // drawn after the sprites of this layer
+    // Seconds the emitter has already run when it first shows (weather already falling).
+    float prewarm = 0;
 
     // Gives off `count` particles now (hits, landings).
     void emit(int count) { pending_ += count > 0 ? count : 0; }
 
     void on_added() override;
-    void on_enable() override { pending_ += burst; }
+    void on_enable() override;
 
 private:
     friend class Particles;
     float carry_ = 0;  // a share of a particle not yet given off
     int pending_ = 0;  // asked for and not yet given off
+    bool warmed_ = false;
     int slot_ = -1;    // in the pool's emitter table
 };
 
@@ -95,6 +101,8 @@ struct Particle {
 
     float t() const { return life > 0 ? age / life : 1; }
     float size() const { return size0 + (size1 - size0) * t(); }
+    // From the start colour to the end colour over its life, faded in over its first moments so
+    // that nothing pops into sight.
     Color color() const;
 };
 
@@ -125,7 +133,8 @@ private:
         Ref<ParticleEmitter> emitter;
         int alive = 0;
     };
-    void spawn(ParticleEmitter& e, Slot& slot, Random& random);
+    // Gives off one particle, as if `age` seconds ago.
+    void spawn(ParticleEmitter& e, Slot& slot, Vec2 origin, Random& random, float age = 0);
     std::vector<Particle> alive_;
     std::vector<Slot> slots_;
     std::vector<int> free_slots_;

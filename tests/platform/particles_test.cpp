@@ -103,6 +103,27 @@ TEST_F(ParticlesTest, ABurstEachActivationAndNoneOffScreen) {
     EXPECT_EQ(game->particles().alive().size(), 29u);
 }
 
+TEST_F(ParticlesTest, WeatherIsBornAboutTheViewWhereverItsObjectIs) {
+    Object* cam = game->create_object("Camera");
+    cam->set_position({40, 10, 0});
+    add<Camera>(cam)->view_height = 10;
+    Object* far = game->create_object("FarAway");
+    far->set_position({500, -300, 0});
+    ParticleEmitter* snow = emitter("Snow", {0, 0}, 60);
+    snow->object().set_parent(far);
+    snow->object().set_local_position({0, 3, 0});
+    snow->space = ParticleSpace::View;
+    snow->speed = 0;
+    snow->gravity = {};
+    snow->area = {4, 2};
+    run(30);
+    ASSERT_FALSE(game->particles().alive().empty());
+    for (const Particle& p : game->particles().alive()) {
+        EXPECT_NEAR(p.at.x, 40, 2.01f);
+        EXPECT_NEAR(p.at.y, 13, 1.01f);
+    }
+}
+
 TEST_F(ParticlesTest, ParticlesAgeOutAndLocalOnesGoWithTheirEmitter) {
     ParticleEmitter* world = emitter("Dust", {0, 0}, 0);
     world->burst = 10;

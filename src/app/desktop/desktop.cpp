@@ -313,6 +313,7 @@ void DesktopApp::draw(float fps) {
         }
     renderer_->draw_hurt(hurt());
     renderer_->draw_ui(game(), hidden_controls_);
+    renderer_->draw_transition(game());
     for (auto it = lit.rbegin(); it != lit.rend(); ++it) it->first->color = it->second;  // a button held twice: the first saved colour last
     draw_focus();
     if (debug_) renderer_->draw_debug_labels(game(), camera_.view, fps, input_->mouse());

@@ -894,6 +894,40 @@ void Renderer::draw_hurt(float strength) {
     }
 }
 
+namespace {
+// The names on the levels' title cards.
+const std::map<std::string, std::string>& level_titles() {
+    static const std::map<std::string, std::string> titles{
+        {"Valley", "The Valley"},           {"TrainingYard", "The Training Yard"}, {"VolvaCave", "The Seeress's Cave"},
+        {"VolvaCave2", "The Deeper Cave"},  {"Mirkwood", "Mirkwood"},             {"ElvenCity", "The Elven City"},
+        {"JotunHall", "The Jotun's Hall"},  {"DeepLevel", "The Deep"},
+    };
+    return titles;
+}
+constexpr double fade_seconds = 0.4;
+constexpr double card_from = 0.3, card_until = 3.2, card_fade = 0.4;
+}  // namespace
+
+void Renderer::draw_transition(const Game& game) {
+    if (game.active_scene() != scene_) {
+        scene_ = game.active_scene();
+        scene_began_ = game.time();
+    }
+    double t = game.time() - scene_began_;
+    if (t < fade_seconds) {
+        auto a = static_cast<float>(1 - t / fade_seconds);
+        fill(on_screen(rect_shape(-2, -2, virtual_width + 2.0f, virtual_height + 2.0f)), {0, 0, 0, a});
+    }
+    auto title = level_titles().find(scene_);
+    if (title == level_titles().end() || t < card_from || t > card_until) return;
+    auto a = static_cast<float>(std::min({1.0, (t - card_from) / card_fade, (card_until - t) / card_fade}));
+    Vec2 size = text_size(title->second, TextSize::Title);
+    float w = size.x + 80, h = size.y + 28, x = (virtual_width - w) / 2, y = 130;
+    panel({x, y, w, h}, with_alpha(panel_fill, a), with_alpha(rune_gold, a));
+    text(title->second, TextSize::Title, with_alpha({250 / 255.f, 210 / 255.f, 60 / 255.f, 1}, a), {virtual_width / 2.0f, y + h / 2},
+         TextAlign::Center);
+}
+
 void Renderer::draw_notice(const std::string& s) {
     if (s.empty()) return;
     // As wide as its text, so an error line from a reload shows whole.

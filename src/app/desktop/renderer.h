@@ -78,6 +78,8 @@ public:
     void draw_notice(const std::string& text);
     // A red glow along the screen's edges, `strength` 0 .. 1: the hero has just been hurt.
     void draw_hurt(float strength);
+    // A scene fades in from black as it starts, and a level's name shows on a card for a moment.
+    void draw_transition(const Game& game);
     void end_frame();  // forgets text not drawn for a while
     // Draw calls made for the last whole frame (to end_frame).
     int draw_calls() const { return last_draw_calls_; }
@@ -168,6 +170,8 @@ private:
     std::map<TextSize, TTF_Font*> fonts_;
     std::map<std::pair<TextSize, std::string>, Label> labels_;
     long long frame_ = 0;
+    std::string scene_;      // the scene the last transition was drawn for
+    double scene_began_ = 0;  // game time at which it began
     int draw_calls_ = 0;
     int last_draw_calls_ = 0;
     bool effects_ = true;
