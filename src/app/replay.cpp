@@ -159,15 +159,8 @@ void add_classes(std::set<const ClassInfo*>& classes, const Object& o) {
 constexpr int max_replay_depth = 16;
 
 json read_replay(const std::string& file) {
-    // A FIFO or a device would be read for ever.
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) throw std::runtime_error("no such file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the replay");
-    std::stringstream whole;
-    whole << in.rdbuf();
     try {
-        return read_json_text(std::move(whole).str(), max_replay_depth);
+        return read_json_file(file, max_replay_depth);
     } catch (const JsonFault& f) {
         throw std::runtime_error((f.where.empty() ? "" : f.where + ": ") + f.what);
     }

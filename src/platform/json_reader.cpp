@@ -1,5 +1,8 @@
 #include "platform/json_reader.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/clip.h"
@@ -108,6 +111,17 @@ json read_json_text(std::string_view text, int max_depth) {
     Reader reader(max_depth);
     json::sax_parse(text, &reader);
     return reader.take();
+}
+
+json read_json_file(const std::string& path, int max_depth) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw JsonFault{"", "no such file"};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw JsonFault{"", "cannot read the file"};
+    // Whole into memory first: the parser reads a string several times faster than a stream.
+    std::stringstream whole;
+    whole << in.rdbuf();
+    return read_json_text(std::move(whole).str(), max_depth);
 }
 
 }  // namespace saga

@@ -18,4 +18,8 @@ struct JsonFault {
 // JsonFault.
 nlohmann::json read_json_text(std::string_view text, int max_depth);
 
+// The same for a whole file. Only a regular file is read (a FIFO or a device would be read for
+// ever): anything else is "no such file".
+nlohmann::json read_json_file(const std::string& path, int max_depth);
+
 }  // namespace saga

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/animation.h"
 #include "platform/clip.h"
@@ -38,15 +36,8 @@ constexpr std::size_t max_objects_made = 2'000'000;
 }
 
 json read_json(const std::string& file) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) fail(file, "", "no such file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) fail(file, "", "cannot read the file");
-    // Whole into memory first: the parser reads a string several times faster than a stream.
-    std::stringstream whole;
-    whole << in.rdbuf();
     try {
-        return read_json_text(std::move(whole).str(), max_file_depth);
+        return read_json_file(file, max_file_depth);
     } catch (const JsonFault& f) {
         fail(file, f.where, f.what);
     }
