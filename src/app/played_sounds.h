@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/ui.h"
+#include "platform/sound_output.h"
 
 namespace saga {
 

@@ -12,15 +12,17 @@
 
 #include "app/game_setup.h"
 #include "app/new_game.h"
-#include "common/keys.h"
 #include "app/played_sounds.h"
 #include "app/replay.h"
+#include "common/keys.h"
 #include "platform/adverts.h"
 #include "platform/animation.h"
 #include "platform/clip.h"
+#include "platform/operation_check.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 
 namespace saga {
 

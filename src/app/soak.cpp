@@ -15,9 +15,9 @@
 #include "common/keys.h"
 #include "common/tags.h"
 #include "platform/adverts.h"
+#include "platform/canvas.h"
 #include "platform/canvas_space.h"
 #include "platform/picking.h"
-#include "platform/ui.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include "platform/animation.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
 
 namespace saga {
 

@@ -2,7 +2,8 @@
 
 #include "platform/animation.h"
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

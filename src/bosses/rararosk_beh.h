@@ -3,7 +3,7 @@
 #include "bosses/boss_walker.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/registry.h"
 
 namespace saga {
 

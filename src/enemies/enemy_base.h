@@ -5,7 +5,7 @@
 #include "enemies/conventions.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
 
 namespace saga {
 

@@ -3,7 +3,8 @@
 #include "enemies/enemy_base.h"
 #include "hero/ivor.h"
 #include "platform/animation.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

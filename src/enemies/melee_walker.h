@@ -2,7 +2,8 @@
 
 #include "enemies/enemy_base.h"
 #include "platform/animation.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include "enemies/enemy_base.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/game.h"
-#include "platform/ui.h"
 #include "common/hub.h"
+#include "platform/game.h"
+#include "platform/image.h"
 
 namespace saga {
 

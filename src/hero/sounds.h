@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

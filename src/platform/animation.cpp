@@ -5,7 +5,8 @@
 #include <set>
 
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/operation_check.h"
+#include "platform/sprite.h"
 
 namespace saga {
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/image.h"
 
 namespace saga {
 

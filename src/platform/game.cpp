@@ -7,11 +7,11 @@
 #include <unordered_set>
 
 #include "platform/animation.h"
+#include "platform/camera.h"
 #include "platform/object_copy.h"
 #include "platform/object_memory.h"
+#include "platform/operation_check.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
-#include "platform/ui.h"
 
 namespace saga {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/sorting_layers.h"
 
 namespace saga {
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/canvas.h"
 #include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sorting_layers.h"
+#include "platform/sprite.h"
 
 namespace saga {
 

@@ -2,12 +2,21 @@
 
 #include "platform/animation.h"
 #include "platform/auto_hide.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/dark_area.h"
+#include "platform/image.h"
 #include "platform/lifetime.h"
+#include "platform/light.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
+#include "platform/slider.h"
+#include "platform/sound_source.h"
+#include "platform/sprite.h"
 #include "platform/start_marker.h"
-#include "platform/ui.h"
+#include "platform/text.h"
 
 namespace saga {
 

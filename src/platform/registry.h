@@ -15,6 +15,7 @@
 #include "platform/enum_names.h"
 #include "platform/game_values.h"
 #include "platform/object.h"
+#include "platform/sprite_look.h"
 
 namespace saga {
 
@@ -42,26 +43,6 @@ public:
     virtual std::string layer_name(int layer) = 0;
     virtual std::shared_ptr<const AnimationData> animation_named(const std::string& name) = 0;
     virtual const Registry& registry() const = 0;
-};
-
-enum class SpriteShape { Rect, Round, Circle, Spikes, Figure };
-template <>
-struct EnumNames<SpriteShape> {
-    static constexpr EnumName<SpriteShape> table[] = {{SpriteShape::Rect, "rect"},
-                                                      {SpriteShape::Round, "round"},
-                                                      {SpriteShape::Circle, "circle"},
-                                                      {SpriteShape::Spikes, "spikes"},
-                                                      {SpriteShape::Figure, "figure"}};
-};
-
-// A sprite's look: the game ships no art, so a sprite is drawn from this data.
-struct SpriteLook {
-    SpriteShape shape = SpriteShape::Rect;
-    Color color;
-    Vec2 size{1, 1};  // world units
-    Color outline{0, 0, 0, 0};
-    std::string label;
-    friend bool operator==(const SpriteLook&, const SpriteLook&) = default;
 };
 
 // How one field type reads from and writes to scene-file JSON. decode returns an error text

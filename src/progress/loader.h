@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/image.h"
+#include "platform/text.h"
 
 namespace saga {
 

@@ -2,9 +2,10 @@
 
 #include "common/keys.h"
 #include "common/save_keys.h"
-#include "progress/game_master.h"
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "platform/registry.h"
+#include "platform/sprite.h"
+#include "progress/game_master.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/registry.h"
 
 namespace saga {
 

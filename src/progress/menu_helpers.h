@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/canvas.h"
 #include "platform/game.h"
-#include "platform/ui.h"
 
 namespace saga {
 

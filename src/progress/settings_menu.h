@@ -2,7 +2,7 @@
 
 #include "hero/sword.h"
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/text.h"
 #include "progress/player_settings.h"
 
 namespace saga {

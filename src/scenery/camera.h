@@ -4,8 +4,8 @@
 
 #include "common/level_bounds.h"
 #include "platform/animation.h"
+#include "platform/camera.h"
 #include "platform/game.h"
-#include "platform/ui.h"
 
 namespace saga {
 

@@ -2,7 +2,7 @@
 
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

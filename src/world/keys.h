@@ -2,8 +2,8 @@
 
 #include "common/hub.h"
 #include "platform/game.h"
+#include "platform/image.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
 
 namespace saga {
 

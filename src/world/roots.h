@@ -3,7 +3,7 @@
 #include "hero/ivor.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

@@ -4,7 +4,7 @@
 #include "platform/animation.h"
 #include "platform/game.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

@@ -7,7 +7,8 @@
 #include "bosses/rararosk_beh.h"
 #include "enemies/enemy_fixture.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
+#include "platform/sound_source.h"
 
 namespace saga {
 

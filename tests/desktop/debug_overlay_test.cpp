@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "app/desktop/renderer.h"
+#include "platform/canvas.h"
 #include "platform/game.h"
+#include "platform/image.h"
 #include "platform/register.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
 #include "support/game_fixture.h"
 
 namespace saga::desktop {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/binding.h"
+#include "platform/button.h"
 #include "platform/game.h"
 #include "platform/register.h"
-#include "platform/ui.h"
 #include "support/game_fixture.h"
 
 namespace saga {

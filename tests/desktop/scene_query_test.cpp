@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/game.h"
+#include "platform/image.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
 #include "platform/register.h"
-#include "platform/ui.h"
 #include "support/game_fixture.h"
 
 namespace saga::desktop {

@@ -12,7 +12,7 @@
 
 #include "app/register_all.h"
 #include "platform/log.h"
-#include "platform/ui.h"
+#include "platform/text.h"
 #include "progress/settings_menu.h"
 #include "support/game_fixture.h"
 

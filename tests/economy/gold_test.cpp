@@ -9,7 +9,8 @@
 #include "economy/random_gold.h"
 #include "hero/ivor.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
+#include "platform/text.h"
 #include "progress/pause_menu.h"
 #include "support/gameplay_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "economy/mead.h"
 #include "hero/gauges.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "enemy_fixture.h"
-#include "platform/ui.h"
+#include "platform/slider.h"
 
 namespace saga {
 

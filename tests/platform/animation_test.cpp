@@ -6,7 +6,7 @@
 
 #include "platform/game.h"
 #include "platform/register.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
 #include "support/game_fixture.h"
 
 namespace saga {

@@ -4,7 +4,8 @@
 
 #include "platform/lifetime.h"
 #include "platform/register.h"
-#include "platform/ui.h"
+#include "platform/sound_output.h"
+#include "platform/sound_source.h"
 #include "support/game_fixture.h"
 
 namespace saga {

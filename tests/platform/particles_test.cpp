@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "platform/game.h"
 #include "platform/register.h"
-#include "platform/ui.h"
 #include "support/game_fixture.h"
 
 namespace saga {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/register.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
 #include "support/game_fixture.h"
 
 namespace saga {

@@ -8,9 +8,11 @@
 #include <fstream>
 
 #include "platform/animation.h"
+#include "platform/image.h"
 #include "platform/physics.h"
 #include "platform/register.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 
 namespace saga {
 namespace {

@@ -1,4 +1,7 @@
-#include "platform/ui.h"
+#include "platform/binding.h"
+#include "platform/button.h"
+#include "platform/sound_output.h"
+#include "platform/sound_source.h"
 
 #include <gtest/gtest.h>
 

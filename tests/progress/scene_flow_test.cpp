@@ -4,16 +4,19 @@
 #include <optional>
 #include <set>
 
-#include "progress/game_master.h"
 #include "app/register_all.h"
 #include "economy/purse.h"
 #include "economy/random_gold.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
+#include "platform/canvas.h"
 #include "platform/game.h"
+#include "platform/image.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 #include "progress/checkpoints.h"
+#include "progress/game_master.h"
 #include "progress/level_menu.h"
 #include "progress/level_transitions.h"
 #include "progress/loader.h"

@@ -1,10 +1,10 @@
 #include "scenery/camera.h"
 
-#include "support/gameplay_fixture.h"
 #include "hero/ivor.h"
+#include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"
-#include "platform/ui.h"
+#include "support/gameplay_fixture.h"
 
 namespace saga {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/animation.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

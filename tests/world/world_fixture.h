@@ -6,7 +6,7 @@
 
 #include "hero/ivor.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

@@ -6,11 +6,14 @@
 
 #include "app/desktop/scene_query.h"
 #include "common/tags.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/canvas_space.h"
 #include "platform/game.h"
+#include "platform/image.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
 #include "progress/loader.h"
 
 namespace saga::desktop {

@@ -11,10 +11,10 @@
 #include "app/desktop/sound.h"
 #include "app/desktop/window.h"
 #include "common/keys.h"
+#include "platform/button.h"
 #include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/picking.h"
-#include "platform/ui.h"
 
 namespace saga::desktop {
 

@@ -15,7 +15,8 @@
 #include "platform/adverts.h"
 #include "platform/canvas_space.h"
 #include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 #include "world/register.h"
 
 namespace saga::desktop {

@@ -11,13 +11,20 @@
 
 #include "app/desktop/controls.h"
 #include "app/desktop/house_adverts.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/game.h"
+#include "platform/image.h"
+#include "platform/light.h"
 #include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
+#include "platform/slider.h"
+#include "platform/sorting_layers.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 #include "platform/text_wrap.h"
-#include "platform/ui.h"
 
 namespace saga::desktop {
 

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "common/tags.h"
+#include "platform/camera.h"
+#include "platform/dark_area.h"
 #include "platform/game.h"
-#include "platform/ui.h"
 
 namespace saga::desktop {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/sound_output.h"
 
 namespace saga {
 class Log;

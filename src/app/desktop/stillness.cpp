@@ -1,7 +1,13 @@
 #include "app/desktop/stillness.h"
 
+#include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/game.h"
-#include "platform/ui.h"
+#include "platform/image.h"
+#include "platform/light.h"
+#include "platform/slider.h"
+#include "platform/sprite.h"
+#include "platform/text.h"
 
 namespace saga::desktop {
 

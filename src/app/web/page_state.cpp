@@ -5,14 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/desktop/controls_menu.h"
-#include "platform/canvas_space.h"
 #include "common/save_keys.h"
 #include "common/tags.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/object.h"
 #include "platform/picking.h"
+#include "platform/sprite.h"
 #include "platform/store.h"
-#include "platform/ui.h"
 
 namespace saga::web {
 

@@ -1,0 +1,9 @@
+#include "platform/camera.h"
+
+namespace saga {
+
+void Camera::bind(ClassBuilder<Camera>& c) {
+    c.field("view_height", &Camera::view_height).field("background", &Camera::background);
+}
+
+}  // namespace saga

@@ -1,0 +1,7 @@
+#include "platform/dark_area.h"
+
+namespace saga {
+
+void DarkArea::bind(ClassBuilder<DarkArea>& c) { c.field("size", &DarkArea::size).field("ambient", &DarkArea::ambient); }
+
+}  // namespace saga

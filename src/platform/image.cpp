@@ -1,0 +1,13 @@
+#include "platform/image.h"
+
+namespace saga {
+
+void Image::bind(ClassBuilder<Image>& c) {
+    c.field("size", &Image::size)
+        .field("color", &Image::color)
+        .field("fill", &Image::fill)
+        .field("fill_direction", &Image::fill_direction)
+        .field("shape", &Image::shape);
+}
+
+}  // namespace saga

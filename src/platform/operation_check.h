@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/registry.h"
+
+namespace saga {
+
+// Checks a call of `operation` on a component of class `class_name` with `argument` (null: none)
+// against the registry, for bindings and animation events. On error says which key is wrong
+// ("component", "operation" or "argument") and what it expected and found.
+struct OperationError {
+    std::string key;
+    std::string what;
+};
+std::optional<OperationError> check_operation(const Registry& registry, const std::string& class_name,
+                                              const std::string& operation, const json& argument);
+
+// Whether `argument` suits an operation taking `kind`; an operation taking none takes null.
+bool argument_fits(ArgKind kind, const json& argument);
+
+}  // namespace saga
