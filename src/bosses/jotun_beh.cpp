@@ -2,20 +2,12 @@
 
 #include <string_view>
 
-#include "common/tags.h"
+#include "platform/registry.h"
 
 namespace saga {
 
-// Measured once before the first frame too, so that a frame before the first physics step does
-// not see the hero at distance 0 and strike.
-void JotunBeh::start() { measure(); }
-
-void JotunBeh::fixed_update() { measure(); }
-
-void JotunBeh::measure() { Distance = distance_2d(thisObject->position(), target->position()); }
-
 void JotunBeh::update() {
-    health_dying_and_sight();
+    begin_step();
 
     if (Distance < attackDistance && !NearAttack) start_attack("Attack1");
     if (Distance <= NearAttackDistance && NearAttack) start_attack("Attack2");
@@ -27,25 +19,7 @@ void JotunBeh::update() {
     }
     if (Distance > attackDistance) readyToAttack = false;
     if (monsterIsAttacking) speed = 0;
-    if (!playerDetected) return;
-
-    if (isFacedRight && !readyToAttack) {
-        Fliping();
-        MoveR();
-        speed = defSpeed;
-        anim->set_bool("Run", true);
-        for (const char* b : {"Attack", "Idle", "Attack1", "Attack2"}) anim->set_bool(b, false);
-        say(enemy_texts::Chasing);
-    }
-    // The turn above may have changed the facing: the flags are read again.
-    if (playerDetected && !isFacedRight && !readyToAttack) {
-        Fliping();
-        MoveL();
-        speed = defSpeed;
-        anim->set_bool("Run", true);
-        for (const char* b : {"Attack", "Idle"}) anim->set_bool(b, false);
-        say(enemy_texts::Chasing);
-    }
+    if (playerDetected) chase();
 }
 
 void JotunBeh::start_attack(const char* which) {
@@ -56,10 +30,12 @@ void JotunBeh::start_attack(const char* which) {
     say(enemy_texts::ReadyToAttack);
 }
 
-void JotunBeh::on_trigger_enter(Collider& other) {
-    if (has_tag(other, tags::Sword)) sword_blow();
-    trap_contact(other);
+void JotunBeh::bind(ClassBuilder<JotunBeh>& c) {
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Bool, "Attack", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack1", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack2", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack3", &MeleeWalker::anim);
 }
-
 
 }  // namespace saga

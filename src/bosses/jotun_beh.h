@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bosses/boss_walker.h"
-#include "platform/animation.h"
 #include "platform/registry.h"
 
 namespace saga {
@@ -13,16 +12,13 @@ namespace saga {
 class JotunBeh : public BossWalker {
     SAGA_CLASS(JotunBeh, BossWalker)
 public:
+    static void bind(ClassBuilder<JotunBeh>& c);
     // The third attack reaches this far, whatever the scene sets.
     static constexpr float FarAttackReach = 13;
 
-    void start() override;
     void update() override;
-    void fixed_update() override;
-    void on_trigger_enter(Collider& other) override;
 
 private:
-    void measure();
     // Starts one of the three attacks: the warrior halts and shows that attack alone.
     void start_attack(const char* which);
 };

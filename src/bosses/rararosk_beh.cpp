@@ -9,12 +9,8 @@ namespace saga {
 
 void RararoskBeh::start() {
     rb = object().get<RigidBody>();
-    // Measured before the first frame too, so that a frame before the first physics step does not
-    // see the hero at distance 0 and strike.
-    measure();
+    BossWalker::start();
 }
-
-void RararoskBeh::measure() { Distance = distance_2d(thisObject->position(), target->position()); }
 
 void RararoskBeh::fixed_update() {
     measure();
@@ -31,7 +27,7 @@ void RararoskBeh::fixed_update() {
 }
 
 void RararoskBeh::update() {
-    health_dying_and_sight();
+    begin_step();
 
     if (Distance < attackDistance && !NearAttack && !heIsArcher) start_attack("Attack1", enemy_texts::ReadyToAttack);
     if (Distance < attackDistance && !NearAttack && heIsArcher) start_attack("Shoot", "Ratatosk ARCHER  shoots!");
@@ -40,11 +36,7 @@ void RararoskBeh::update() {
         for (const char* b : {"Attack2", "Attack1", "Shoot"}) anim->set_bool(b, false);
     if (Distance > attackDistance) readyToAttack = false;
     if (monsterIsAttacking) speed = 0;
-    if (!playerDetected) return;
-
-    if (isFacedRight && !readyToAttack) walk(true);
-    // The turn above may have changed the facing: the flags are read again.
-    if (playerDetected && !isFacedRight && !readyToAttack) walk(false);
+    if (playerDetected) chase();
 }
 
 void RararoskBeh::start_attack(const char* pose, const char* line) {
@@ -55,14 +47,8 @@ void RararoskBeh::start_attack(const char* pose, const char* line) {
     say(line);
 }
 
-// One walking step with the speed as it is, then the walking speed for the steps after (a blow or
-// an attack may have set it to 0).
-void RararoskBeh::walk(bool right) {
-    Fliping();
-    if (right) MoveR();
-    else MoveL();
-    speed = defSpeed;
-    anim->set_bool("Run", true);
+// A blow or an attack may have set the speed to 0: the step it walks then stands.
+void RararoskBeh::chase_pose(bool) {
     for (const char* b : {"Attack", "Idle", "Attack1", "Attack2", "Shoot"}) anim->set_bool(b, false);
     say(enemy_texts::Chasing);
 }
@@ -86,9 +72,8 @@ void RararoskBeh::on_trigger_enter(Collider& other) {
     if (has_tag(other, tags::Sword)) {
         speed = 0;
         damged();
-        sword_blow();
     }
-    trap_contact(other);
+    TwoAttackWalker::on_trigger_enter(other);
 }
 
 void RararoskBeh::bind(ClassBuilder<RararoskBeh>& c) {
@@ -105,14 +90,11 @@ void RararoskBeh::bind(ClassBuilder<RararoskBeh>& c) {
         .op("RatatoskJumping", &RararoskBeh::RatatoskJumping)
         .op("damged", &RararoskBeh::damged);
     // The animation parameters it sets, for saga check.
-    c.sets(ParameterType::Bool, "Dead", &BossWalker::anim)
-        .sets(ParameterType::Bool, "Idle", &BossWalker::anim)
-        .sets(ParameterType::Bool, "Run", &BossWalker::anim)
-        .sets(ParameterType::Trigger, "Damaged", &BossWalker::anim)
-        .sets(ParameterType::Bool, "Attack", &BossWalker::anim)
-        .sets(ParameterType::Bool, "Attack1", &BossWalker::anim)
-        .sets(ParameterType::Bool, "Attack2", &BossWalker::anim)
-        .sets(ParameterType::Bool, "Shoot", &BossWalker::anim);
+    c.sets(ParameterType::Trigger, "Damaged", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack1", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Attack2", &MeleeWalker::anim)
+        .sets(ParameterType::Bool, "Shoot", &MeleeWalker::anim);
 }
 
 }  // namespace saga

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bosses/boss_walker.h"
-#include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
 
@@ -40,11 +39,13 @@ public:
     void RatatoskJumping();
     void damged();
 
+protected:
+    // "Attack", "Idle" and all three attack poses off, and the chase line.
+    void chase_pose(bool right) override;
+
 private:
-    void measure();
     // Readies an attack: it halts and shows `pose` alone among its attack poses.
     void start_attack(const char* pose, const char* line);
-    void walk(bool right);
 };
 
 }  // namespace saga

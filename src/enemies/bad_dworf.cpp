@@ -37,10 +37,7 @@ void Bad_dworf::fixed_update() {
 
 void Bad_dworf::rush(bool right, bool dash, bool guard) {
     if (dash) speed *= 2;
-    Fliping();
-    if (right) MoveR();
-    else MoveL();
-    speed = defSpeed;
+    advance(right);
     anim->set_bool("Run", !guard);
     anim->set_bool("Block", guard);
     anim->set_bool(AttackName, false);
@@ -59,8 +56,7 @@ void Bad_dworf::bind(ClassBuilder<Bad_dworf>& c) {
                       "loot", "Hit", "deathEffect", "BlackExplore", "stonedDwarf", "stonePosition", "AttackName",
                       "MonsterStays", "distanseToDash", "timer", "Dashed", "canDash", "isDead"});
     // The animation parameters it sets, for saga check.
-    c.sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
-        .sets(ParameterType::Bool, "Block", &MeleeWalker::anim)
+    c.sets(ParameterType::Bool, "Block", &MeleeWalker::anim)
         .sets_named_by(ParameterType::Bool, &SkeletonKind::AttackName, &MeleeWalker::anim);
 }
 

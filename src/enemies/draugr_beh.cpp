@@ -23,8 +23,7 @@ void Draugr_Beh::update() {
     }
     if (monsterIsAttacking) speed = 0;
     if (!playerDetected) return;
-    if (isFacedRight && !readyToAttack) chase(true);
-    if (!isFacedRight && !readyToAttack) chase(false);
+    chase();
     if (stamina <= 0) {
         FallenDown();
         speed = 0;
@@ -36,12 +35,7 @@ void Draugr_Beh::update() {
     }
 }
 
-void Draugr_Beh::chase(bool right) {
-    Fliping();
-    if (right) MoveR();
-    else MoveL();
-    speed = defSpeed;
-    anim->set_bool("Run", true);
+void Draugr_Beh::chase_pose(bool) {
     anim->set_bool("Attack", false);
     say(enemy_texts::Chasing);
 }
@@ -69,7 +63,6 @@ void Draugr_Beh::bind(ClassBuilder<Draugr_Beh>& c) {
         .field("staminaBar", &Draugr_Beh::staminaBar)
         .field("ShieldUp", &Draugr_Beh::ShieldUp)
         .field("ShieldHit", &Draugr_Beh::ShieldHit)
-        .op("Fliping", &Draugr_Beh::Fliping)
         .op("FallenDown", &Draugr_Beh::FallenDown)
         .op("StaminaRespown", &Draugr_Beh::StaminaRespown)
         .field_order({"health", "stamina", "healthBar", "staminaBar", "speed", "defSpeed", "isFacedRight", "anim",
@@ -78,7 +71,6 @@ void Draugr_Beh::bind(ClassBuilder<Draugr_Beh>& c) {
                       "ShieldHit", "Hit", "deathEffect", "BlackExplore"});
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim)
-        .sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
         .sets(ParameterType::Bool, "Attack", &MeleeWalker::anim)
         .sets(ParameterType::Bool, "Fallen", &MeleeWalker::anim);
 }

@@ -18,12 +18,12 @@ public:
     void update() override;
     void on_trigger_enter(Collider& other) override;
 
-    void Fliping() { face(); }
     void FallenDown() { anim->set_bool("Fallen", true); }
     void StaminaRespown() { stamina += 200; }
 
-private:
-    void chase(bool right);
+protected:
+    // "Attack" off, and the chase line.
+    void chase_pose(bool right) override;
 };
 
 }  // namespace saga

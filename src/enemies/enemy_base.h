@@ -46,23 +46,6 @@ protected:
     bool dying_step(bool dead, float delay);
     // The death line, written at every dying step like the other per-step lines.
     void announce_death() { say(enemy_texts::Destroyed); }
-    // The opening of a walker's step, for the families whose fields carry these names: the dying
-    // rule with its loot, animation and line, then the sight and the near reach measured at
-    // `Distance` (out of sight it stands idle).
-    template <class Walker>
-    void dying_and_sight(Walker& w) {
-        if (dying_step(w.health <= 0, w.timeToDestroy)) {
-            w.DropLoot();
-            w.anim->set_bool("Dead", true);
-            announce_death();
-        }
-        update_sight(w.Distance, w.visibleZone, w.playerDetected);
-        if (w.Distance >= w.visibleZone) {
-            w.anim->set_bool("Idle", true);
-            w.anim->set_bool("Run", false);
-        }
-        update_reach(w.Distance, w.NearAttackDistance, w.NearAttack);
-    }
     // The death effect at the enemy's position (or at `at`), once per death however often a dying
     // step or a contact asks for it. True when it was spawned by this call.
     bool death_effect(const TemplateRef& effect) { return death_effect(effect, object().position()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/war_chief.h"
+#include "enemies/two_attack_walker.h"
 
 namespace saga {
 
@@ -13,7 +13,6 @@ public:
 
 private:
     void strike(bool near);
-    void chase(bool right);
 };
 
 }  // namespace saga

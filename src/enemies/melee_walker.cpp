@@ -4,8 +4,26 @@
 
 namespace saga {
 
-void MeleeWalker::face() {
+void MeleeWalker::Fliping() {
     if (turn_toward(target->position())) isFacedRight = !isFacedRight;
+}
+
+void MeleeWalker::chase() {
+    if (isFacedRight && !readyToAttack) chase_step(true);
+    if (!isFacedRight && !readyToAttack) chase_step(false);
+}
+
+void MeleeWalker::chase_step(bool right) {
+    advance(right);
+    anim->set_bool("Run", true);
+    chase_pose(right);
+}
+
+void MeleeWalker::advance(bool right) {
+    Fliping();
+    if (right) MoveR();
+    else MoveL();
+    speed = defSpeed;
 }
 
 void MeleeWalker::struck(float amount) {
@@ -42,9 +60,10 @@ void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
         .field("BlackExplore", &MeleeWalker::BlackExplore)
         .op("MoveR", &MeleeWalker::MoveR)
         .op("MoveL", &MeleeWalker::MoveL)
-        .op("StopMonster", &MeleeWalker::StopMonster);
+        .op("StopMonster", &MeleeWalker::StopMonster)
+        .op("Fliping", &MeleeWalker::Fliping);
     // The animation parameters it sets, for saga check.
-    c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim);
+    c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim).sets(ParameterType::Bool, "Run", &MeleeWalker::anim);
 }
 
 }  // namespace saga

@@ -8,8 +8,9 @@
 namespace saga {
 
 // The base of the walkers that see the hero, walk up to it and strike within reach. It holds the
-// fields all of them have, and the pieces of their steps and contacts that they share; each walker
-// runs its own steps in its own order. No scene can add it.
+// fields all of them have, and the pieces of their steps and contacts that they share, the chase
+// among them; each walker runs its own steps in its own order and gives its chase its own pose.
+// No scene can add it.
 class MeleeWalker : public EnemyBase {
     SAGA_CLASS(MeleeWalker, EnemyBase)
 public:
@@ -38,20 +39,31 @@ public:
     void MoveR() { step(speed, true); }
     void MoveL() { step(speed, false); }
     void StopMonster() { speed = 0; }
+    // The turn toward the hero: a half turn when the hero is on the walker's local right, and
+    // the facing flag toggled with it.
+    virtual void Fliping();
 
 protected:
     MeleeWalker() = default;
 
     void measure() { Distance = distance_2d(thisObject->position(), target->position()); }
-    // The turn toward the hero: a half turn when the hero is on the walker's local right, and
-    // the facing flag toggled with it.
-    void face();
+    // The chase steps, right then left. The second reads the facing the first may have turned:
+    // a step that turns the walker round moves it both ways.
+    void chase();
+    // One step toward the side `right`: the turn, a step move by the speed as it stands (so the
+    // first step after a halt stands), then the walking speed for the steps after.
+    void advance(bool right);
+    // What a chase step sets after "Run", and its line: each family's own.
+    virtual void chase_pose(bool right) = 0;
     // A sword blow: the health falls by `amount`, the hit sound plays and the damage line is
     // written.
     void struck(float amount);
     // A "Trap" contact: the loot if any, the death trigger and the dark explosion, and removal
     // half a second later.
     void trapped(bool& withLoot, const TemplateRef& loot);
+
+private:
+    void chase_step(bool right);
 };
 
 }  // namespace saga

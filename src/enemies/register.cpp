@@ -26,6 +26,7 @@
 #include "enemies/spider_bullet.h"
 #include "enemies/spiders.h"
 #include "enemies/state_behaviours.h"
+#include "enemies/two_attack_walker.h"
 #include "enemies/war_chief.h"
 #include "enemies/wolves.h"
 #include "platform/registry.h"

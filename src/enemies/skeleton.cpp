@@ -28,6 +28,11 @@ void SkeletonKind::react(Collider& other, bool stone) {
     if (has_tag(other, tags::Sun) && stone) turn_to_stone(stonedDwarf, stonePosition);
 }
 
+void SkeletonKind::chase_pose(bool) {
+    anim->set_bool(AttackName, false);
+    say(enemy_texts::Chasing);
+}
+
 void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
     c.field("timeToDestroy", &SkeletonKind::timeToDestroy)
         .field("withLoot", &SkeletonKind::withLoot)
@@ -37,7 +42,6 @@ void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
         .field("isDead", &SkeletonKind::isDead)
         .field("stonedDwarf", &SkeletonKind::stonedDwarf)
         .field("stonePosition", &SkeletonKind::stonePosition)
-        .op("Fliping", &SkeletonKind::Fliping)
         .op("DropLoot", &SkeletonKind::DropLoot)
         .op("StopMoving", &SkeletonKind::StopMoving)
         .op("ContinueMoving", &SkeletonKind::ContinueMoving)
@@ -57,21 +61,7 @@ void Skeleton::fixed_update() {
         say(enemy_texts::ReadyToAttack);
     }
     if (monsterIsAttacking) speed = 0;
-    if (!playerDetected) return;
-    // The second test reads the facing the first may have turned: a step that turns the walker
-    // round moves it both ways.
-    if (isFacedRight && !readyToAttack) chase(true);
-    if (!isFacedRight && !readyToAttack) chase(false);
-}
-
-void Skeleton::chase(bool right) {
-    Fliping();
-    if (right) MoveR();
-    else MoveL();
-    speed = defSpeed;
-    anim->set_bool("Run", true);
-    anim->set_bool(AttackName, false);
-    say(enemy_texts::Chasing);
+    if (playerDetected) chase();
 }
 
 void Skeleton::bind(ClassBuilder<Skeleton>& c) {
@@ -82,8 +72,7 @@ void Skeleton::bind(ClassBuilder<Skeleton>& c) {
                       "loot", "Hit", "deathEffect", "BlackExplore", "AttackName", "MonsterStays", "isDead", "isDwarf",
                       "stonedDwarf", "stonePosition"});
     // The animation parameters it sets, for saga check.
-    c.sets(ParameterType::Bool, "Run", &MeleeWalker::anim)
-        .sets_named_by(ParameterType::Bool, &SkeletonKind::AttackName, &MeleeWalker::anim);
+    c.sets_named_by(ParameterType::Bool, &SkeletonKind::AttackName, &MeleeWalker::anim);
 }
 
 }  // namespace saga

@@ -21,8 +21,9 @@ public:
     TemplateRef stonedDwarf;
     ObjectRef stonePosition;
 
-    void Fliping() {
-        if (!isDead) face();
+    // A walker its scene marks dead never turns.
+    void Fliping() override {
+        if (!isDead) MeleeWalker::Fliping();
     }
     void DropLoot() { drop_loot(withLoot, loot, bloodPoint); }
     void StopMoving() {
@@ -42,6 +43,8 @@ protected:
     void begin_step();
     // The sword, the trap, and the sun when `stone` allows.
     void react(Collider& other, bool stone);
+    // The attack bool off, and the chase line.
+    void chase_pose(bool right) override;
 };
 
 // The skeleton: sees the hero, walks up to it step by step and strikes within reach; also the
@@ -54,9 +57,6 @@ public:
 
     void fixed_update() override;
     void on_trigger_enter(Collider& other) override { react(other, isDwarf); }
-
-private:
-    void chase(bool right);
 };
 
 }  // namespace saga

@@ -105,6 +105,54 @@ struct MeleeWalkers : EnemyFixture {
 
 const char* const kinds[] = {"Skeleton", "Bad_dworf", "Draugr_Beh", "WarChief", "FatDraugr"};
 
+// The walkers, the bosses that walk among them, share their bases' fields, each in the order its
+// scenes know.
+TEST_F(MeleeWalkers, EachWalkerKeepsItsFieldsInItsOwnOrder) {
+    const std::vector<std::string> two_attack = {
+        "health", "healthBar", "speed", "defSpeed", "timeToDestroy", "isFacedRight", "anim", "CameraAnim",
+        "thisObject", "target", "Distance", "attackDistance", "NearAttackDistance", "visibleZone", "playerDetected",
+        "readyToAttack", "monsterIsAttacking", "NearAttack", "blood", "bloodPoint", "Hit", "deathEffect",
+        "BlackExplore"};
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    std::vector<std::string> boss = with(two_attack, {"withLoot", "loot"});
+    std::swap(boss[16], boss[17]);  // the bosses know NearAttack before monsterIsAttacking
+    const struct {
+        const char* name;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"Skeleton",
+         {"health", "healthBar", "timeToDestroy", "speed", "defSpeed", "isFacedRight", "anim", "CameraAnim",
+          "thisObject", "target", "Distance", "attackDistance", "visibleZone", "playerDetected", "readyToAttack",
+          "monsterIsAttacking", "blood", "bloodPoint", "withLoot", "loot", "Hit", "deathEffect", "BlackExplore",
+          "AttackName", "MonsterStays", "isDead", "isDwarf", "stonedDwarf", "stonePosition"}},
+        {"Bad_dworf",
+         {"health", "healthBar", "timeToDestroy", "speed", "defSpeed", "isFacedRight", "anim", "CameraAnim",
+          "thisObject", "target", "Distance", "attackDistance", "visibleZone", "playerDetected", "readyToAttack",
+          "monsterIsAttacking", "blood", "bloodPoint", "withLoot", "loot", "Hit", "deathEffect", "BlackExplore",
+          "stonedDwarf", "stonePosition", "AttackName", "MonsterStays", "distanseToDash", "timer", "Dashed",
+          "canDash", "isDead"}},
+        {"Draugr_Beh",
+         {"health", "stamina", "healthBar", "staminaBar", "speed", "defSpeed", "isFacedRight", "anim", "CameraAnim",
+          "thisObject", "target", "Distance", "attackDistance", "visibleZone", "playerDetected", "readyToAttack",
+          "monsterIsAttacking", "blood", "bloodPoint", "ShieldUp", "ShieldHit", "Hit", "deathEffect",
+          "BlackExplore"}},
+        {"WarChief", with(two_attack, {"Support", "supportCalled", "Attack1", "Attack2", "Timer", "TimeToCall",
+                                       "TimerIsActive", "MonsterStays", "withLoot", "loot"})},
+        {"FatDraugr", with(two_attack, {"withLoot", "loot"})},
+        {"JotunBeh", boss},
+        {"RararoskBeh", with(boss, {"rb", "JumpForce", "JumpForceRight", "jumped", "jumped2", "heIsArcher", "bullet",
+                                    "bulletLeft", "bulletPoint"})},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> fields;
+        for (const auto& f : registry.find(c.name)->fields) fields.push_back(f.name);
+        EXPECT_EQ(fields, c.fields) << c.name;
+    }
+}
+
 TEST_F(MeleeWalkers, SightEndsAtItsEdgeAndReachKeepsItsFlagThere) {
     for (const char* kind : kinds) {
         SCOPED_TRACE(kind);
