@@ -73,6 +73,7 @@ void register_enemies(Registry& registry) {
     registry.add<SpiderStop>();
     registry.add<SpiderBullet>();
     registry.add<newspiderscript>();
+    registry.add<StepWalker>();
     registry.add<wolfBeh>();
     registry.add<testmove1>();
     registry.add<Sneak>();

@@ -7,69 +7,73 @@
 
 namespace saga {
 
-namespace {
-
-constexpr float close_enough = 3;  // world units: the walkers stop this near the hero
-
-// The start of each frame: a stopped walker loses its speed, then the distance and the reach.
-template <class W>
-void measure(W& w) {
-    if (w.stop) w.speed = 0;
-    w.Distance = distance_2d(w.Boss->position(), w.Player->position());
-    update_reach(w.Distance, w.attackDistance, w.IvorNearBoss);
+void StepWalker::measure() {
+    if (stop) speed = 0;
+    Distance = distance_2d(Boss->position(), Player->position());
+    update_reach(Distance, attackDistance, IvorNearBoss);
 }
 
-template <class W>
-void rest_when_far(W& w) {
-    if (w.Distance <= w.VisibleAre) return;
-    w.speed = 0;
-    w.anim->set_trigger("Idle");
+void StepWalker::rest_when_far() {
+    if (Distance <= VisibleAre) return;
+    speed = 0;
+    anim->set_trigger("Idle");
 }
 
-// A hero who is already dead is not attacked again.
-template <class W>
-bool attack_due(const W& w) {
-    return w.Distance <= w.attackDistance && w.IvorNearBoss && w.game().template values<Health>().health > 0;
+bool StepWalker::attack_due() { return Distance <= attackDistance && IvorNearBoss && game().values<Health>().health > 0; }
+
+void StepWalker::walk() {
+    if (stop) return;
+    if (Distance <= close_enough || Distance > VisibleAre) return;
+    Fliping();
+    speed = NewSpeed;
+    anim->set_trigger("Move");
+    stop = false;
+    if (IsWatchingLeft) MoveL();
+    else MoveR();
 }
 
-// Within sight and farther than `close_enough`: turn toward the hero and take one step.
-template <class W>
-void walk(W& w) {
-    if (w.stop) return;
-    if (w.Distance <= close_enough || w.Distance > w.VisibleAre) return;
-    w.Fliping();
-    w.speed = w.NewSpeed;
-    w.anim->set_trigger("Move");
-    w.stop = false;
-    if (w.IsWatchingLeft) w.MoveL();
-    else w.MoveR();
+void StepWalker::bind(ClassBuilder<StepWalker>& c) {
+    c.field("speed", &StepWalker::speed)
+        .field("NewSpeed", &StepWalker::NewSpeed)
+        .field("Boss", &StepWalker::Boss)
+        .field("Player", &StepWalker::Player)
+        .field("Distance", &StepWalker::Distance)
+        .field("IsWatchingLeft", &StepWalker::IsWatchingLeft)
+        .field("anim", &StepWalker::anim)
+        .field("stop", &StepWalker::stop)
+        .field("VisibleAre", &StepWalker::VisibleAre)
+        .field("timeToDestroy", &StepWalker::timeToDestroy)
+        .field("health", &StepWalker::health)
+        .field("DamageSound", &StepWalker::DamageSound)
+        .field("randSound", &StepWalker::randSound)
+        .field("randAttack", &StepWalker::randAttack)
+        .field("attackDistance", &StepWalker::attackDistance)
+        .field("IvorNearBoss", &StepWalker::IvorNearBoss)
+        .op("Fliping", &StepWalker::Fliping)
+        .op("MoveR", &StepWalker::MoveR)
+        .op("MoveL", &StepWalker::MoveL)
+        .op("FlipLeft", &StepWalker::FlipLeft)
+        .op("FlipRight", &StepWalker::FlipRight)
+        .op("StopMovement", &StepWalker::StopMovement)
+        .op("ProceedMovement", &StepWalker::ProceedMovement)
+        .op("stopMove", &StepWalker::stopMove)
+        .op("takeDamage", &StepWalker::takeDamage);
+    // The animation parameters it sets, for saga check.
+    c.sets(ParameterType::Trigger, "Dead", &StepWalker::anim)
+        .sets(ParameterType::Trigger, "Idle", &StepWalker::anim)
+        .sets(ParameterType::Trigger, "Move", &StepWalker::anim);
 }
-
-template <class W>
-void bind_walker(ClassBuilder<W>& c) {
-    c.op("Fliping", &W::Fliping)
-        .op("MoveR", &W::MoveR)
-        .op("MoveL", &W::MoveL)
-        .op("FlipLeft", &W::FlipLeft)
-        .op("FlipRight", &W::FlipRight)
-        .op("StopMovement", &W::StopMovement)
-        .op("ProceedMovement", &W::ProceedMovement)
-        .op("stopMove", &W::stopMove)
-        .op("takeDamage", &W::takeDamage);
-}
-
-}  // namespace
 
 void wolfBeh::update() {
-    measure(*this);
+    measure();
     if (health <= 0) {
         anim->set_trigger("Dead");
         leave_remains();
         destroy_after(timeToDestroy);
     }
-    rest_when_far(*this);
-    if (attack_due(*this)) anim->set_trigger("Attack");
-    walk(*this);
+    rest_when_far();
+    if (attack_due()) anim->set_trigger("Attack");
+    walk();
 }
 
 void wolfBeh::leave_remains() {
@@ -92,20 +96,20 @@ void wolfBeh::on_trigger_enter(Collider& other) {
 }
 
 void testmove1::update() {
-    measure(*this);
+    measure();
     show_health(healthBar, static_cast<float>(health));
     if (health <= 0) {
         anim->set_trigger("Dead");
         destroy_after(timeToDestroy);
     }
-    rest_when_far(*this);
-    if (attack_due(*this)) {
+    rest_when_far();
+    if (attack_due()) {
         static const char* const attacks[] = {"Attack1", "Attack2", "Attack3"};
         speed = 0;
         randAttack = game().random().range_int(0, 3);
         anim->set_trigger(attacks[randAttack]);
     }
-    walk(*this);
+    walk();
 }
 
 void testmove1::on_trigger_enter(Collider& other) {
@@ -122,68 +126,30 @@ void testmove1::CamerShake() {
 }
 
 void wolfBeh::bind(ClassBuilder<wolfBeh>& c) {
-    c.field("speed", &wolfBeh::speed)
-        .field("NewSpeed", &wolfBeh::NewSpeed)
-        .field("Boss", &wolfBeh::Boss)
-        .field("Player", &wolfBeh::Player)
-        .field("Distance", &wolfBeh::Distance)
-        .field("IsWatchingLeft", &wolfBeh::IsWatchingLeft)
-        .field("anim", &wolfBeh::anim)
-        .field("stop", &wolfBeh::stop)
-        .field("VisibleAre", &wolfBeh::VisibleAre)
-        .field("timeToDestroy", &wolfBeh::timeToDestroy)
-        .field("health", &wolfBeh::health)
-        .field("DamageSound", &wolfBeh::DamageSound)
-        .field("randSound", &wolfBeh::randSound)
-        .field("randAttack", &wolfBeh::randAttack)
-        .field("attackDistance", &wolfBeh::attackDistance)
-        .field("IvorNearBoss", &wolfBeh::IvorNearBoss)
-        .field("PushPower", &wolfBeh::PushPower)
+    c.field("PushPower", &wolfBeh::PushPower)
         .field("rb", &wolfBeh::rb)
         .field("Effect", &wolfBeh::Effect)
         .field("ThisObj", &wolfBeh::ThisObj)
         .field("Bonus", &wolfBeh::Bonus)
         .field("MonsterWithBonus", &wolfBeh::MonsterWithBonus);
-    bind_walker(c);
     // The animation parameters it sets, for saga check.
-    c.sets(ParameterType::Trigger, "Dead", &wolfBeh::anim)
-        .sets(ParameterType::Trigger, "Attack", &wolfBeh::anim)
-        .sets(ParameterType::Trigger, "Damaged", &wolfBeh::anim)
-        .sets(ParameterType::Trigger, "Idle", &wolfBeh::anim)
-        .sets(ParameterType::Trigger, "Move", &wolfBeh::anim);
+    c.sets(ParameterType::Trigger, "Attack", &StepWalker::anim).sets(ParameterType::Trigger, "Damaged", &StepWalker::anim);
 }
 
 void testmove1::bind(ClassBuilder<testmove1>& c) {
-    c.field("speed", &testmove1::speed)
-        .field("NewSpeed", &testmove1::NewSpeed)
-        .field("Boss", &testmove1::Boss)
-        .field("Player", &testmove1::Player)
-        .field("Distance", &testmove1::Distance)
-        .field("IsWatchingLeft", &testmove1::IsWatchingLeft)
-        .field("anim", &testmove1::anim)
-        .field("Camanim", &testmove1::Camanim)
-        .field("stop", &testmove1::stop)
-        .field("VisibleAre", &testmove1::VisibleAre)
-        .field("timeToDestroy", &testmove1::timeToDestroy)
-        .field("health", &testmove1::health)
+    c.field("Camanim", &testmove1::Camanim)
         .field("healthBar", &testmove1::healthBar)
-        .field("DamageSound", &testmove1::DamageSound)
         .field("DamageSound2", &testmove1::DamageSound2)
         .field("DamageSoundDef", &testmove1::DamageSoundDef)
-        .field("randSound", &testmove1::randSound)
-        .field("randAttack", &testmove1::randAttack)
-        .field("attackDistance", &testmove1::attackDistance)
-        .field("IvorNearBoss", &testmove1::IvorNearBoss);
-    bind_walker(c);
-    c.op("CamerShake", &testmove1::CamerShake);
+        .field_order({"speed", "NewSpeed", "Boss", "Player", "Distance", "IsWatchingLeft", "anim", "Camanim", "stop",
+                      "VisibleAre", "timeToDestroy", "health", "healthBar", "DamageSound", "DamageSound2",
+                      "DamageSoundDef", "randSound", "randAttack", "attackDistance", "IvorNearBoss"})
+        .op("CamerShake", &testmove1::CamerShake);
     // The animation parameters it sets, for saga check.
-    c.sets(ParameterType::Trigger, "Dead", &testmove1::anim)
-        .sets(ParameterType::Trigger, "Shake1", &testmove1::Camanim)
-        .sets(ParameterType::Trigger, "Attack1", &testmove1::anim)
-        .sets(ParameterType::Trigger, "Attack2", &testmove1::anim)
-        .sets(ParameterType::Trigger, "Attack3", &testmove1::anim)
-        .sets(ParameterType::Trigger, "Idle", &testmove1::anim)
-        .sets(ParameterType::Trigger, "Move", &testmove1::anim);
+    c.sets(ParameterType::Trigger, "Shake1", &testmove1::Camanim)
+        .sets(ParameterType::Trigger, "Attack1", &StepWalker::anim)
+        .sets(ParameterType::Trigger, "Attack2", &StepWalker::anim)
+        .sets(ParameterType::Trigger, "Attack3", &StepWalker::anim);
 }
 
 }  // namespace saga

@@ -7,39 +7,15 @@
 
 namespace saga {
 
-// The operations the wolf and the beast share, on their own fields of the same names: facing by
-// half turns that toggle `IsWatchingLeft`, step moves by `speed`, and the scene's stop and damage.
-template <class W>
-class StepWalker {
+// What the wolf and the beast share: their common fields, facing by half turns that toggle
+// `IsWatchingLeft`, step moves by `speed`, the scene's stop and damage, and the pieces of their
+// frames. Each keeps the order its scenes know. No scene can add it.
+class StepWalker : public EnemyBase {
+    SAGA_CLASS(StepWalker, EnemyBase)
 public:
-    void Fliping() {
-        Object& o = self().object();
-        if (!on_local_right(o, self().Player->position())) return;
-        half_turn(o);
-        self().IsWatchingLeft = !self().IsWatchingLeft;
-    }
-    void MoveR() { step_move(self().object(), self().speed, true); }
-    void MoveL() { step_move(self().object(), self().speed, false); }
-    void StopMovement() { self().stop = true; }
-    void ProceedMovement() {
-        self().stop = false;
-        self().speed = self().NewSpeed;
-    }
-    void stopMove() {
-        if (self().stop) self().speed = 0;
-    }
-    void takeDamage(int damage) { self().health -= damage; }
+    static void bind(ClassBuilder<StepWalker>& c);
+    static constexpr float close_enough = 3;  // world units: the walkers stop this near the hero
 
-private:
-    W& self() { return static_cast<W&>(*this); }
-};
-
-// A wolf: walks up to the hero by step moves until it is 3 units away, attacks while the hero is
-// within reach and alive, is pushed back by sword blows and may leave a bonus when it dies.
-class wolfBeh : public EnemyBase, public StepWalker<wolfBeh> {
-    SAGA_CLASS(wolfBeh, EnemyBase)
-public:
-    static void bind(ClassBuilder<wolfBeh>& c);
     float speed = 0;     // world units per step move
     float NewSpeed = 0;  // walking speed
     ObjectRef Boss;      // the body the distance is measured from
@@ -52,10 +28,45 @@ public:
     float timeToDestroy = 0;
     int health = 0;
     ObjectRef DamageSound;
-    int randSound = 0;
-    int randAttack = 0;
+    int randSound = 0;   // the beast's last sound choice; the wolf leaves it alone
+    int randAttack = 0;  // the beast's last attack choice; the wolf leaves it alone
     float attackDistance = 0;
     bool IvorNearBoss = false;
+
+    void Fliping() {
+        if (turn_toward(Player->position())) IsWatchingLeft = !IsWatchingLeft;
+    }
+    void MoveR() { step(speed, true); }
+    void MoveL() { step(speed, false); }
+    void StopMovement() { stop = true; }
+    void ProceedMovement() {
+        stop = false;
+        speed = NewSpeed;
+    }
+    void stopMove() {
+        if (stop) speed = 0;
+    }
+    void takeDamage(int damage) { health -= damage; }
+
+protected:
+    StepWalker() = default;
+
+    // The start of each frame: a stopped walker loses its speed, then the distance and the reach.
+    void measure();
+    // Beyond sight the walker stands idle.
+    void rest_when_far();
+    // The hero within reach and still alive: a hero who is already dead is not attacked again.
+    bool attack_due();
+    // Within sight and farther than `close_enough`: turn toward the hero and take one step.
+    void walk();
+};
+
+// A wolf: walks up to the hero by step moves until it is 3 units away, attacks while the hero is
+// within reach and alive, is pushed back by sword blows and may leave a bonus when it dies.
+class wolfBeh : public StepWalker {
+    SAGA_CLASS(wolfBeh, StepWalker)
+public:
+    static void bind(ClassBuilder<wolfBeh>& c);
     float PushPower = 0;
     Ref<RigidBody> rb;
     TemplateRef Effect;
@@ -72,30 +83,14 @@ private:
 };
 
 // A beast built like the wolf, with a health bar, three random attacks and a camera shake.
-class testmove1 : public EnemyBase, public StepWalker<testmove1> {
-    SAGA_CLASS(testmove1, EnemyBase)
+class testmove1 : public StepWalker {
+    SAGA_CLASS(testmove1, StepWalker)
 public:
     static void bind(ClassBuilder<testmove1>& c);
-    float speed = 0;
-    float NewSpeed = 0;
-    ObjectRef Boss;
-    ObjectRef Player;
-    float Distance = 0;
-    bool IsWatchingLeft = false;
-    Ref<Animator> anim;
     Ref<Animator> Camanim;  // the camera rig's
-    bool stop = false;
-    float VisibleAre = 0;
-    float timeToDestroy = 0;
-    int health = 0;
     Ref<Slider> healthBar;
-    ObjectRef DamageSound;
     ObjectRef DamageSound2;
     ObjectRef DamageSoundDef;
-    int randSound = 0;   // last sound choice
-    int randAttack = 0;  // last attack choice
-    float attackDistance = 0;
-    bool IvorNearBoss = false;
 
     void update() override;
     void on_trigger_enter(Collider& other) override;

@@ -48,6 +48,13 @@ struct EnemyFixture : GameplayFixture {
         return n;
     }
 
+    // The fields of the class `name` in the order its scenes list them.
+    std::vector<std::string> field_names(const char* name) const {
+        std::vector<std::string> out;
+        for (const auto& f : registry.find(name)->fields) out.push_back(f.name);
+        return out;
+    }
+
     Object* at(const std::string& name, Vec3 where, const std::string& tag = "") {
         Object* o = object(name, tag);
         o->set_position(where);

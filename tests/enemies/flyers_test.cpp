@@ -77,16 +77,11 @@ const char* const kinds[] = {"ghost", "dragon"};
 
 // The flyers share their base's fields, each in the order its scenes know.
 TEST_F(Flyers, EachFlyerKeepsItsFieldsInItsOwnOrder) {
-    auto fields = [&](const char* name) {
-        std::vector<std::string> out;
-        for (const auto& f : registry.find(name)->fields) out.push_back(f.name);
-        return out;
-    };
-    EXPECT_EQ(fields("GhostController"),
+    EXPECT_EQ(field_names("GhostController"),
               (std::vector<std::string>{"withLoot", "loot", "Ivor", "target", "Distance", "attackDistance", "speed",
                                         "health", "targetPoint", "isFacedRight", "bullet", "bulletPoint", "Timer",
                                         "TimeA", "deathEffect", "healthBar", "anim", "damagedSound"}));
-    EXPECT_EQ(fields("SmallDragon"),
+    EXPECT_EQ(field_names("SmallDragon"),
               (std::vector<std::string>{"Ivor", "target", "Distance", "attackDistance", "speed", "health",
                                         "targetPoint", "isFacedRight", "bullet", "bulletLeft", "bulletPoint", "Timer",
                                         "TimeA", "deathEffect", "healthBar", "anim", "damagedSound"}));

@@ -146,11 +146,7 @@ TEST_F(MeleeWalkers, EachWalkerKeepsItsFieldsInItsOwnOrder) {
         {"RararoskBeh", with(boss, {"rb", "JumpForce", "JumpForceRight", "jumped", "jumped2", "heIsArcher", "bullet",
                                     "bulletLeft", "bulletPoint"})},
     };
-    for (const auto& c : cases) {
-        std::vector<std::string> fields;
-        for (const auto& f : registry.find(c.name)->fields) fields.push_back(f.name);
-        EXPECT_EQ(fields, c.fields) << c.name;
-    }
+    for (const auto& c : cases) EXPECT_EQ(field_names(c.name), c.fields) << c.name;
 }
 
 TEST_F(MeleeWalkers, SightEndsAtItsEdgeAndReachKeepsItsFlagThere) {

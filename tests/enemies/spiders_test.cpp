@@ -62,15 +62,10 @@ TEST_F(Spiders, EachSpiderKeepsItsFieldsInItsOwnOrder) {
     const std::vector<std::string> patrol = {"anim",     "AnimTriggerName", "defaultSpeed", "Speed", "IsGhostMovable",
                                              "effect",   "Rotated",         "ScaleX",       "ScaleY", "ScaleZ",
                                              "DeathSound", "timeToDestroy"};
-    auto fields = [&](const char* name) {
-        std::vector<std::string> out;
-        for (const auto& f : registry.find(name)->fields) out.push_back(f.name);
-        return out;
-    };
     std::vector<std::string> spider = {"SM"};
     spider.insert(spider.end(), patrol.begin(), patrol.end());
-    EXPECT_EQ(fields("Spider"), spider);
-    EXPECT_EQ(fields("BlackSpider"), patrol);
+    EXPECT_EQ(field_names("Spider"), spider);
+    EXPECT_EQ(field_names("BlackSpider"), patrol);
 }
 
 TEST_F(Spiders, EachContactHasItsReaction) {

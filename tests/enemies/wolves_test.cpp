@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "enemies/newone.h"
 #include "enemies/sneak.h"
@@ -78,6 +79,20 @@ struct Walkers : EnemyFixture {
 
     Object* hero = nullptr;
 };
+
+// The wolf and the beast share their base's fields, each in the order its scenes know.
+TEST_F(Walkers, EachKeepsItsFieldsInItsOwnOrder) {
+    EXPECT_EQ(field_names("wolfBeh"),
+              (std::vector<std::string>{"speed", "NewSpeed", "Boss", "Player", "Distance", "IsWatchingLeft", "anim",
+                                        "stop", "VisibleAre", "timeToDestroy", "health", "DamageSound", "randSound",
+                                        "randAttack", "attackDistance", "IvorNearBoss", "PushPower", "rb", "Effect",
+                                        "ThisObj", "Bonus", "MonsterWithBonus"}));
+    EXPECT_EQ(field_names("testmove1"),
+              (std::vector<std::string>{"speed", "NewSpeed", "Boss", "Player", "Distance", "IsWatchingLeft", "anim",
+                                        "Camanim", "stop", "VisibleAre", "timeToDestroy", "health", "healthBar",
+                                        "DamageSound", "DamageSound2", "DamageSoundDef", "randSound", "randAttack",
+                                        "attackDistance", "IvorNearBoss"}));
+}
 
 // The walkers stop 3 units short of the hero: at 3 they stand, a little farther they turn and step.
 TEST_F(Walkers, BothStopThreeUnitsFromTheHero) {
