@@ -31,8 +31,8 @@ void MeleeWalker::struck(float amount) {
     Hit->play();
 }
 
-void MeleeWalker::trapped(bool& withLoot, const TemplateRef& loot) {
-    drop_loot(withLoot, loot, bloodPoint);
+void LootWalker::trapped() {
+    DropLoot();
     anim->set_trigger("Dead");
     trap_death(BlackExplore, 0.5f);
 }
@@ -64,6 +64,13 @@ void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
         .op("Fliping", &MeleeWalker::Fliping);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Dead", &MeleeWalker::anim).sets(ParameterType::Bool, "Run", &MeleeWalker::anim);
+}
+
+void LootWalker::bind(ClassBuilder<LootWalker>& c) {
+    c.field("timeToDestroy", &LootWalker::timeToDestroy)
+        .field("withLoot", &LootWalker::withLoot)
+        .field("loot", &LootWalker::loot)
+        .op("DropLoot", &LootWalker::DropLoot);
 }
 
 }  // namespace saga

@@ -58,12 +58,29 @@ protected:
     // A sword blow: the health falls by `amount`, the hit sound plays and the damage line is
     // written.
     void struck(float amount);
-    // A "Trap" contact: the loot if any, the death trigger and the dark explosion, and removal
-    // half a second later.
-    void trapped(bool& withLoot, const TemplateRef& loot);
-
 private:
     void chase_step(bool right);
+};
+
+// The walkers that carry loot, all but the shielded draugr: the delay of their destruction when
+// they die of their wounds, the loot and its drop, and the trap contact that drops it. No scene
+// can add it.
+class LootWalker : public MeleeWalker {
+    SAGA_CLASS(LootWalker, MeleeWalker)
+public:
+    static void bind(ClassBuilder<LootWalker>& c);
+    float timeToDestroy = 0;
+    bool withLoot = false;  // the loot is still to drop
+    TemplateRef loot;
+
+    void DropLoot() { drop_loot(withLoot, loot, bloodPoint); }
+
+protected:
+    LootWalker() = default;
+
+    // A "Trap" contact: the loot if any, the death trigger and the dark explosion, and removal
+    // half a second later.
+    void trapped();
 };
 
 }  // namespace saga

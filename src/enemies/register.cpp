@@ -48,6 +48,7 @@ void register_enemies(Registry& registry) {
 
     // The melee walkers.
     registry.add<MeleeWalker>();
+    registry.add<LootWalker>();
     registry.add<SkeletonKind>();
     registry.add<Skeleton>();
     registry.add<Bad_dworf>();

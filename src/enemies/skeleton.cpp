@@ -24,7 +24,7 @@ void SkeletonKind::react(Collider& other, bool stone) {
         health -= 2;
         anim->set_trigger("Damaged");
     }
-    if (has_tag(other, tags::Trap)) trapped(withLoot, loot);
+    if (has_tag(other, tags::Trap)) trapped();
     if (has_tag(other, tags::Sun) && stone) turn_to_stone(stonedDwarf, stonePosition);
 }
 
@@ -34,15 +34,11 @@ void SkeletonKind::chase_pose(bool) {
 }
 
 void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
-    c.field("timeToDestroy", &SkeletonKind::timeToDestroy)
-        .field("withLoot", &SkeletonKind::withLoot)
-        .field("loot", &SkeletonKind::loot)
-        .field("AttackName", &SkeletonKind::AttackName)
+    c.field("AttackName", &SkeletonKind::AttackName)
         .field("MonsterStays", &SkeletonKind::MonsterStays)
         .field("isDead", &SkeletonKind::isDead)
         .field("stonedDwarf", &SkeletonKind::stonedDwarf)
         .field("stonePosition", &SkeletonKind::stonePosition)
-        .op("DropLoot", &SkeletonKind::DropLoot)
         .op("StopMoving", &SkeletonKind::StopMoving)
         .op("ContinueMoving", &SkeletonKind::ContinueMoving)
         .op("FallenDown", &SkeletonKind::FallenDown)

@@ -8,13 +8,10 @@ namespace saga {
 
 // What the skeleton and the bad dwarf share: the fields and contacts of the walkers that run
 // every physics step, carry loot and can be turned to stone. No scene can add it.
-class SkeletonKind : public MeleeWalker {
-    SAGA_CLASS(SkeletonKind, MeleeWalker)
+class SkeletonKind : public LootWalker {
+    SAGA_CLASS(SkeletonKind, LootWalker)
 public:
     static void bind(ClassBuilder<SkeletonKind>& c);
-    float timeToDestroy = 0;
-    bool withLoot = false;
-    TemplateRef loot;
     std::string AttackName;  // the attack bool parameter
     bool MonsterStays = false;
     bool isDead = false;  // set from the scenes: the walker never turns while it holds
@@ -25,7 +22,6 @@ public:
     void Fliping() override {
         if (!isDead) MeleeWalker::Fliping();
     }
-    void DropLoot() { drop_loot(withLoot, loot, bloodPoint); }
     void StopMoving() {
         if (MonsterStays) speed = 0;
     }

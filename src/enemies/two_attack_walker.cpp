@@ -37,16 +37,12 @@ void TwoAttackWalker::on_trigger_enter(Collider& other) {
         struck(20);
         spawn_at(blood, bloodPoint->position());
     }
-    if (has_tag(other, tags::Trap)) trapped(withLoot, loot);
+    if (has_tag(other, tags::Trap)) trapped();
 }
 
 void TwoAttackWalker::bind(ClassBuilder<TwoAttackWalker>& c) {
-    c.field("timeToDestroy", &TwoAttackWalker::timeToDestroy)
-        .field("NearAttackDistance", &TwoAttackWalker::NearAttackDistance)
-        .field("NearAttack", &TwoAttackWalker::NearAttack)
-        .field("withLoot", &TwoAttackWalker::withLoot)
-        .field("loot", &TwoAttackWalker::loot)
-        .op("DropLoot", &TwoAttackWalker::DropLoot);
+    c.field("NearAttackDistance", &TwoAttackWalker::NearAttackDistance)
+        .field("NearAttack", &TwoAttackWalker::NearAttack);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "Dead", &MeleeWalker::anim).sets(ParameterType::Bool, "Idle", &MeleeWalker::anim);
 }

@@ -8,22 +8,17 @@ namespace saga {
 
 // The walkers with a far and a near attack: the war chief, the fat draugr, and the bosses that
 // walk (the jotun warrior, Ratatosk). The distance is measured every physics step and the rest of
-// the cycle runs every frame; they carry loot and share their contacts. No scene can add it.
-class TwoAttackWalker : public MeleeWalker {
-    SAGA_CLASS(TwoAttackWalker, MeleeWalker)
+// the cycle runs every frame; they share their contacts. No scene can add it.
+class TwoAttackWalker : public LootWalker {
+    SAGA_CLASS(TwoAttackWalker, LootWalker)
 public:
     static void bind(ClassBuilder<TwoAttackWalker>& c);
-    float timeToDestroy = 0;
     float NearAttackDistance = 0;
     bool NearAttack = false;  // the hero is within the near reach
-    bool withLoot = false;
-    TemplateRef loot;
 
     void fixed_update() override { measure(); }
     // A sword blow costs 20, with its sound and blood; a trap drops the loot and ends the walker.
     void on_trigger_enter(Collider& other) override;
-
-    void DropLoot() { drop_loot(withLoot, loot, bloodPoint); }
 
 protected:
     TwoAttackWalker() = default;
