@@ -12,6 +12,7 @@
 
 #include "app/register_all.h"
 #include "bench_support.h"
+#include "platform/codec.h"
 #include "platform/scene_file.h"
 #include "support/game_fixture.h"
 

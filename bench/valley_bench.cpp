@@ -17,6 +17,7 @@
 #include "app/new_game.h"
 #include "app/register_all.h"
 #include "bench_support.h"
+#include "platform/codec.h"
 #include "support/game_fixture.h"
 
 namespace saga {

@@ -7,9 +7,11 @@
 #include <set>
 
 #include "common/tags.h"
-#include "platform/animation.h"
+#include "platform/animation_data.h"
+#include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/registry.h"
 #include "platform/scene_file.h"
 
 namespace saga {

@@ -9,6 +9,7 @@
 #include "app/paths.h"
 #include "app/replay.h"
 #include "app/scenario.h"
+#include "platform/registry.h"
 
 namespace saga {
 

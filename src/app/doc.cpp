@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "platform/adverts.h"
+#include "platform/codec.h"
 #include "platform/game.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -47,13 +49,13 @@ std::string component_reference(const Registry& registry) {
             std::unique_ptr<Reflected> fresh = c->create ? c->make() : nullptr;
             out << "\n| Field | Type | Default |\n|---|---|---|\n";
             for (const FieldInfo& f : c->fields)
-                out << "| `" << f.name << "` | " << f.type() << " | " << (fresh ? cell(f.read(*fresh, game)) : "")
+                out << "| `" << f.name << "` | " << f.type() << " | " << (fresh ? cell(read_field(f, *fresh, game)) : "")
                     << " |\n";
         }
         if (!c->values.empty()) {
             out << "\nClass-wide values (one per game, kept across scenes):\n\n| Value | Type | At start |\n|---|---|---|\n";
             for (const ClassValueInfo& v : c->values)
-                out << "| `" << v.name << "` | " << v.type() << " | " << cell(v.read(game.class_values(), game)) << " |\n";
+                out << "| `" << v.name << "` | " << v.type() << " | " << cell(read_value(v, game.class_values(), game)) << " |\n";
         }
         if (!c->operations.empty()) {
             out << "\nOperations:";

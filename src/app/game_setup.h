@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/game.h"
+#include "platform/registry.h"
 #include "platform/scene_file.h"
 #include "platform/store.h"
 

@@ -8,6 +8,8 @@
 #include "app/replay.h"
 #include "common/tags.h"
 #include "platform/adverts.h"
+#include "platform/codec.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -31,7 +33,7 @@ void print_summary(Game& game, std::ostream& out) {
     out << "hero: " << vector_text(hero->position());
     const ClassInfo* health = game.registry().find("Health");
     if (const ClassValueInfo* value = health ? health->value("health") : nullptr) {
-        json v = value->read(game.class_values(), game);
+        json v = read_value(*value, game.class_values(), game);
         out << ", health " << (v.is_number() ? format_number(v.get<double>()) : json_text(v));
     }
     out << '\n';

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/tags.h"
+#include "platform/class_info.h"
+#include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/scene_file.h"
 #include "platform/start_marker.h"
@@ -19,7 +21,7 @@ Object* shown_new_game_button(Game& game) {
     for (auto& o : game.objects()) {
         if (!o->active() || o->dying()) continue;
         Component* c = o->get_by_class(*menu);
-        if (c && action->read(*c, game) == "New Game") return o.get();
+        if (c && read_field(*action, *c, game) == "New Game") return o.get();
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "enemies/register.h"
 #include "hero/register.h"
 #include "platform/register.h"
+#include "platform/registry.h"
 #include "progress/register.h"
 #include "scenery/register.h"
 #include "scripting/register.h"

@@ -14,9 +14,11 @@
 #include "app/new_game.h"
 #include "platform/adverts.h"
 #include "platform/clip.h"
+#include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/json_reader.h"
 #include "platform/log.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -60,7 +62,7 @@ void add_tree(Hash& h, Game& game, const Object& o) {
     for (auto& c : o.components()) {
         h.add(c->class_name());
         if (const ClassInfo* info = c->class_info())
-            for (const FieldInfo& f : info->fields) h.add(f.name).add(json_text(f.read(*c, game)));
+            for (const FieldInfo& f : info->fields) h.add(f.name).add(json_text(read_field(f, *c, game)));
     }
     for (const Object* child : o.children()) add_tree(h, game, *child);
 }
@@ -192,7 +194,7 @@ std::string state_hash(Game& game) {
     for (Object* root : game.roots()) add_tree(h, game, *root);
     for (const StoreEntry& e : game.store().entries()) h.add(e.key).add(e.kind).add(e.value);
     for (auto& c : game.registry().classes())
-        for (const ClassValueInfo& v : c->values) h.add(c->name).add(v.name).add(v.read(game.class_values(), game).dump());
+        for (const ClassValueInfo& v : c->values) h.add(c->name).add(v.name).add(read_value(v, game.class_values(), game).dump());
     return h.hex();
 }
 

@@ -16,11 +16,13 @@
 #include "app/replay.h"
 #include "common/keys.h"
 #include "platform/adverts.h"
-#include "platform/animation.h"
+#include "platform/animation_data.h"
+#include "platform/animator.h"
 #include "platform/clip.h"
-#include "platform/operation_check.h"
+#include "platform/operations.h"
 #include "platform/physics.h"
 #include "platform/picking.h"
+#include "platform/registry.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 
@@ -291,10 +293,10 @@ struct ValueRef {
 
     std::string name() const { return cls->name + (value ? "::" + value->name : "." + field->name); }
     json read(Session& s) const {
-        return value ? value->read(s.game.class_values(), s.game) : field->read(*find_component(s, path, *cls), s.game);
+        return value ? read_value(*value, s.game.class_values(), s.game) : read_field(*field, *find_component(s, path, *cls), s.game);
     }
     void write(Session& s, const json& j) const {
-        auto error = value ? value->write(s.game.class_values(), j, s.game) : field->write(*find_component(s, path, *cls), j, s.game);
+        auto error = value ? write_value(*value, s.game.class_values(), j, s.game) : write_field(*field, *find_component(s, path, *cls), j, s.game);
         if (error) fail(name() + ": " + *error);
     }
 };
@@ -527,7 +529,7 @@ Action parse_call(const Context& cx, const Args& a) {
     }
     return [t, arg](Session& s) {
         Object& o = find_component(s, t.path, *t.cls)->object();
-        if (!s.game.invoke(&o, t.cls->name, t.member, arg)) fail(s.log.lines().back());
+        if (!invoke(s.game, &o, t.cls->name, t.member, arg)) fail(s.log.lines().back());
     };
 }
 
@@ -549,7 +551,7 @@ Action parse_print(const Context& cx, const Args& a) {
             Component* c = find_component(s, t.path, *t.cls);
             s.out << t.path << ':' << c->class_name() << '\n';
             for (const FieldInfo& f : c->class_info()->fields)
-                s.out << "  " << f.name << " = " << format_value(f.read(*c, s.game)) << '\n';
+                s.out << "  " << f.name << " = " << format_value(read_field(f, *c, s.game)) << '\n';
         };
     return [t](Session& s) {
         Object* o = find_object(s, t.path);

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
 #include "platform/registry.h"
+#include "platform/codec.h"
+
 
 namespace saga {
 

@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_space.h"
 #include "platform/picking.h"
+#include "platform/registry.h"
 
 namespace saga {
 

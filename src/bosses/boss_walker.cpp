@@ -1,6 +1,6 @@
 #include "bosses/boss_walker.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #include "bosses/jotun.h"
 
 #include "enemies/conventions.h"
+#include "platform/class_builder.h"
 #include "platform/preferences.h"
-#include "platform/registry.h"
 
 namespace saga {
 

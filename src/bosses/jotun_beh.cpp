@@ -1,8 +1,9 @@
 #include "bosses/jotun_beh.h"
 
+
+#include "platform/class_builder.h"
 #include <string_view>
 
-#include "platform/registry.h"
 
 namespace saga {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/boss_walker.h"
-#include "platform/registry.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

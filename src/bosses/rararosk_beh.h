@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bosses/boss_walker.h"
+#include "platform/object.h"
 #include "platform/physics.h"
-#include "platform/registry.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #include "common/hub.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 namespace {

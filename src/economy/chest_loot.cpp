@@ -1,8 +1,8 @@
 #include "economy/chest_loot.h"
 
 #include "common/tags.h"
+#include "platform/class_builder.h"
 #include "platform/log.h"
-#include "platform/registry.h"
 
 namespace saga {
 

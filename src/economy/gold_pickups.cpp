@@ -2,7 +2,7 @@
 
 #include "common/tags.h"
 #include "economy/purse.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 namespace {

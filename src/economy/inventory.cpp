@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/save_keys.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

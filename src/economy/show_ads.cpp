@@ -1,7 +1,7 @@
 #include "economy/show_ads.h"
 
 #include "economy/purse.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

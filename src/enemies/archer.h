@@ -1,7 +1,7 @@
 #pragma once
 
 #include "enemies/enemy_base.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #include "enemies/bad_dworf.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

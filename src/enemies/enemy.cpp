@@ -1,7 +1,7 @@
 #include "enemies/enemy.h"
 
 #include "enemies/conventions.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #include "enemies/fat_draugr.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

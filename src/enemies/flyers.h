@@ -2,7 +2,7 @@
 
 #include "enemies/enemy_base.h"
 #include "hero/ivor.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/slider.h"
 #include "platform/sound_source.h"
 

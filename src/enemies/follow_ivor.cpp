@@ -1,7 +1,8 @@
 #include "enemies/follow_ivor.h"
 
 #include "enemies/conventions.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

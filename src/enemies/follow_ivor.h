@@ -6,7 +6,7 @@
 #include "enemies/monster.h"
 #include "enemies/random_attack.h"
 #include "hero/unit.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #include "enemies/melee_walker.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -6,7 +6,8 @@
 #include "enemies/conventions.h"
 #include "hero/ivor.h"
 #include "hero/spear.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -2,7 +2,8 @@
 
 #include "common/tags.h"
 #include "enemies/conventions.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,7 +1,8 @@
 #include "enemies/monster_lives.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

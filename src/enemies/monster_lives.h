@@ -2,7 +2,7 @@
 
 #include "common/hits.h"
 #include "hero/unit.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 

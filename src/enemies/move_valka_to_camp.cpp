@@ -1,7 +1,7 @@
 #include "enemies/move_valka_to_camp.h"
 
 #include "common/save_keys.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

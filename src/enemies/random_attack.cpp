@@ -2,7 +2,8 @@
 
 #include "enemies/conventions.h"
 #include "hero/ivor.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/game.h"
 
 namespace saga {

@@ -4,7 +4,7 @@
 
 #include "common/hits.h"
 #include "enemies/enemy_base.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 
 namespace saga {
 

@@ -1,7 +1,8 @@
 #include "enemies/spear_ghost.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "enemies/enemy_base.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/physics.h"
 
 namespace saga {

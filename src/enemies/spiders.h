@@ -4,7 +4,7 @@
 
 #include "enemies/enemy_base.h"
 #include "enemies/shootable_monster.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/animator.h"
 
-#include "platform/animation.h"
 
 namespace saga {
 

@@ -2,8 +2,8 @@
 
 #include "common/tags.h"
 #include "hero/gauges.h"
+#include "platform/class_builder.h"
 #include "platform/preferences.h"
-#include "platform/registry.h"
 
 namespace saga {
 

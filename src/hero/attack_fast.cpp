@@ -1,7 +1,8 @@
 #include "hero/attack_fast.h"
 
 #include "hero/ivor_attack.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,7 +1,8 @@
 #include "hero/dash.h"
 
 #include "common/keys.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -2,7 +2,7 @@
 
 #include "hero/gauges.h"
 #include "hero/ivor.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

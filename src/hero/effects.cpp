@@ -1,9 +1,9 @@
 #include "hero/effects.h"
 
-#include "hero/gauges.h"
-#include "platform/registry.h"
-#include "platform/physics.h"
 #include "common/tags.h"
+#include "hero/gauges.h"
+#include "platform/class_builder.h"
+#include "platform/physics.h"
 
 namespace saga {
 

@@ -4,11 +4,12 @@
 
 #include "common/keys.h"
 #include "common/skills.h"
-#include "hero/gauges.h"
-#include "platform/registry.h"
-#include "hero/spear.h"
-#include "platform/scene_file.h"
 #include "common/tags.h"
+#include "hero/gauges.h"
+#include "hero/spear.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
+#include "platform/scene_file.h"
 
 namespace saga {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "hero/unit.h"
-#include "platform/animation.h"
-#include "platform/game.h"
-#include "platform/physics.h"
 #include "common/hub.h"
 #include "common/tags.h"
+#include "hero/unit.h"
+#include "platform/animator.h"
+#include "platform/game.h"
+#include "platform/physics.h"
 
 namespace saga {
 

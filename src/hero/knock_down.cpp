@@ -1,7 +1,7 @@
 #include "hero/knock_down.h"
 
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #include "hero/ladder.h"
 
 #include "common/keys.h"
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,9 +1,9 @@
 #include "hero/odin_spear.h"
 
 #include "common/skills.h"
-#include "hero/gauges.h"
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "hero/gauges.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #include "hero/shield_swap.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

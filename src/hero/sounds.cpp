@@ -1,6 +1,6 @@
 #include "hero/sounds.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

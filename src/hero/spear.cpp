@@ -1,7 +1,7 @@
 #include "hero/spear.h"
 
-#include "platform/registry.h"
 #include "hero/unit.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

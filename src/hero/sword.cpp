@@ -3,7 +3,7 @@
 #include "common/hits.h"
 #include "common/keys.h"
 #include "hero/hit_circle.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -2,7 +2,7 @@
 
 #include "common/hits.h"
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -1,11 +1,14 @@
-#include "platform/animation.h"
+#include "platform/animator.h"
+
+#include "platform/animation_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "platform/game.h"
-#include "platform/operation_check.h"
+#include "platform/operations.h"
+#include "platform/registry.h"
 #include "platform/sprite.h"
 
 namespace saga {
@@ -298,7 +301,7 @@ private:
         // Written to a scratch instance, so that every field type is checked by its own codec.
         if (auto scratch = info->make()) {
             ShapeCheck check(registry_);
-            auto err = field->write(*scratch, e.value, check);
+            auto err = write_field(*field, *scratch, e.value, check);
             if (err && !check.named) fail(key_path(path, "value"), *err + " (for " + e.component + "." + e.field + ")");
         }
     }
@@ -407,7 +410,17 @@ std::shared_ptr<AnimationData> parse_animation(const json& j, const Registry& re
     }
 }
 
-std::optional<std::string> Codec<AnimationRef>::decode(const json& j, AnimationRef& v, Resolver& res) {
+namespace {
+struct AnimationRefCodec {
+    static std::string type_name() { return "animation name"; }
+    static std::optional<std::string> decode(const json& j, AnimationRef& v, Resolver& res);
+    static json encode(const AnimationRef& v, Resolver&) { return v.data ? json(v.name) : json(nullptr); }
+};
+}  // namespace
+
+const FieldCodec& Codec<AnimationRef>::get() { return codec_of<AnimationRef, AnimationRefCodec>(); }
+
+std::optional<std::string> AnimationRefCodec::decode(const json& j, AnimationRef& v, Resolver& res) {
     if (j.is_null()) {
         v = {};
         return std::nullopt;
@@ -549,7 +562,7 @@ void Animator::run_event(const AnimationData::Event& e) {
         return;
     }
     if (e.child.empty()) {
-        game().invoke(&object(), e.component, e.operation, e.argument);
+        invoke(game(), &object(), e.component, e.operation, e.argument);
         return;
     }
     if (Object* child = object().find_child(e.child)) child->set_active(e.active);
@@ -563,7 +576,7 @@ void Animator::set_field(const AnimationData::Event& e) {
         report_once("component " + e.component, line_start() + "no component " + e.component + " for an animation event");
         return;
     }
-    if (auto err = info->field(e.field)->write(*c, e.value, game()))
+    if (auto err = write_field(*info->field(e.field), *c, e.value, game()))
         game().log().write(line_start() + "cannot set " + e.component + "." + e.field + ": " + *err);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/auto_hide.h"
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
 
 namespace saga {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/codec.h"
+#include "platform/field_types.h"
+#include "platform/object.h"
 
 namespace saga {
 
@@ -19,9 +20,7 @@ struct Binding {
 
 template <>
 struct Codec<Binding> {
-    static std::string type_name() { return "binding {object, component, operation, argument}"; }
-    static std::optional<std::string> decode(const json& j, Binding& v, Resolver& res);
-    static json encode(const Binding& v, Resolver& res);
+    static const FieldCodec& get();
 };
 
 }  // namespace saga

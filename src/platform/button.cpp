@@ -2,21 +2,31 @@
 
 #include <algorithm>
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
-#include "platform/operation_check.h"
+#include "platform/resolver.h"
+#include "platform/operations.h"
 #include "platform/sound_source.h"
 
 namespace saga {
 
-std::optional<std::string> Codec<Binding>::decode(const json& j, Binding& v, Resolver& res) {
+namespace {
+struct BindingCodec {
+    static std::string type_name() { return "binding {object, component, operation, argument}"; }
+    static std::optional<std::string> decode(const json& j, Binding& v, Resolver& res);
+    static json encode(const Binding& v, Resolver& res);
+};
+}  // namespace
+
+std::optional<std::string> BindingCodec::decode(const json& j, Binding& v, Resolver& res) {
     if (!j.is_object()) return "expected " + type_name() + ", found " + describe_json(j);
     for (auto& [key, value] : j.items())
         if (key != "object" && key != "component" && key != "operation" && key != "argument")
             return key + ": expected one of the keys object, component, operation, argument, found an unknown key";
     Binding b;
     auto object = j.find("object");
-    if (object == j.end()) return "object: expected " + Codec<ObjectRef>::type_name() + ", found nothing";
-    if (auto err = Codec<ObjectRef>::decode(*object, b.target, res)) return "object: " + *err;
+    if (object == j.end()) return "object: expected " + type_name_of<ObjectRef>() + ", found nothing";
+    if (auto err = decode_value(*object, b.target, res)) return "object: " + *err;
     for (auto [key, out] : {std::pair{"component", &b.component}, std::pair{"operation", &b.operation}}) {
         auto it = j.find(key);
         if (it == j.end() || !it->is_string())
@@ -29,11 +39,13 @@ std::optional<std::string> Codec<Binding>::decode(const json& j, Binding& v, Res
     return std::nullopt;
 }
 
-json Codec<Binding>::encode(const Binding& v, Resolver& res) {
-    json j = {{"object", Codec<ObjectRef>::encode(v.target, res)}, {"component", v.component}, {"operation", v.operation}};
+json BindingCodec::encode(const Binding& v, Resolver& res) {
+    json j = {{"object", encode_value(v.target, res)}, {"component", v.component}, {"operation", v.operation}};
     if (!v.argument.is_null()) j["argument"] = v.argument;
     return j;
 }
+
+const FieldCodec& Codec<Binding>::get() { return codec_of<Binding, BindingCodec>(); }
 
 namespace {
 void run_bindings(Button& button, Game& game, std::vector<Binding> Button::*list, const char* which) {
@@ -41,7 +53,7 @@ void run_bindings(Button& button, Game& game, std::vector<Binding> Button::*list
     for (std::size_t i = 0; i < (button.*list).size(); ++i) {
         Binding b = (button.*list)[i];
         if (Object* target = b.target.get())
-            game.invoke(target, b.component, b.operation, b.argument);
+            invoke(game, target, b.component, b.operation, b.argument);
         else
             game.log().write("Button on " + button.object().path() + ": the " + which + " binding to " + b.component + "." +
                              b.operation + " has no object");

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/binding.h"
-#include "platform/registry.h"
+#include "platform/object.h"
 
 namespace saga {
 

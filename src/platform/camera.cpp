@@ -1,5 +1,7 @@
 #include "platform/camera.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Camera::bind(ClassBuilder<Camera>& c) {

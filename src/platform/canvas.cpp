@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Canvas::bind(ClassBuilder<Canvas>& c) {

@@ -6,12 +6,14 @@
 #include <functional>
 #include <unordered_set>
 
-#include "platform/animation.h"
+#include "platform/animation_data.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/object_copy.h"
 #include "platform/object_memory.h"
-#include "platform/operation_check.h"
+#include "platform/operations.h"
 #include "platform/physics.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -568,31 +570,6 @@ void Game::pointer_up(Object* o, int pointer) {
         if (info->hooks & HookPointerUp) guarded(*b, "pointer", [b] { b->on_pointer_up(); });
         if (click && (info->hooks & HookPointerClick)) guarded(*b, "pointer", [b] { b->on_pointer_click(); });
     }
-}
-
-bool Game::invoke(Object* o, const std::string& class_name, const std::string& operation, const json& argument) {
-    const ClassInfo* info = registry_.find(class_name);
-    if (!o || !info) {
-        log_.write("Cannot call " + class_name + "." + operation + ": " + (o ? "no such class" : "no object"));
-        return false;
-    }
-    Component* c = o->get_by_class(*info);
-    const ClassInfo* actual = c ? c->class_info() : nullptr;
-    const OperationInfo* op = actual ? actual->operation(operation) : nullptr;
-    if (!op) {
-        log_.write("Cannot call " + class_name + "." + operation + " on " + o->path() +
-                   (c ? ": no such operation" : ": no such component"));
-        return false;
-    }
-    // An operation without an argument ignores whatever a binding gives it.
-    bool fits = op->arg == ArgKind::None || argument_fits(op->arg, argument);
-    if (!fits) {
-        log_.write("Cannot call " + class_name + "." + operation + " on " + o->path() + ": it takes " +
-                   arg_kind_name(op->arg) + ", given " + describe_json(argument));
-        return false;
-    }
-    guarded(*c, "operation", [&] { op->call(*c, argument); });
-    return true;
 }
 
 void Game::report_missing(Component& c, const char* hook, const MissingReference& e) {

@@ -10,17 +10,21 @@
 
 #include "platform/adverts.h"
 #include "platform/browser.h"
+#include "platform/game_values.h"
+#include "platform/hooks.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/particles.h"
 #include "platform/random.h"
-#include "platform/registry.h"
+#include "platform/resolver.h"
 #include "platform/store.h"
 
 namespace saga {
 
 class Physics;
+class Registry;
+struct AnimationData;
 class Animator;
 class SceneSource;
 class SoundOutput;
@@ -178,11 +182,6 @@ public:
     // `pointer` tells fingers apart: each holds its own press until its own release.
     void pointer_down(Object* o, int pointer);
     void pointer_up(Object* o, int pointer);
-
-    // ---- animation and buttons ----
-    // Invokes a public operation by name on the first component of `class_name` on `o`; writes
-    // one log line when the class, operation or argument does not fit.
-    bool invoke(Object* o, const std::string& class_name, const std::string& operation, const json& argument);
 
     // Runs `fn` as a callback of `c`: a null reference used inside it aborts it with one log line.
     template <class F>

@@ -1,5 +1,7 @@
 #include "platform/image.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Image::bind(ClassBuilder<Image>& c) {

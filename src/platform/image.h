@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/enum_names.h"
-#include "platform/registry.h"
+#include "platform/object.h"
 
 namespace saga {
 

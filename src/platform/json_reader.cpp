@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "platform/codec.h"
 
 namespace saga {
 

@@ -1,5 +1,6 @@
 #include "platform/lifetime.h"
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
 
 namespace saga {

@@ -1,5 +1,7 @@
 #include "platform/light.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Light::bind(ClassBuilder<Light>& c) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/class_info.h"
 #include "platform/game.h"
 
 namespace saga {

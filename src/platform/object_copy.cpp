@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/animation_data.h"
 #include "platform/game.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -67,7 +69,7 @@ Object* copy_object(const Object& from, Object* parent) {
     // Values once every object of the copy exists, so references inside it find their targets.
     for (auto& [source, copy] : pairs)
         for (const FieldInfo& f : source->class_info()->fields)
-            if (auto err = f.write(*copy, f.read(*source, res), res))
+            if (auto err = write_field(f, *copy, read_field(f, *source, res), res))
                 game.log().write("Spawn of '" + from.path() + "': " + source->class_name() + "." + f.name + ": " + *err);
     return root;
 }

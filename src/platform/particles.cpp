@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/sorting_layers.h"
 

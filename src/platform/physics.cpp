@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/physics_world.h"
-#include "platform/registry.h"
 
 // The physics world: mirrors the scene's bodies and colliders into Box2D and steps it. How the
 // world is kept is told in physics_world.h.

@@ -1,6 +1,6 @@
 #include "platform/register.h"
 
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/auto_hide.h"
 #include "platform/button.h"
 #include "platform/camera.h"

@@ -1,3 +1,4 @@
+#include "platform/codec.h"
 #include "platform/registry.h"
 
 namespace saga {

@@ -5,9 +5,10 @@
 #include <deque>
 #include <filesystem>
 
-#include "platform/animation.h"
+#include "platform/animation_data.h"
 #include "platform/clip.h"
 #include "platform/json_reader.h"
+#include "platform/registry.h"
 
 namespace saga {
 
@@ -150,7 +151,7 @@ public:
         for (auto& w : writes_) {
             current_ = w.scope;
             why_.clear();
-            if (auto err = w.value->field->write(*w.target, w.value->value, *this))
+            if (auto err = write_field(*w.value->field, *w.target, w.value->value, *this))
                 return *w.scope->file + ": " + w.value->where + ": " + (why_.empty() ? *err : why_);
         }
         return std::nullopt;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec.h"
 #include "platform/game.h"
+#include "platform/registry.h"
 
 namespace saga {
 

@@ -1,5 +1,7 @@
 #include "platform/slider.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Slider::bind(ClassBuilder<Slider>& c) {

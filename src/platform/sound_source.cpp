@@ -1,5 +1,6 @@
 #include "platform/sound_source.h"
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/sound_output.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
+#include "platform/object.h"
 
-#include "platform/registry.h"
 
 namespace saga {
 

@@ -1,5 +1,7 @@
 #include "platform/sprite.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Sprite::bind(ClassBuilder<Sprite>& c) {

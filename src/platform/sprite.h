@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/object.h"
 #include "platform/sprite_look.h"
 
 namespace saga {

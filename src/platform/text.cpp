@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+
+#include "platform/class_builder.h"
 namespace saga {
 
 void Text::bind(ClassBuilder<Text>& c) {

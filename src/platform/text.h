@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/enum_names.h"
-#include "platform/registry.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -1,10 +1,10 @@
 #include "progress/character_pose.h"
 
 #include "common/save_keys.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
-#include "platform/start_marker.h"
 #include "common/tags.h"
+#include "platform/class_builder.h"
+#include "platform/physics.h"
+#include "platform/start_marker.h"
 
 namespace saga {
 

@@ -1,9 +1,9 @@
 #include "progress/checkpoints.h"
 
 #include "common/save_keys.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "platform/class_builder.h"
+#include "platform/physics.h"
 
 namespace saga {
 

@@ -1,10 +1,10 @@
 #include "progress/global_save.h"
 
 #include "common/save_keys.h"
-#include "economy/purse.h"
-#include "platform/physics.h"
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "economy/purse.h"
+#include "platform/class_builder.h"
+#include "platform/physics.h"
 
 namespace saga {
 

@@ -1,7 +1,7 @@
 #include "progress/instantiane_gm_here.h"
 
+#include "platform/class_builder.h"
 #include "platform/physics.h"
-#include "platform/registry.h"
 
 namespace saga {
 

@@ -1,8 +1,9 @@
 #include "progress/loader.h"
 
+
+#include "platform/class_builder.h"
 #include <cmath>
 
-#include "platform/registry.h"
 
 namespace saga {
 

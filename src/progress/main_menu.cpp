@@ -3,7 +3,7 @@
 #include "common/keys.h"
 #include "common/save_keys.h"
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "platform/sprite.h"
 #include "progress/game_master.h"
 

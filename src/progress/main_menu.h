@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/game.h"
-#include "platform/registry.h"
+#include "platform/sprite_look.h"
 
 namespace saga {
 

@@ -2,9 +2,9 @@
 
 #include "common/keys.h"
 #include "common/save_keys.h"
-#include "economy/purse.h"
-#include "platform/registry.h"
 #include "common/tags.h"
+#include "economy/purse.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

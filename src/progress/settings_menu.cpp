@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "hero/ivor.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

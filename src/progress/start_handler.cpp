@@ -1,7 +1,7 @@
 #include "progress/start_handler.h"
 
 #include "common/save_keys.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "hero/ivor.h"
+#include "platform/class_builder.h"
 #include "platform/preferences.h"
-#include "platform/registry.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/level_bounds.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/game.h"
 

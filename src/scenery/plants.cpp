@@ -1,7 +1,8 @@
 #include "scenery/plants.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

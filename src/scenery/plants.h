@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 

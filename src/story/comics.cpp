@@ -4,7 +4,7 @@
 
 #include "common/save_keys.h"
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

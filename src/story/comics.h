@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "progress/game_master.h"

@@ -1,6 +1,6 @@
 #include "story/dialogs.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "story/objects.h"
 
 namespace saga {

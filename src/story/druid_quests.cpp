@@ -1,7 +1,7 @@
 #include "story/druid_quests.h"
 
 #include "common/save_keys.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "story/objects.h"
 #include "story/quest_log.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/save_keys.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "story/objects.h"
 #include "story/quest_log.h"
 

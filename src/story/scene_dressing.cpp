@@ -1,7 +1,7 @@
 #include "story/scene_dressing.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "story/objects.h"
 
 namespace saga {

@@ -1,7 +1,8 @@
 #include "world/animation_traps.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
+#include "platform/class_builder.h"
 #include "world/hero_contact.h"
 
 namespace saga {

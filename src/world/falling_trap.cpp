@@ -1,7 +1,7 @@
 #include "world/falling_trap.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

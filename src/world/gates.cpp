@@ -1,6 +1,7 @@
 #include "world/gates.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
+#include "platform/animator.h"
 
 namespace saga {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/hub.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 

@@ -1,7 +1,7 @@
 #include "world/hurting_traps.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "world/hero_contact.h"
 
 namespace saga {

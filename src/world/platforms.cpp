@@ -1,7 +1,7 @@
 #include "world/platforms.h"
 
 #include "common/tags.h"
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 #include "world/moving_object.h"
 
 namespace saga {

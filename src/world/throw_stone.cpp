@@ -1,6 +1,6 @@
 #include "world/throw_stone.h"
 
-#include "platform/registry.h"
+#include "platform/class_builder.h"
 
 namespace saga {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/animation.h"
+#include "platform/animator.h"
 #include "platform/register.h"
 #include "platform/registry.h"
 

@@ -1,10 +1,10 @@
 #include "app/cli.h"
+#include "platform/registry.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "platform/registry.h"
 
 namespace saga {
 namespace {

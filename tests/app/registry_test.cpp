@@ -2,12 +2,13 @@
 
 #include <set>
 
-#include "progress/game_master.h"
 #include "app/register_all.h"
 #include "common/hub.h"
-#include "progress/level_transitions.h"
+#include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/registry.h"
+#include "progress/game_master.h"
+#include "progress/level_transitions.h"
 
 namespace saga {
 namespace {
@@ -43,10 +44,10 @@ TEST(Registry, EveryClassIsUniqueCreatableAndItsFieldsRoundTrip) {
         holder->add(std::unique_ptr<Component>(component));
         // What a field reads back from a fresh component must load again unchanged.
         for (auto& f : info->fields) {
-            json value = f.read(*component, game);
-            auto error = f.write(*component, value, game);
+            json value = read_field(f, *component, game);
+            auto error = write_field(f, *component, value, game);
             EXPECT_FALSE(error) << f.name << ": " << *error;
-            EXPECT_EQ(f.read(*component, game), value) << f.name;
+            EXPECT_EQ(read_field(f, *component, game), value) << f.name;
         }
     }
 }

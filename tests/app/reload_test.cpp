@@ -10,6 +10,8 @@
 #include "app/register_all.h"
 #include "common/tags.h"
 #include "platform/adverts.h"
+#include "platform/codec.h"
+#include "platform/registry.h"
 
 namespace saga {
 namespace {
@@ -54,9 +56,9 @@ TEST_F(ReloadTest, TheEditedSceneComesBackAroundTheSameHubHeroPlaceAndClassValue
     ASSERT_TRUE(hub);
     const ClassInfo* master = registry.find("GameMaster");
     Component* hub_state = hub->get_by_class(*master);
-    ASSERT_FALSE(master->field("KeyCave")->write(*hub_state, true, game()));
+    ASSERT_FALSE(write_field(*master->field("KeyCave"), *hub_state, true, game()));
     const ClassValueInfo* amount = registry.find("CoinCounter")->value("Amount");
-    ASSERT_FALSE(amount->write(game().class_values(), 37, game()));
+    ASSERT_FALSE(write_value(*amount, game().class_values(), 37, game()));
     game().find_with_tag(tags::Player)->set_position({7, 3, 0});
 
     write(R"({"objects": [
@@ -72,8 +74,8 @@ TEST_F(ReloadTest, TheEditedSceneComesBackAroundTheSameHubHeroPlaceAndClassValue
     int hubs = 0;
     for (auto& o : game().objects()) hubs += !o->dying() && o->tag == tags::GM;
     EXPECT_EQ(hubs, 1);
-    EXPECT_EQ(master->field("KeyCave")->read(*hub_state, game()), true);
-    EXPECT_EQ(amount->read(game().class_values(), game()), 37);
+    EXPECT_EQ(read_field(*master->field("KeyCave"), *hub_state, game()), true);
+    EXPECT_EQ(read_value(*amount, game().class_values(), game()), 37);
     Vec3 at = game().find_with_tag(tags::Player)->position();
     EXPECT_FLOAT_EQ(at.x, 7);
     EXPECT_FLOAT_EQ(at.y, 3);

@@ -13,7 +13,9 @@
 #include "app/game_setup.h"
 #include "app/register_all.h"
 #include "platform/adverts.h"
+#include "platform/codec.h"
 #include "platform/game.h"
+#include "platform/registry.h"
 
 namespace saga {
 namespace {

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "app/replay.h"
-#include "platform/animation.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/register.h"
 #include "platform/registry.h"

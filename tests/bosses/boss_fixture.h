@@ -6,6 +6,8 @@
 #include "bosses/jotun_beh.h"
 #include "bosses/rararosk_beh.h"
 #include "enemies/enemy_fixture.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/physics.h"
 #include "platform/slider.h"
 #include "platform/sound_source.h"

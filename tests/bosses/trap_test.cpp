@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "boss_fixture.h"
+#include "platform/animator.h"
 
 namespace saga {
 namespace {

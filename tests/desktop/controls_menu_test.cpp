@@ -12,6 +12,7 @@
 #include "platform/image.h"
 #include "platform/physics.h"
 #include "platform/register.h"
+#include "platform/registry.h"
 #include "progress/loader.h"
 #include "progress/player_settings.h"
 #include "support/game_fixture.h"

@@ -13,6 +13,7 @@
 #include "common/keys.h"
 #include "hero/ivor.h"
 #include "platform/game.h"
+#include "platform/registry.h"
 
 namespace saga::desktop {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/binding.h"
 #include "platform/button.h"
+#include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/register.h"
 #include "support/game_fixture.h"
@@ -28,7 +29,7 @@ struct TwoFingers : ::testing::Test, GameFixture {
         auto* b = add<Button>(o);
         for (auto [list, what] : {std::pair{&b->on_press, "down"}, {&b->on_release, "up"}, {&b->on_click, "click"}}) {
             json j = json::array({{{"object", "@Panel"}, {"component", "Panel"}, {"operation", "Say"}, {"argument", name + " " + what}}});
-            EXPECT_EQ(Codec<std::vector<Binding>>::decode(j, *list, *game), std::nullopt);
+            EXPECT_EQ(decode_value(j, *list, *game), std::nullopt);
         }
         return o;
     }

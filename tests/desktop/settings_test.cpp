@@ -12,6 +12,7 @@
 
 #include "app/register_all.h"
 #include "platform/log.h"
+#include "platform/operations.h"
 #include "platform/text.h"
 #include "progress/settings_menu.h"
 #include "support/game_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(SettingsFile, ChangesOnTheSettingsScreenAreSavedAndSurviveARestart) {
         set_settings_keeper(*run.game, &saver, saver.settings());
         for (const char* op : {"VolumeDown", "VolumeDown", "ToggleSound", "ToggleFullscreen", "ControlsLarger",
                                "ToggleCameraShake", "TogglePauseInBackground"})
-            ASSERT_TRUE(run.game->invoke(screen, "SettingsMenu", op, nullptr)) << op;
+            ASSERT_TRUE(invoke(*run.game, screen, "SettingsMenu", op, nullptr)) << op;
         EXPECT_EQ(applied.size(), 7u);
     }
     set_settings_keeper(*run.game, nullptr);

@@ -6,6 +6,7 @@
 #include "economy/skill_handler.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
+#include "platform/animator.h"
 #include "platform/physics.h"
 #include "progress/game_master.h"
 #include "support/gameplay_fixture.h"

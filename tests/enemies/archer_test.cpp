@@ -1,4 +1,5 @@
 #include "enemies/archer.h"
+#include "platform/animator.h"
 
 #include "ranged_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "enemy_fixture.h"
 #include "hero/ivor.h"
 #include "hero/spear.h"
+#include "platform/animator.h"
 #include "probe_walker.h"
 
 namespace saga {

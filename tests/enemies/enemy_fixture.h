@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "enemies/shootable_monster.h"
+#include "platform/animation_data.h"
+#include "platform/animator.h"
 #include "platform/scene_file.h"
 #include "support/gameplay_fixture.h"
 

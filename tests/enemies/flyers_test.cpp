@@ -1,10 +1,10 @@
 #include "enemies/flyers.h"
+#include "platform/animator.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
 #include "ranged_fixture.h"
 
 namespace saga {

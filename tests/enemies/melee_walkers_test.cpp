@@ -6,6 +6,8 @@
 #include "enemies/fat_draugr.h"
 #include "enemies/skeleton.h"
 #include "enemies/war_chief.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "enemy_fixture.h"
 
 namespace saga {

@@ -4,6 +4,7 @@
 #include "enemies/monster_lives.h"
 #include "enemies/random_attack.h"
 #include "enemies/state_behaviours.h"
+#include "platform/animator.h"
 #include "enemy_fixture.h"
 
 namespace saga {

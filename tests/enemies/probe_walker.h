@@ -2,9 +2,8 @@
 
 #include "common/tags.h"
 #include "enemies/enemy_base.h"
+#include "platform/animator.h"
 #include "enemy_fixture.h"
-#include "platform/animation.h"
-#include "platform/registry.h"
 
 namespace saga {
 

@@ -3,6 +3,7 @@
 #include "enemies/shootable_monster.h"
 #include "enemies/spear_ghost.h"
 #include "hero/ivor.h"
+#include "platform/animator.h"
 #include "ranged_fixture.h"
 
 namespace saga {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "enemy_fixture.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/slider.h"
 
 namespace saga {

@@ -7,7 +7,7 @@
 #include "enemy_fixture.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
-#include "platform/registry.h"
+#include "platform/animator.h"
 
 namespace saga {
 namespace {

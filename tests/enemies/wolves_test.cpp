@@ -6,6 +6,8 @@
 #include "enemies/wolves.h"
 #include "enemy_fixture.h"
 #include "hero/gauges.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/preferences.h"
 
 namespace saga {

@@ -8,8 +8,8 @@
 
 #include "app/register_all.h"
 #include "app/replay.h"
-#include "fuzz_folder.h"
 #include "platform/registry.h"
+#include "fuzz_folder.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "app/register_all.h"
 #include "app/scenario.h"
-#include "fuzz_folder.h"
 #include "platform/registry.h"
+#include "fuzz_folder.h"
 
 namespace {
 

@@ -3,9 +3,11 @@
 #include "hero/ivor.h"
 
 #include "economy/skill_handler.h"
-#include "support/gameplay_fixture.h"
 #include "hero/gauges.h"
 #include "hero/unit.h"
+#include "platform/animator.h"
+#include "platform/operations.h"
+#include "support/gameplay_fixture.h"
 
 namespace saga {
 namespace {
@@ -89,11 +91,11 @@ TEST_F(HeroTest, CallsThroughUnitReachTheHerosOwnVersions) {
     unit.ReceiveDamage();
     EXPECT_FLOAT_EQ(game->values<ArmorBar>().armor, 5);
     // By name the hero's turns are its own: by scale, never by rotation.
-    EXPECT_TRUE(game->invoke(&hero->object(), "Unit", "FlipRight", nullptr));
-    EXPECT_TRUE(game->invoke(&hero->object(), "ivor", "FlipLeft", nullptr));
+    EXPECT_TRUE(invoke(*game, &hero->object(), "Unit", "FlipRight", nullptr));
+    EXPECT_TRUE(invoke(*game, &hero->object(), "ivor", "FlipLeft", nullptr));
     EXPECT_EQ(hero->object().local_scale(), Vec3(-1, 1, 1));
     EXPECT_FALSE(hero->watchingRight);
-    EXPECT_TRUE(game->invoke(&hero->object(), "Unit", "FlipRight", nullptr));
+    EXPECT_TRUE(invoke(*game, &hero->object(), "Unit", "FlipRight", nullptr));
     EXPECT_EQ(hero->object().local_scale(), Vec3(1, 1, 1));
     EXPECT_NEAR(hero->object().right().x, 1, 1e-5);
     EXPECT_TRUE(hero->watchingRight);

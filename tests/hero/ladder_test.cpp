@@ -1,5 +1,6 @@
 #include "hero/ladder.h"
 
+#include "platform/animator.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

@@ -13,6 +13,8 @@
 #include "hero/ivor_attack.h"
 #include "hero/shield_swap.h"
 #include "hero/weapon_hit_boxes.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 
 namespace saga {
 namespace {

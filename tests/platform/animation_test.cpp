@@ -1,11 +1,13 @@
-#include "platform/animation.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "platform/animation_data.h"
+#include "platform/animator.h"
 #include "platform/game.h"
 #include "platform/register.h"
+#include "platform/registry.h"
 #include "platform/sprite.h"
 #include "support/game_fixture.h"
 
@@ -634,14 +636,14 @@ struct AnimationNames : Resolver {
 TEST_F(AnimationTest, AControllerFieldNamesAnAnimation) {
     AnimationNames names(registry);
     AnimationRef ref;
-    EXPECT_EQ(Codec<AnimationRef>::decode(json("Hero"), ref, names), std::nullopt);
+    EXPECT_EQ(decode_value(json("Hero"), ref, names), std::nullopt);
     EXPECT_EQ(ref.data, names.hero);
-    EXPECT_EQ(Codec<AnimationRef>::encode(ref, names), json("Hero"));
-    auto error = Codec<AnimationRef>::decode(json("Hera"), ref, names);
+    EXPECT_EQ(encode_value(ref, names), json("Hero"));
+    auto error = decode_value(json("Hera"), ref, names);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("names no animation"), std::string::npos) << *error;
     EXPECT_EQ(ref.data, names.hero);  // unchanged on error
-    EXPECT_EQ(Codec<AnimationRef>::decode(json(nullptr), ref, names), std::nullopt);
+    EXPECT_EQ(decode_value(json(nullptr), ref, names), std::nullopt);
     EXPECT_EQ(ref.data, nullptr);
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/class_builder.h"
+#include "platform/codec.h"
 #include "platform/lifetime.h"
+#include "platform/operations.h"
 #include "platform/register.h"
 #include "platform/sound_output.h"
 #include "platform/sound_source.h"
@@ -165,7 +168,7 @@ TEST_F(Fixture, NullReferenceAbortsOneCallbackWithOneLineAndTheGameGoesOn) {
     game->destroy(target);
     game->frame(0.01f);
     EXPECT_FALSE(r->target);
-    EXPECT_TRUE(game->invoke(&r->object(), "Recorder", "Poke", nullptr));
+    EXPECT_TRUE(invoke(*game, &r->object(), "Recorder", "Poke", nullptr));
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines().back(), "Missing reference: Recorder.target is not set on hero (operation skipped)");
     game->frame(0.01f);
@@ -175,9 +178,9 @@ TEST_F(Fixture, NullReferenceAbortsOneCallbackWithOneLineAndTheGameGoesOn) {
 TEST_F(Fixture, InvokeChecksClassOperationAndArgument) {
     Recorder* r = make<Recorder>("hero", "hero");
     r->target = ObjectRef(game->create_object("t"));
-    EXPECT_FALSE(game->invoke(&r->object(), "Nope", "Poke", nullptr));
-    EXPECT_FALSE(game->invoke(&r->object(), "Recorder", "Nope", nullptr));
-    EXPECT_TRUE(game->invoke(&r->object(), "Recorder", "Poke", nullptr));
+    EXPECT_FALSE(invoke(*game, &r->object(), "Nope", "Poke", nullptr));
+    EXPECT_FALSE(invoke(*game, &r->object(), "Recorder", "Nope", nullptr));
+    EXPECT_TRUE(invoke(*game, &r->object(), "Recorder", "Poke", nullptr));
     EXPECT_EQ(r->target->name, "poked");
 }
 
@@ -276,8 +279,8 @@ TEST_F(Fixture, TwoGamesSideBySideKeepClassWideValuesAndSoundApart) {
     EXPECT_EQ(game->values<Counter>().counter, 10);
     EXPECT_EQ(other.values<Counter>().counter, 8);
     const ClassValueInfo* value = registry.find<Counter>()->value("counter");
-    EXPECT_EQ(value->read(other.class_values(), other), 8) << "what a scenario reads is the game's own";
-    ASSERT_FALSE(value->write(other.class_values(), 40, other));
+    EXPECT_EQ(read_value(*value, other.class_values(), other), 8) << "what a scenario reads is the game's own";
+    ASSERT_FALSE(write_value(*value, other.class_values(), 40, other));
     EXPECT_EQ(game->values<Counter>().counter, 10);
     EXPECT_EQ(mine.starts, 1);
     EXPECT_EQ(theirs.starts, 1);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/class_info.h"
+#include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/register.h"
 #include "support/game_fixture.h"
@@ -432,7 +434,7 @@ TEST_F(PhysicsTest, SleepingPairHearsOfFieldsWrittenAsAScene) {
     // As an animation's field event or a copy writes it: through the class's description.
     const FieldInfo* radius = zone->class_info()->field("radius");
     ASSERT_NE(radius, nullptr);
-    EXPECT_FALSE(radius->write(*zone, 0.2, *game).has_value());
+    EXPECT_FALSE(write_field(*radius, *zone, 0.2, *game).has_value());
     steps(1);
     EXPECT_EQ(count("area:exit:crate"), 1);
 }

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/animation.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/image.h"
 #include "platform/physics.h"
 #include "platform/register.h"
+#include "platform/registry.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 
@@ -478,7 +480,7 @@ TEST_F(SceneFileTest, AListOfBoolReadsAndWritesBack) {
     auto* s = game->find_path("Panel")->get<Switches>();
     EXPECT_EQ(s->lit, (std::vector<bool>{true, false, true}));
     const FieldInfo* f = s->class_info()->field("lit");
-    EXPECT_EQ(f->read(*s, *game), json::parse("[true, false, true]"));
+    EXPECT_EQ(read_field(*f, *s, *game), json::parse("[true, false, true]"));
 
     std::string bad = write("BadBools.json", R"({"objects": [{"components": [{"class": "Switches", "lit": [true, 1]}]}]})");
     EXPECT_EQ(files->check_scene(bad), bad + ": /objects/0/components/0/lit: item 1: expected bool, found the number 1");
@@ -579,34 +581,34 @@ TEST_F(SceneFileTest, SetGivesObjectsInsideACopyTheirOwnKeys) {
 TEST_F(SceneFileTest, CodecsReadScenesValuesAndNameWhatTheyFound) {
     Resolver& res = *game;
     int i = 0;
-    EXPECT_EQ(Codec<int>::decode(json(3.0), i, res), std::nullopt);
+    EXPECT_EQ(decode_value(json(3.0), i, res), std::nullopt);
     EXPECT_EQ(i, 3);
-    EXPECT_EQ(Codec<int>::decode(json("3"), i, res), R"(expected int, found a string "3")");
+    EXPECT_EQ(decode_value(json("3"), i, res), R"(expected int, found a string "3")");
     float f = 0;
-    EXPECT_EQ(Codec<float>::decode(json(true), f, res), "expected float, found true");
+    EXPECT_EQ(decode_value(json(true), f, res), "expected float, found true");
     Vec3 v;
-    EXPECT_EQ(Codec<Vec3>::decode(json::array({1, 2}), v, res), std::nullopt);
+    EXPECT_EQ(decode_value(json::array({1, 2}), v, res), std::nullopt);
     EXPECT_EQ(v, Vec3(1, 2, 0));
     Color c;
-    EXPECT_EQ(Codec<Color>::decode(json::array({1, 0, 0}), c, res), std::nullopt);
+    EXPECT_EQ(decode_value(json::array({1, 0, 0}), c, res), std::nullopt);
     EXPECT_EQ(c, (Color{1, 0, 0, 1}));
-    EXPECT_NE(Codec<Color>::decode(json::array({2, 0, 0}), c, res).value_or("").find("outside 0..1"), std::string::npos);
+    EXPECT_NE(decode_value(json::array({2, 0, 0}), c, res).value_or("").find("outside 0..1"), std::string::npos);
     SpriteLook look;
     look.label = "kept";
-    EXPECT_EQ(Codec<SpriteLook>::decode(json{{"color", {0, 1, 0}}}, look, res), std::nullopt);
+    EXPECT_EQ(decode_value(json{{"color", {0, 1, 0}}}, look, res), std::nullopt);
     EXPECT_EQ(look.label, "kept");
     EXPECT_EQ(look.color, (Color{0, 1, 0, 1}));
-    EXPECT_EQ(Codec<SpriteLook>::decode(json{{"shape", "blob"}}, look, res).value_or("").substr(0, 7), "shape: ");
+    EXPECT_EQ(decode_value(json{{"shape", "blob"}}, look, res).value_or("").substr(0, 7), "shape: ");
     LayerMask mask;
-    EXPECT_EQ(Codec<LayerMask>::decode(json::array({"Ground"}), mask, res), std::nullopt);
-    EXPECT_EQ(Codec<LayerMask>::encode(mask, res), json::array({"Ground"}));
-    EXPECT_EQ(Codec<LayerMask>::decode(json::array({3}), mask, res), "item 0: expected a layer name, found the number 3");
+    EXPECT_EQ(decode_value(json::array({"Ground"}), mask, res), std::nullopt);
+    EXPECT_EQ(encode_value(mask, res), json::array({"Ground"}));
+    EXPECT_EQ(decode_value(json::array({3}), mask, res), "item 0: expected a layer name, found the number 3");
     ObjectRef o;
-    EXPECT_EQ(Codec<ObjectRef>::decode(json("Hero"), o, res), R"(expected a reference "@path" or null, found a string "Hero")");
+    EXPECT_EQ(decode_value(json("Hero"), o, res), R"(expected a reference "@path" or null, found a string "Hero")");
     Object* hero = game->create_object("Hero");
-    EXPECT_EQ(Codec<ObjectRef>::decode(json("@Hero"), o, res), std::nullopt);
+    EXPECT_EQ(decode_value(json("@Hero"), o, res), std::nullopt);
     EXPECT_EQ(o.get(), hero);
-    EXPECT_EQ(Codec<ObjectRef>::encode(o, res), json("@Hero"));
+    EXPECT_EQ(encode_value(o, res), json("@Hero"));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/class_builder.h"
 #include "platform/game.h"
+#include "platform/operations.h"
 #include "platform/register.h"
 #include "support/game_fixture.h"
 
@@ -43,7 +45,7 @@ struct UiTest : ::testing::Test, GameFixture {
     }
 
     std::optional<std::string> bind(std::vector<Binding>& list, const char* text) {
-        return Codec<std::vector<Binding>>::decode(json::parse(text), list, *game);
+        return decode_value(json::parse(text), list, *game);
     }
 
     Door* door = nullptr;
@@ -128,7 +130,7 @@ TEST_F(UiTest, BindingsAreCheckedAgainstTheRegistry) {
     };
     for (const Case& c : cases) {
         Binding b;
-        auto error = Codec<Binding>::decode(json::parse(c.text), b, *game);
+        auto error = decode_value(json::parse(c.text), b, *game);
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->rfind(c.error, 0), 0u) << "got: " << *error << "\nwanted: " << c.error;
     }
@@ -137,9 +139,9 @@ TEST_F(UiTest, BindingsAreCheckedAgainstTheRegistry) {
 TEST_F(UiTest, ABindingWritesBackAsItWasRead) {
     const json text = json::parse(R"({"object": "@Gate/Door", "component": "Door", "operation": "Lift", "argument": 2})");
     Binding b;
-    ASSERT_EQ(Codec<Binding>::decode(text, b, *game), std::nullopt);
+    ASSERT_EQ(decode_value(text, b, *game), std::nullopt);
     Binding again;
-    ASSERT_EQ(Codec<Binding>::decode(Codec<Binding>::encode(b, *game), again, *game), std::nullopt);
+    ASSERT_EQ(decode_value(encode_value(b, *game), again, *game), std::nullopt);
     EXPECT_EQ(again.target.get(), &door->object());
     EXPECT_EQ(again.argument, json(2));
 }
@@ -152,9 +154,9 @@ TEST_F(UiTest, ASoundSourceCountsItsPlaysAndSendsThemToTheOutput) {
     EXPECT_EQ(source->plays(), 1);  // no output set: still counted
     Speaker speaker;
     game->set_sound_output(&speaker);
-    EXPECT_TRUE(game->invoke(&source->object(), "SoundSource", "Play", nullptr));
+    EXPECT_TRUE(invoke(*game, &source->object(), "SoundSource", "Play", nullptr));
     EXPECT_TRUE(source->playing());
-    EXPECT_TRUE(game->invoke(&source->object(), "SoundSource", "Stop", nullptr));
+    EXPECT_TRUE(invoke(*game, &source->object(), "SoundSource", "Stop", nullptr));
     EXPECT_FALSE(source->playing());
     EXPECT_EQ(source->plays(), 2);
     EXPECT_EQ(speaker.played, std::vector<std::string>{"Ha 0.5"});

@@ -9,6 +9,7 @@
 #include "economy/random_gold.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
+#include "platform/animation_data.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/image.h"

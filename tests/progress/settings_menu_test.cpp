@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/operations.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {
@@ -16,7 +17,7 @@ TEST_F(OnScreen, SwordButtonsWithoutAHeroDoNothingAndTheSizeFollowsTheSetting) {
     auto* buttons = add<OnScreenButtons>(controls);
     frames(1);
     std::size_t lines = log.lines().size();
-    for (const char* op : {"Swing", "Swing2", "Swing3"}) EXPECT_TRUE(game->invoke(controls, "OnScreenButtons", op, nullptr));
+    for (const char* op : {"Swing", "Swing2", "Swing3"}) EXPECT_TRUE(invoke(*game, controls, "OnScreenButtons", op, nullptr));
     EXPECT_EQ(log.lines().size(), lines);
 
     PlayerSettings s;

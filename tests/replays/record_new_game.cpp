@@ -13,6 +13,7 @@
 #include "app/replay.h"
 #include "common/tags.h"
 #include "platform/adverts.h"
+#include "platform/registry.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

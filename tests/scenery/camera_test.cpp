@@ -1,6 +1,7 @@
 #include "scenery/camera.h"
 
 #include "hero/ivor.h"
+#include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/physics.h"
 #include "platform/preferences.h"

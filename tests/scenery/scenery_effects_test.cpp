@@ -3,6 +3,7 @@
 
 #include "hero/gauges.h"
 #include "hero/ivor.h"
+#include "platform/animator.h"
 #include "platform/physics.h"
 #include "scenery/motions.h"
 #include "scenery/pickups.h"

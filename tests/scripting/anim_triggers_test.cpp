@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/animator.h"
 #include "scripting/anim_triggers.h"
 #include "scripting/scripting_fixture.h"
 

@@ -1,7 +1,9 @@
 #include <functional>
 
-#include "scripting/show_hide.h"
+#include "platform/codec.h"
+#include "platform/operations.h"
 #include "scripting/scripting_fixture.h"
+#include "scripting/show_hide.h"
 
 namespace saga {
 namespace {
@@ -149,10 +151,10 @@ TEST_F(ShowHideTest, SetObjActiveHidesAndShowsWhenTheSceneInvokesIt) {
     frames(2);  // starting and running change nothing
     EXPECT_TRUE(old_door->active_self());
     EXPECT_FALSE(new_door->active_self());
-    EXPECT_TRUE(game->invoke(o, "SetObjActive", "HideSomeObj", json()));
+    EXPECT_TRUE(invoke(*game, o, "SetObjActive", "HideSomeObj", json()));
     EXPECT_FALSE(old_door->active_self());
     EXPECT_FALSE(new_door->active_self());
-    EXPECT_TRUE(game->invoke(o, "SetObjActive", "ShowSomeObj", json()));
+    EXPECT_TRUE(invoke(*game, o, "SetObjActive", "ShowSomeObj", json()));
     EXPECT_TRUE(new_door->active_self());
 }
 

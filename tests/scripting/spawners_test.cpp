@@ -1,8 +1,10 @@
+#include "bosses/jotun_beh.h"
+#include "platform/codec.h"
+#include "platform/operations.h"
 #include "platform/physics.h"
 #include "scripting/scripting_fixture.h"
 #include "scripting/spawners.h"
 #include "scripting/trials.h"
-#include "bosses/jotun_beh.h"
 
 namespace saga {
 namespace {
@@ -101,8 +103,8 @@ TEST_F(SpawnersTest, ParticlesAppearAtTheirPointWhenTheSceneInvokesIt) {
     p->ObjectPostion = at;
     frames(2);
     EXPECT_TRUE(copies("Smoke").empty());
-    EXPECT_TRUE(game->invoke(o, "InstantiateParticals", "Appearing", json()));
-    EXPECT_TRUE(game->invoke(o, "InstantiateParticals", "Appearing", json()));
+    EXPECT_TRUE(invoke(*game, o, "InstantiateParticals", "Appearing", json()));
+    EXPECT_TRUE(invoke(*game, o, "InstantiateParticals", "Appearing", json()));
     ASSERT_EQ(copies("Smoke").size(), 2u);
     EXPECT_EQ(copies("Smoke")[1]->position(), Vec3(1, 2, 0));
 }

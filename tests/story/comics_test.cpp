@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "enemies/enemy_fixture.h"
+#include "platform/animator.h"
 #include "story/story_fixture.h"
 
 namespace saga {

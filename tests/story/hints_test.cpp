@@ -1,5 +1,6 @@
 #include "story/hints.h"
 
+#include "platform/animator.h"
 #include "story/story_fixture.h"
 
 namespace saga {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/codec.h"
+#include "platform/operations.h"
 #include "story/story_fixture.h"
 
 namespace saga {
@@ -101,7 +103,7 @@ TEST_F(MainQuestScene, EveryPhaseOperationStoresItsPhaseFromAnyPhaseBackwardsInc
     game->frame(0.01f);
     // As the scenes' buttons call them.
     auto phase = [&](int n) {
-        ASSERT_TRUE(game->invoke(&quest->object(), "Quest_1", "QuestPhase_" + std::to_string(n), json()));
+        ASSERT_TRUE(invoke(*game, &quest->object(), "Quest_1", "QuestPhase_" + std::to_string(n), json()));
     };
     for (int from = 1; from <= 5; ++from)
         for (int to = 1; to <= 5; ++to) {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "app/register_all.h"
-#include "platform/animation.h"
+#include "platform/animation_data.h"
+#include "platform/animator.h"
 #include "platform/physics.h"
 #include "support/game_fixture.h"
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/animator.h"
 #include "world/animation_traps.h"
 #include "world/falling_trap.h"
 #include "world/fire_trap.h"

@@ -1,10 +1,11 @@
 #include "economy/purse.h"
+#include "platform/animator.h"
 #include "progress/game_master.h"
 #include "world/gates.h"
 #include "world/keys.h"
+#include "world/mechanism_fixture.h"
 #include "world/runic_gates.h"
 #include "world/troll_guardian.h"
-#include "world/mechanism_fixture.h"
 
 namespace saga {
 namespace {

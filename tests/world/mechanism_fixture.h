@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/animation.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/physics.h"
 #include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "hero/ivor.h"
+#include "platform/animator.h"
+#include "platform/codec.h"
 #include "platform/physics.h"
 #include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"

@@ -33,13 +33,13 @@
 #include "platform/canvas_space.h"
 #include "platform/game.h"
 #include "platform/image.h"
-#include "platform/registry.h"
 #include "platform/sprite.h"
 #include "progress/settings_menu.h"
 #ifdef __EMSCRIPTEN__
 #include "app/web/main_loop.h"
 #include "app/web/page_state.h"
 #include "app/web/store_sync.h"
+#include "platform/registry.h"
 #endif
 
 namespace saga {

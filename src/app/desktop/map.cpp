@@ -15,6 +15,7 @@
 #include "platform/adverts.h"
 #include "platform/canvas_space.h"
 #include "platform/physics.h"
+#include "platform/registry.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "world/register.h"

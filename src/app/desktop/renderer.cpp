@@ -13,6 +13,8 @@
 #include "app/desktop/house_adverts.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/class_info.h"
+#include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/image.h"
 #include "platform/light.h"
@@ -816,7 +818,7 @@ std::vector<std::string> field_lines(Game& game, const Object& o) {
         if (!info) continue;
         lines.push_back(info->name);
         for (const FieldInfo& f : info->fields) {
-            std::string v = json_text(f.read(*c, game));
+            std::string v = json_text(read_field(f, *c, game));
             if (v.size() > 60) v = v.substr(0, 57) + "...";
             lines.push_back("  " + f.name + ": " + v);
         }

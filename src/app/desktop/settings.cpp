@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/paths.h"
+#include "platform/codec.h"
 #include "platform/json_reader.h"
 #include "platform/log.h"
 

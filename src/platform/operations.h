@@ -3,9 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/class_info.h"
+#include "platform/codec.h"
 
 namespace saga {
+
+class Game;
+class Object;
+class Registry;
 
 // Checks a call of `operation` on a component of class `class_name` with `argument` (null: none)
 // against the registry, for bindings and animation events. On error says which key is wrong
@@ -19,5 +24,9 @@ std::optional<OperationError> check_operation(const Registry& registry, const st
 
 // Whether `argument` suits an operation taking `kind`; an operation taking none takes null.
 bool argument_fits(ArgKind kind, const json& argument);
+
+// Invokes a public operation by name on the first component of `class_name` on `o`; writes one
+// log line when the class, operation or argument does not fit.
+bool invoke(Game& game, Object* o, const std::string& class_name, const std::string& operation, const json& argument);
 
 }  // namespace saga

@@ -1,5 +1,7 @@
-#include "platform/operation_check.h"
+#include "platform/operations.h"
 
+#include "platform/codec.h"
+#include "platform/game.h"
 #include "platform/registry.h"
 
 namespace saga {
@@ -41,6 +43,31 @@ std::optional<OperationError> check_operation(const Registry& registry, const st
                                               operation + ", found " +
                                               (argument.is_null() ? std::string("none") : describe_json(argument))};
     return std::nullopt;
+}
+
+bool invoke(Game& game, Object* o, const std::string& class_name, const std::string& operation, const json& argument) {
+    const ClassInfo* info = game.registry().find(class_name);
+    if (!o || !info) {
+        game.log().write("Cannot call " + class_name + "." + operation + ": " + (o ? "no such class" : "no object"));
+        return false;
+    }
+    Component* c = o->get_by_class(*info);
+    const ClassInfo* actual = c ? c->class_info() : nullptr;
+    const OperationInfo* op = actual ? actual->operation(operation) : nullptr;
+    if (!op) {
+        game.log().write("Cannot call " + class_name + "." + operation + " on " + o->path() +
+                         (c ? ": no such operation" : ": no such component"));
+        return false;
+    }
+    // An operation without an argument ignores whatever a binding gives it.
+    bool fits = op->arg == ArgKind::None || argument_fits(op->arg, argument);
+    if (!fits) {
+        game.log().write("Cannot call " + class_name + "." + operation + " on " + o->path() + ": it takes " +
+                         arg_kind_name(op->arg) + ", given " + describe_json(argument));
+        return false;
+    }
+    game.guarded(*c, "operation", [&] { op->call(*c, to_argument(op->arg, argument)); });
+    return true;
 }
 
 }  // namespace saga
