@@ -2,6 +2,7 @@
 
 #include "enemies/conventions.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 #include "platform/preferences.h"
 
 namespace saga {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animator.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/slider.h"
 

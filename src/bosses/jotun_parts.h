@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/jotun_head.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/game.h"
 #include "platform/physics.h"
 
 namespace saga {

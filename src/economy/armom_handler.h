@@ -4,7 +4,7 @@
 #include "economy/inventory.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

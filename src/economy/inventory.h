@@ -4,7 +4,7 @@
 
 #include "common/hub.h"
 #include "hero/ivor.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

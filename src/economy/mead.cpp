@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "hero/gauges.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

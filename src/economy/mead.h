@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/sound_source.h"
 

@@ -4,6 +4,7 @@
 
 #include "common/save_keys.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

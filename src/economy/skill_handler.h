@@ -2,7 +2,7 @@
 
 #include "common/hub.h"
 #include "common/skills.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

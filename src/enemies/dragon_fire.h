@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hero/ivor.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/hits.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -5,7 +5,7 @@
 #include "common/tags.h"
 #include "enemies/random_attack.h"
 #include "hero/unit.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -8,6 +8,7 @@
 #include "hero/spear.h"
 #include "platform/animator.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

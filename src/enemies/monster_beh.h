@@ -2,7 +2,7 @@
 
 #include "hero/unit.h"
 #include "platform/animator.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -3,7 +3,7 @@
 #include "common/hits.h"
 #include "hero/unit.h"
 #include "platform/animator.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -2,6 +2,7 @@
 
 #include "common/tags.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -1,6 +1,7 @@
 #include "enemies/war_chief.h"
 
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -2,7 +2,7 @@
 
 #include "hero/ivor.h"
 #include "platform/animator.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -1,6 +1,7 @@
 #include "common/tags.h"
 #include "hero/controls.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 
 namespace saga {

@@ -9,6 +9,7 @@
 #include "hero/spear.h"
 #include "platform/animator.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 #include "platform/scene_file.h"
 
 namespace saga {

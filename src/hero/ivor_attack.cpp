@@ -5,6 +5,7 @@
 #include "hero/hit_circle.h"
 #include "platform/animator.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

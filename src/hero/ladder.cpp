@@ -3,6 +3,7 @@
 #include "common/keys.h"
 #include "common/tags.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/game.h"
-#include "platform/physics.h"
 #include "common/hub.h"
+#include "platform/object.h"
+#include "platform/physics.h"
 
 namespace saga {
 

@@ -4,6 +4,7 @@
 #include "common/keys.h"
 #include "hero/hit_circle.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -1,6 +1,7 @@
 #include "hero/unit.h"
 
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/game.h"
+#include "platform/object.h"
 #include "progress/game_master.h"
 
 namespace saga {

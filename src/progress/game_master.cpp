@@ -5,6 +5,7 @@
 #include "common/save_keys.h"
 #include "common/skills.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -4,6 +4,7 @@
 #include "common/tags.h"
 #include "economy/purse.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -1,6 +1,7 @@
 #include "progress/instantiane_gm_here.h"
 
 #include "platform/class_builder.h"
+#include "platform/game.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
+#include "platform/object.h"
 
-#include "platform/game.h"
 
 namespace saga {
 

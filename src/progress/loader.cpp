@@ -2,6 +2,7 @@
 
 
 #include "platform/class_builder.h"
+#include "platform/game.h"
 #include <cmath>
 
 

@@ -4,6 +4,7 @@
 #include "common/save_keys.h"
 #include "common/tags.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 #include "platform/sprite.h"
 #include "progress/game_master.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hero/ivor.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

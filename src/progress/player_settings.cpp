@@ -1,5 +1,7 @@
 #include "progress/player_settings.h"
 
+
+#include "platform/game.h"
 #include <algorithm>
 #include <cmath>
 

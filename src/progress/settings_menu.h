@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hero/sword.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/text.h"
 #include "progress/player_settings.h"
 

@@ -5,7 +5,7 @@
 #include "common/level_bounds.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
-#include "platform/game.h"
+#include "platform/object.h"
 
 namespace saga {
 

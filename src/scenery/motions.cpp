@@ -1,6 +1,7 @@
 #include "scenery/motions.h"
 
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

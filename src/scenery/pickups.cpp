@@ -3,6 +3,7 @@
 #include "hero/gauges.h"
 #include "hero/ivor.h"
 #include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

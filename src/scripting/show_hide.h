@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bosses/jotun_beh.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 
 namespace saga {

@@ -1,7 +1,8 @@
 #include "world/gates.h"
 
-#include "platform/class_builder.h"
 #include "platform/animator.h"
+#include "platform/class_builder.h"
+#include "platform/game.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/hub.h"
-#include "platform/game.h"
 #include "platform/image.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 
 namespace saga {

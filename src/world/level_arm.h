@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/animator.h"
-#include "platform/game.h"
+#include "platform/object.h"
 #include "platform/physics.h"
 #include "platform/sound_source.h"
 
