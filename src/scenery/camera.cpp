@@ -25,8 +25,27 @@ float keep_within(float at, float low, float high, float half) {
 }
 }  // namespace
 
+void LevelFrame::measure(Object& rig, const Game& game) {
+    view_ = rig.get_in_children<Camera>();
+    // Parts of a level less than a view's width apart are one: the void between would show anyway.
+    if (view_) areas_ = solid_areas(game, view_->view_height * view_aspect);
+}
+
+void LevelFrame::keep(Object& rig, Vec2 target) const {
+    const LevelBounds* area = area_at(areas_, target);
+    if (!area || !view_) return;
+    float half_height = view_->view_height / 2;
+    float half_width = half_height * view_aspect;
+    // What the view shows is the rig moved by its animation (the look-ahead, a shake): that is
+    // what keeps within the level.
+    Vec3 at = rig.position();
+    Vec2 view = view_->object().position().xy();
+    Vec2 kept{keep_within(view.x, area->left, area->right, half_width), std::max(view.y, area->bottom + half_height)};
+    rig.set_position({at.x + kept.x - view.x, at.y + kept.y - view.y, at.z});
+}
+
 void CamerFollow::start() {
-    level_ = solid_bounds(game());
+    frame_.measure(object(), game());
     view_ = object().get_in_children<Camera>();
 }
 
@@ -37,13 +56,7 @@ void CamerFollow::update() {
     // target instead of sweeping across the level.
     if (view_ && std::hypot(gap.x, gap.y) > view_->view_height) object().set_position(goal);
     else approach(object(), goal, smoothSpeed * game().delta_time());
-    if (!level_ || !view_) return;
-    float half_height = view_->view_height / 2;
-    float half_width = half_height * view_aspect;
-    Vec3 at = object().position();
-    at.x = keep_within(at.x, level_->left, level_->right, half_width);
-    at.y = std::max(at.y, level_->bottom + half_height);
-    object().set_position(at);
+    frame_.keep(object(), target->position().xy());
 }
 
 void CamerFollow::StartCamPosition() { StartCamPos = true; }
@@ -65,10 +78,13 @@ void CameraController::awake() {
     if (Ref<ivor> hero = find_hero(game())) target = &hero->object();
 }
 
+void CameraController::start() { frame_.measure(object(), game()); }
+
 void CameraController::update() {
     if (!target) return;  // no hero in this scene: the camera stays put
-    Vec3 at = target->position();
-    approach(object(), {at.x, at.y, depth}, speed * game().delta_time());
+    Vec3 goal = target->position();
+    approach(object(), {goal.x, goal.y, depth}, speed * game().delta_time());
+    frame_.keep(object(), goal.xy());
 }
 
 void CameraShake::CameraShaking() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "common/level_bounds.h"
 #include "platform/animator.h"
@@ -9,9 +9,24 @@
 
 namespace saga {
 
+// Keeps a level camera's view within the part of the level its target is in: sideways and below
+// (the sky above is open), by the solid ground and walls, not a kill plane; a part narrower than the
+// view is centred.
+class LevelFrame {
+public:
+    // Finds the view among the rig's children and the level's parts; call when the rig starts.
+    void measure(Object& rig, const Game& game);
+    // Moves the rig so that its view is within the part holding `target`.
+    void keep(Object& rig, Vec2 target) const;
+
+private:
+    std::vector<LevelBounds> areas_;
+    Ref<Camera> view_;
+};
+
 // Follows a target plus an offset, covering each frame the fraction `smoothSpeed` x frame time of
-// the way left; no dead zone; a target further away than the view is high is cut to. The view stays within the level's ground and walls sideways and
-// below (the sky above is open); a level narrower than the view is centred.
+// the way left; no dead zone; a target further away than the view is high is cut to. The view
+// keeps within the level (`LevelFrame`).
 class CamerFollow : public Behaviour {
     SAGA_CLASS(CamerFollow, Behaviour)
 public:
@@ -32,11 +47,12 @@ public:
     void CameraRight();
 
 private:
-    std::optional<LevelBounds> level_;
+    LevelFrame frame_;
     Ref<Camera> view_;
 };
 
 // Follows the target's x and y at the level camera's fixed depth; with no target set, the hero.
+// The view keeps within the level (`LevelFrame`).
 class CameraController : public Behaviour {
     SAGA_CLASS(CameraController, Behaviour)
 public:
@@ -47,7 +63,11 @@ public:
     ObjectRef target;
 
     void awake() override;
+    void start() override;
     void update() override;
+
+private:
+    LevelFrame frame_;
 };
 
 // Shakes the camera rig through its animation, unless the player has turned shaking off.

@@ -144,6 +144,68 @@ TEST_F(CameraTest, FollowKeepsTheViewWithinTheLevel) {
     }
 }
 
+// A level of two parts set well apart (a mine on a hill beside the valley), each walled at its ends:
+// the view keeps to the inner faces of the walls of the part its target is in, and what it keeps
+// there is the view the rig shows, moved by its look-ahead.
+TEST_F(CameraTest, FollowKeepsTheViewInThePartOfTheLevelItsTargetIsIn) {
+    const float half = 6 * view_aspect;
+    struct Case {
+        const char* what;
+        float target_x;
+        float look_ahead;
+        float view_x;
+    } cases[] = {
+        {"valley, west end", -50, 0, -20 + half},
+        {"valley, east end", 30, 0, 20 - half},
+        {"valley, looking ahead west", -50, -3, -20 + half},
+        {"mine, west end", 101, 0, 100 + half},
+        {"mine, east end", 170, 0, 140 - half},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = std::make_unique<Game>(registry, *store, log, adverts, browser);
+        auto solid = [&](const char* name, Vec2 at, Vec2 size) {
+            Object* o = object(name);
+            o->set_position({at.x, at.y, 0});
+            add<BoxCollider>(o)->set_size(size);
+        };
+        solid("Valley", {0, -0.5f}, {40, 1});
+        solid("ValleyWestWall", {-22, 4}, {4, 10});
+        solid("ValleyEastWall", {22, 4}, {4, 10});
+        solid("Mine", {120, -0.5f}, {40, 1});
+        solid("MineWestWall", {98, 4}, {4, 10});
+        solid("MineEastWall", {142, 4}, {4, 10});
+        Object* target = object("Target");
+        target->set_position({c.target_x, 3, 0});
+        Object* cam = object("Rig");
+        auto* follow = add<CamerFollow>(cam);
+        follow->target = target;
+        follow->smoothSpeed = 1000;  // lands on the goal in one frame
+        Object* view = object("View", "", cam);
+        view->set_local_position({c.look_ahead, 0, 0});
+        add<Camera>(view)->view_height = 12;
+        game->frame(1 / 60.f);
+        EXPECT_NEAR(view->position().x, c.view_x, 1e-3);
+    }
+}
+
+// The yard's controller keeps within the level as the follow camera does.
+TEST_F(CameraTest, ControllerKeepsTheViewWithinTheLevel) {
+    Object* ground = object("Ground");
+    ground->set_position({0, -0.5f, 0});
+    add<BoxCollider>(ground)->set_size({40, 1});
+    Object* target = object("Target");
+    target->set_position({-50, 3, 0});
+    Object* cam = object("Rig");
+    auto* c = add<CameraController>(cam);
+    c->target = target;
+    c->speed = 1000;
+    add<Camera>(object("View", "", cam))->view_height = 12;
+    game->frame(1 / 60.f);
+    EXPECT_NEAR(cam->position().x, -20 + 6 * view_aspect, 1e-3);
+    EXPECT_NEAR(cam->position().y, -1 + 6, 1e-3);  // no lower than the ground's bottom
+}
+
 // A teleport: a target further away than the view shows is cut to, a near one is followed.
 TEST_F(CameraTest, FollowCutsToATargetFurtherAwayThanTheView) {
     Object* target = object("Target");
