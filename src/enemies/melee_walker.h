@@ -58,6 +58,7 @@ protected:
     // A sword blow: the health falls by `amount`, the hit sound plays and the damage line is
     // written.
     void struck(float amount);
+
 private:
     void chase_step(bool right);
 };
