@@ -10,7 +10,6 @@
 #include "platform/animator.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
-#include "platform/scene_file.h"
 
 namespace saga {
 
@@ -24,10 +23,6 @@ void regenerate(float& countdown, float& value, float gain, float dt) {
         value += gain;
         countdown += 3;
     }
-}
-
-Quat own_rotation(const TemplateRef& t) {
-    return t.data && t.data->root.rotation ? Quat::from_euler(*t.data->root.rotation) : Quat{};
 }
 }  // namespace
 
@@ -177,7 +172,7 @@ void ivor::knock_down(float sideways) {
 void ivor::Shoot() {
     float side = watchingRight ? 1.0f : -1.0f;
     Quat turn = watchingRight ? Quat{} : Quat::from_euler({0, 180, 0});
-    Object* thrown = game().spawn(spear, object().position() + Vec3{2.5f * side, 1, 0}, turn * own_rotation(spear));
+    Object* thrown = game().spawn(spear, object().position() + Vec3{2.5f * side, 1, 0}, turn * Game::template_rotation(spear));
     if (!thrown) return;
     Spear* s = thrown->get<Spear>();
     if (!s) {

@@ -14,6 +14,7 @@
 #include "platform/operations.h"
 #include "platform/physics.h"
 #include "platform/registry.h"
+#include "platform/scene_file.h"
 
 namespace saga {
 
@@ -209,6 +210,10 @@ Object* Game::spawn_child(const TemplateRef& t, Object* parent) {
 TemplateRef Game::find_template(const std::string& name) {
     if (!source_) return {name, nullptr};
     return source_->find_template(name);
+}
+
+Quat Game::template_rotation(const TemplateRef& t) {
+    return t.data && t.data->root.rotation ? Quat::from_euler(*t.data->root.rotation) : Quat{};
 }
 
 std::shared_ptr<const AnimationData> Game::animation_named(const std::string& name) {

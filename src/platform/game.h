@@ -118,6 +118,8 @@ public:
     // Spawns a template as a child of `parent` at the template's own local transform.
     Object* spawn_child(const TemplateRef& t, Object* parent);
     TemplateRef find_template(const std::string& name);  // among the game's built-in resources
+    // The rotation a template's root is written with; none for a scene object or a root without one.
+    static Quat template_rotation(const TemplateRef& t);
     // Destroy at the end of the frame, or `delay` seconds of game time later. The earliest
     // request wins; a later request never postpones it. Children go with their parent.
     void destroy(Object* o, float delay = 0);
