@@ -11,18 +11,21 @@
 
 namespace saga {
 
+// Seconds of processor time so far on `clock`: CLOCK_THREAD_CPUTIME_ID for this thread's,
+// CLOCK_PROCESS_CPUTIME_ID for all the process's threads together.
+inline double cpu_seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Seconds of this thread's processor time `f` takes: the machine may be shared, and time spent
 // waiting for it is no cost of the code measured.
 template <class F>
 double timed(F&& f) {
-    auto now = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-    };
-    double t0 = now();
+    double t0 = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
     f();
-    return now() - t0;
+    return cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - t0;
 }
 
 // The middle of `v`: a run or two slowed by the machine's other work leave it where it was.

@@ -1,9 +1,9 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "app/desktop/renderer.h"
+#include "desktop/software_screen.h"
 #include "platform/canvas.h"
 #include "platform/game.h"
 #include "platform/image.h"
@@ -18,9 +18,6 @@ namespace {
 // world right under it.
 struct DebugOverlay : ::testing::Test, GameFixture {
     DebugOverlay() : GameFixture(register_platform) {
-        screen = SDL_CreateRGBSurfaceWithFormat(0, virtual_width, virtual_height, 32, SDL_PIXELFORMAT_RGBA8888);
-        sdl = SDL_CreateSoftwareRenderer(screen);
-        renderer = std::make_unique<Renderer>(sdl, log);
         Object* canvas = game->create_object("HUD");
         add<Canvas>(canvas);
         Object* bar = game->create_object("Bar", canvas);
@@ -35,15 +32,9 @@ struct DebugOverlay : ::testing::Test, GameFixture {
             add<Sprite>(crate);
         }
     }
-    ~DebugOverlay() override {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(screen);
-    }
 
-    SDL_Surface* screen = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<Renderer> renderer;
+    SoftwareScreen screen{log};
+    Renderer* renderer = screen.renderer.get();
     View view{{0, 0}, 12};
 };
 

@@ -198,13 +198,15 @@ bool DesktopApp::frame() {
     std::uint64_t now = picture();
     bool still = !redraw_ && !debug_ && now == shown_;
     still_frames_ = still ? still_frames_ + 1 : 0;
-    if (!still) {
+    ++frames_;
+    // The screenshot's frame is drawn still or not: a window's buffer keeps nothing once presented.
+    bool shot = screenshot && frames_ >= screenshot_frames;
+    if (!still || shot) {
         draw(static_cast<float>(fps_));
         shown_ = now;
         redraw_ = false;
     }
-    ++frames_;
-    if (screenshot && frames_ >= screenshot_frames) {
+    if (shot) {
         status_ = take_screenshot() && play_->write() ? 0 : 1;
         return false;
     }
@@ -288,6 +290,7 @@ std::uint64_t DesktopApp::picture() {
         hash.add(c->centre.y);
     }
     for (auto& [pointer, o] : input_->held()) hash.add(o.get());
+    if (renderer_->in_transition(game())) hash.add(game().time());
     hash.add(notice_.shown());
     hash.add(hurt());
     hash.add(adverts_.showing());
@@ -323,7 +326,6 @@ void DesktopApp::draw(float fps) {
     renderer_->draw_advert(adverts_);
     if (const std::string& notice = notice_.shown(); !notice.empty()) renderer_->draw_notice(notice);
     renderer_->end_frame();
-    window_.show_frame();
 }
 
 void DesktopApp::draw_focus() {

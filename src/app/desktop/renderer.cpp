@@ -235,26 +235,52 @@ void Renderer::bands(const Polygon& pts, Color color, std::initializer_list<Band
     const int n = static_cast<int>(p.size());
     SDL_Color solid = sdl(color), clear = solid;
     clear.a = 0;
-    std::vector<SDL_Vertex> v;
-    v.reserve(rings.size() * p.size());
+    Batch& b = batch(nullptr, SDL_BLENDMODE_BLEND);
+    const int base = static_cast<int>(b.v.size());
     for (const Band& r : rings)
         for (int i = 0; i < n; ++i)
-            v.push_back({{p[i].x + push[i].x * r.out, p[i].y + push[i].y * r.out}, r.opaque ? solid : clear, {0, 0}});
-    std::vector<int> idx;
+            b.v.push_back({{p[i].x + push[i].x * r.out, p[i].y + push[i].y * r.out}, r.opaque ? solid : clear, {0, 0}});
     if (solid_inside)
-        for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {0, i, i + 1});
-    for (int r = 0; r + 1 < static_cast<int>(rings.size()); ++r) ring(idx, r * n, (r + 1) * n, n);
-    geometry(nullptr, v, idx);
+        for (int i = 1; i + 1 < n; ++i) b.idx.insert(b.idx.end(), {base, base + i, base + i + 1});
+    for (int r = 0; r + 1 < static_cast<int>(rings.size()); ++r) ring(b.idx, base + r * n, base + (r + 1) * n, n);
 }
 
-void Renderer::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
-    if (idx.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+Renderer::Batch& Renderer::batch(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (texture != pending_texture_ || blend != pending_blend_) {
+        flush();
+        pending_texture_ = texture;
+        pending_blend_ = blend;
+    }
+    return pending_;
+}
+
+void Renderer::geometry(SDL_Texture* texture, SDL_BlendMode blend, const Batch& from) {
+    if (from.idx.empty()) return;
+    Batch& b = batch(texture, blend);
+    const int base = static_cast<int>(b.v.size());
+    b.v.insert(b.v.end(), from.v.begin(), from.v.end());
+    for (int i : from.idx) b.idx.push_back(base + i);
+}
+
+void Renderer::flush() {
+    if (pending_.idx.empty()) return;
+    if (pending_texture_) SDL_SetTextureBlendMode(pending_texture_, pending_blend_);
+    else SDL_SetRenderDrawBlendMode(renderer_, pending_blend_);
+    SDL_RenderGeometry(renderer_, pending_texture_, pending_.v.data(), static_cast<int>(pending_.v.size()), pending_.idx.data(),
+                       static_cast<int>(pending_.idx.size()));
     ++draw_calls_;
+    pending_.v.clear();
+    pending_.idx.clear();
 }
 
 void Renderer::copy(SDL_Texture* texture, const SDL_FRect* dst) {
+    flush();
     SDL_RenderCopyF(renderer_, texture, nullptr, dst);
+    ++draw_calls_;
+}
+
+void Renderer::direct() {
+    flush();
     ++draw_calls_;
 }
 
@@ -277,10 +303,6 @@ Vec2 parallax_anchor(const Object& o) {
 }  // namespace
 
 void Renderer::draw_world(const Game& game, const CameraView& camera) {
-    SDL_Color bg = sdl(camera.background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-
     // A sprite, or a world canvas with its widgets.
     struct Entry {
         int layer;
@@ -308,6 +330,8 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
         if (a.order != b.order) return a.order < b.order;
         return a.seq < b.seq;
     });
+    bool dark = draw_light_map(camera);  // first: the target changes before the scene, not in it
+    clear_to(camera.background);
     if (effects_) batch_particles(game, camera.view);
     float ppu = camera.view.pixels_per_unit();
     Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
@@ -320,7 +344,27 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
         else draw_widgets(e.canvas->object(), {*e.canvas, origin, ppu});
     }
     while (flushed < sorting_layers().size()) flush_particles(flushed++);
-    draw_lights(camera);
+    draw_lights(dark);
+    flush();
+}
+
+void Renderer::clear_to(Color background) {
+    SDL_Color bg = sdl(background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    // A clear takes the whole target: where the screen is scaled into a window with bars, only
+    // the screen's own rectangle is filled.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && view.w == w && view.h == h) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    direct();
+    SDL_RenderFillRect(renderer_, nullptr);
 }
 
 // ---------------------------------------------------------------- particles and light
@@ -394,10 +438,7 @@ void Renderer::batch_particles(const Game& game, const View& view) {
 void Renderer::flush_particles(std::size_t layer) {
     if (!effects_ || !dots_) return;
     for (int blend = 0; blend < 2; ++blend) {
-        Batch& b = particle_batches_[layer * 2 + static_cast<std::size_t>(blend)];
-        if (b.idx.empty()) continue;
-        SDL_SetTextureBlendMode(dots_, blend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        geometry(dots_, b.v, b.idx);
+        geometry(dots_, blend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, particle_batches_[layer * 2 + static_cast<std::size_t>(blend)]);
     }
 }
 
@@ -417,38 +458,36 @@ void Renderer::collect_light(const Light& light, const View& view, double clock)
     lights_.push_back({{c.x, c.y}, r, light.color, strength, light.glow});
 }
 
-void Renderer::draw_lights(const CameraView& camera) {
-    if (!effects_ || !dots_) return;
+bool Renderer::draw_light_map(const CameraView& camera) {
     Color amb = camera.ambient;
     bool dark = amb.r < 0.999f || amb.g < 0.999f || amb.b < 0.999f;
-    auto& batch = particle_batches_.front();  // drawn already this frame: free to reuse
-    if (dark && light_map_) {
-        SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, light_map_);
-        SDL_Color a = sdl(amb);
-        SDL_SetRenderDrawColor(renderer_, a.r, a.g, a.b, 255);
-        SDL_RenderClear(renderer_);
-        batch.v.clear();
-        batch.idx.clear();
-        constexpr float k = 1.0f / light_map_scale;
-        for (const Lit& l : lights_) {
-            Color c{l.color.r * l.strength, l.color.g * l.strength, l.color.b * l.strength, 1};
-            quad(batch.v, batch.idx, {l.at.x * k, l.at.y * k}, {1, 0}, l.radius * k, l.radius * k, 0, sdl(c));
-        }
-        SDL_SetTextureBlendMode(dots_, SDL_BLENDMODE_ADD);
-        geometry(dots_, batch.v, batch.idx);
-        SDL_SetRenderTarget(renderer_, screen);
-        copy(light_map_, nullptr);
+    if (!effects_ || !dots_ || !light_map_ || !dark) return false;
+    flush();
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, light_map_);
+    SDL_Color a = sdl(amb);
+    SDL_SetRenderDrawColor(renderer_, a.r, a.g, a.b, 255);
+    SDL_RenderClear(renderer_);
+    Batch& b = batch(dots_, SDL_BLENDMODE_ADD);
+    constexpr float k = 1.0f / light_map_scale;
+    for (const Lit& l : lights_) {
+        Color c{l.color.r * l.strength, l.color.g * l.strength, l.color.b * l.strength, 1};
+        quad(b.v, b.idx, {l.at.x * k, l.at.y * k}, {1, 0}, l.radius * k, l.radius * k, 0, sdl(c));
     }
-    batch.v.clear();
-    batch.idx.clear();
+    flush();
+    SDL_SetRenderTarget(renderer_, screen);
+    return true;
+}
+
+void Renderer::draw_lights(bool dark) {
+    if (!effects_ || !dots_) return;
+    if (dark) copy(light_map_, nullptr);
+    Batch& b = batch(dots_, SDL_BLENDMODE_ADD);
     for (const Lit& l : lights_) {
         if (l.glow <= 0) continue;
         float g = std::min(1.0f, l.glow * l.strength);
-        quad(batch.v, batch.idx, l.at, {1, 0}, l.radius * 0.4f, l.radius * 0.4f, 0, sdl({l.color.r, l.color.g, l.color.b, g}));
+        quad(b.v, b.idx, l.at, {1, 0}, l.radius * 0.4f, l.radius * 0.4f, 0, sdl({l.color.r, l.color.g, l.color.b, g}));
     }
-    SDL_SetTextureBlendMode(dots_, SDL_BLENDMODE_ADD);
-    geometry(dots_, batch.v, batch.idx);
 }
 
 void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock) {
@@ -540,6 +579,7 @@ void Renderer::draw_ui(const Game& game, const Canvas* hidden) {
     for (Canvas* c : screen_canvases(game))
         if (c != hidden) draw_widgets(c->object(), {*c, {0, 0}, 1});
     drawing_ui_ = false;
+    flush();
 }
 
 void Renderer::record_hud(const std::array<float, 4>& b) {
@@ -601,9 +641,15 @@ void Renderer::draw_image(const Image& image, const Widget& w) {
     } else {
         SDL_Rect clip{static_cast<int>(std::floor(b[0])), static_cast<int>(std::floor(virtual_height - b[3])),
                       static_cast<int>(std::ceil((b[2] - b[0]) * f)), static_cast<int>(std::ceil(b[3] - b[1])) + 1};
-        if (f < 1) SDL_RenderSetClipRect(renderer_, &clip);
+        if (f < 1) {
+            flush();
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
         fill(on_screen(widget_shape(image.shape, c, b)), image.color);
-        if (f < 1) SDL_RenderSetClipRect(renderer_, nullptr);
+        if (f < 1) {
+            flush();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
     }
 }
 
@@ -696,6 +742,7 @@ Vec2 Renderer::text_size(const std::string& s, TextSize size) {
 }
 
 void Renderer::end_frame() {
+    flush();
     ++frame_;
     last_draw_calls_ = draw_calls_;
     draw_calls_ = 0;
@@ -721,7 +768,7 @@ void Renderer::draw_controls(const OnScreenControls& controls) {
                  {1, 1, 1, 0.8f});
     }
 
-    if (!controls.pad_shown()) return;
+    if (!controls.pad_shown()) return flush();
     Vec2 c = controls.pad_centre();
     float r = controls.pad_radius();
     Color tint = controls.pad_held() ? lit : idle;
@@ -733,10 +780,12 @@ void Renderer::draw_controls(const OnScreenControls& controls) {
     }
     Vec2 k = controls.knob();
     fill(on_screen(ellipse_shape(k, r * 0.38f, r * 0.38f, 28)), with_alpha(lit, controls.pad_held() ? 1.4f : 1.0f));
+    flush();
 }
 
 void Renderer::draw_advert(const HouseAdverts& adverts) {
     if (!adverts.showing()) return;
+    direct();
     SDL_SetRenderDrawColor(renderer_, 20, 20, 28, 255);
     SDL_RenderFillRect(renderer_, nullptr);
     panel({160, 110, virtual_width - 320.0f, virtual_height - 220.0f}, {38 / 255.f, 52 / 255.f, 82 / 255.f, 1}, rune_gold);
@@ -744,6 +793,7 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
     const float peaks[] = {0, 30, 10, 55, 20, 85, 35, 60, 15, 45, 5, 25, 0};
     Polygon ridge;
     for (int i = 0; i <= 12; ++i) ridge.push_back({240.0f + 800.0f * static_cast<float>(i) / 12, 330.0f - peaks[i]});
+    direct();
     SDL_SetRenderDrawColor(renderer_, 170, 140, 80, 255);
     SDL_RenderDrawLinesF(renderer_, ridge.data(), static_cast<int>(ridge.size()));
     float mid = virtual_width / 2.0f;
@@ -755,6 +805,7 @@ void Renderer::draw_advert(const HouseAdverts& adverts) {
     Vec2 cc = advert_close_centre();
     float h = advert_close_half;
     panel({cc.x - h, virtual_height - cc.y - h, 2 * h, 2 * h}, panel_fill, rune_gold);
+    direct();
     SDL_SetRenderDrawColor(renderer_, 236, 228, 210, 255);
     float sy = virtual_height - cc.y;
     for (float d : {-1.0f, 0.0f, 1.0f}) {
@@ -774,6 +825,7 @@ void Renderer::draw_colliders(const Game& game, const View& view) {
                 outline(it->second(*col, view), col->is_trigger() ? trigger_colour : solid_colour);
         }
     }
+    flush();
 }
 
 void Renderer::draw_names(const std::vector<PlacedName>& names) {
@@ -781,6 +833,7 @@ void Renderer::draw_names(const std::vector<PlacedName>& names) {
         panel({n.box.x - 3, n.box.y - 1, n.box.w + 6, n.box.h + 2}, {0, 0, 0, 0.55f}, {0, 0, 0, 0});
         text(n.text, TextSize::Small, {1, 1, 1, 0.9f}, {n.box.x + n.box.w / 2, n.box.y + n.box.h / 2}, TextAlign::Center);
     }
+    flush();
 }
 
 namespace {
@@ -883,6 +936,7 @@ void Renderer::draw_debug_labels(Game& game, const View& view, float fps, std::o
                         "   " + game.active_scene();
     panel({stats_box.x, stats_box.y, stats_box.w, stats_box.h}, {0, 0, 0, 0.6f}, {0, 0, 0, 0});
     text(stats, TextSize::Small, {1, 1, 1, 1}, {virtual_width / 2.0f, 23}, TextAlign::Center);
+    flush();
 }
 
 void Renderer::draw_hurt(float strength) {
@@ -890,6 +944,7 @@ void Renderer::draw_hurt(float strength) {
     constexpr int bands = 12;
     constexpr float band = 5;  // pixels
     constexpr float w = virtual_width, h = virtual_height;
+    flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (int i = 0; i < bands; ++i) {
         float alpha = std::clamp(strength, 0.0f, 1.0f) * 0.55f * (1 - static_cast<float>(i) / bands);
@@ -900,6 +955,7 @@ void Renderer::draw_hurt(float strength) {
                               {in, in + band, band, h - 2 * in - 2 * band},
                               {w - in - band, in + band, band, h - 2 * in - 2 * band}};
         SDL_RenderFillRectsF(renderer_, sides, 4);
+        ++draw_calls_;
     }
 }
 
@@ -928,13 +984,20 @@ void Renderer::draw_transition(const Game& game) {
         fill(on_screen(rect_shape(-2, -2, virtual_width + 2.0f, virtual_height + 2.0f)), {0, 0, 0, a});
     }
     auto title = level_titles().find(scene_);
-    if (title == level_titles().end() || t < card_from || t > card_until) return;
+    if (title == level_titles().end() || t < card_from || t > card_until) return flush();
     auto a = static_cast<float>(std::min({1.0, (t - card_from) / card_fade, (card_until - t) / card_fade}));
     Vec2 size = text_size(title->second, TextSize::Title);
     float w = size.x + 80, h = size.y + 28, x = (virtual_width - w) / 2, y = 130;
     panel({x, y, w, h}, with_alpha(panel_fill, a), with_alpha(rune_gold, a));
     text(title->second, TextSize::Title, with_alpha({250 / 255.f, 210 / 255.f, 60 / 255.f, 1}, a), {virtual_width / 2.0f, y + h / 2},
          TextAlign::Center);
+    flush();
+}
+
+bool Renderer::in_transition(const Game& game) const {
+    if (game.active_scene() != scene_) return true;
+    double t = game.time() - scene_began_;
+    return t < fade_seconds || (level_titles().contains(scene_) && t <= card_until);
 }
 
 void Renderer::draw_notice(const std::string& s) {
@@ -943,6 +1006,7 @@ void Renderer::draw_notice(const std::string& s) {
     float w = std::clamp(text_size(s, TextSize::Body).x + 40, 400.0f, virtual_width - 20.0f);
     panel({(virtual_width - w) / 2, virtual_height - 84.0f, w, 44}, panel_fill, rune_gold);
     text(s, TextSize::Body, text_colour, {virtual_width / 2.0f, virtual_height - 62.0f}, TextAlign::Center);
+    flush();
 }
 
 }  // namespace saga::desktop

@@ -39,7 +39,7 @@ class HouseAdverts;
 // The font file: DejaVu Sans through fontconfig, else its usual place; empty when neither exists.
 std::string find_font();
 
-// Draws a frame of the game onto the virtual screen (1280 x 720, the current render target).
+// Draws a frame of the game in virtual pixels (1280 x 720) onto the current render target.
 class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, Log& log);
@@ -80,6 +80,9 @@ public:
     void draw_hurt(float strength);
     // A scene fades in from black as it starts, and a level's name shows on a card for a moment.
     void draw_transition(const Game& game);
+    // Whether the fade or the card is on screen, or a new scene's is about to be: the picture
+    // changes with the clock.
+    bool in_transition(const Game& game) const;
     void end_frame();  // forgets text not drawn for a while
     // Draw calls made for the last whole frame (to end_frame).
     int draw_calls() const { return last_draw_calls_; }
@@ -108,17 +111,30 @@ private:
     };
     void bands(const Polygon& points, Color color, std::initializer_list<Band> rings, bool solid_inside);
     void draw_sprite(const Sprite& sprite, const View& view, double clock);
-    // Every draw goes through these, so that a frame's draw calls are counted.
-    void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v, const std::vector<int>& idx);
+    void clear_to(Color background);
+    // Triangles wait in one batch while what comes next has the same texture and blend, and go
+    // out as one draw call: in order, so what is drawn later still lies over what came before.
+    // Anything drawn another way, a clip or a change of target flushes the batch first, and so
+    // does the end of every public draw, so that the caller may draw or read the screen itself.
+    struct Batch {
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+    };
+    Batch& batch(SDL_Texture* texture, SDL_BlendMode blend);  // texture null: plain colour
+    void geometry(SDL_Texture* texture, SDL_BlendMode blend, const Batch& b);
+    void flush();
+    // Every draw goes out through these, so that a frame's draw calls are counted.
     void copy(SDL_Texture* texture, const SDL_FRect* dst);
+    void direct();  // before drawing straight through SDL: flushes, and counts the call
 
     // Particles, batched by sorting layer and blend: one draw call each at most.
     void batch_particles(const Game& game, const View& view);
     void flush_particles(std::size_t layer);
-    // Lights: the darkness multiplied over the scene (when the camera's ambient is dark), then
-    // their glow added over it.
+    // Lights: the darkness, drawn into the light map before the scene (when the camera's ambient
+    // is dark) and multiplied over it after, then their glow added over that.
     void collect_light(const Light& light, const View& view, double clock);
-    void draw_lights(const CameraView& camera);
+    bool draw_light_map(const CameraView& camera);  // false: no darkness
+    void draw_lights(bool dark);
     // A textured quad into a batch: centre, half extents along `axis` and across it, the atlas
     // cell, and the colour.
     static void quad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, SDL_FPoint c, SDL_FPoint axis, float half_long,
@@ -176,12 +192,12 @@ private:
     int last_draw_calls_ = 0;
     bool effects_ = true;
 
+    Batch pending_;
+    SDL_Texture* pending_texture_ = nullptr;
+    SDL_BlendMode pending_blend_ = SDL_BLENDMODE_BLEND;
+
     SDL_Texture* dots_ = nullptr;       // the particle atlas: a soft blot and a hard chip
     SDL_Texture* light_map_ = nullptr;  // the darkness and its lights, at a quarter of the screen
-    struct Batch {
-        std::vector<SDL_Vertex> v;
-        std::vector<int> idx;
-    };
     std::vector<Batch> particle_batches_;  // by sorting layer, then blend
     struct Lit {
         SDL_FPoint at;

@@ -33,7 +33,6 @@ void set_icon(SDL_Window* window) {
 }  // namespace
 
 Window::~Window() {
-    if (screen_) SDL_DestroyTexture(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -48,35 +47,52 @@ bool Window::open(bool fullscreen) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, virtual_width, virtual_height);
-    return screen_ != nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // text scaled with the screen stays smooth
+    return true;
 }
 
 void Window::set_fullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void Window::begin_frame() { SDL_SetRenderTarget(renderer_, screen_); }
-
-void Window::show_frame() {
+void Window::begin_frame() {
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     Letterbox box = letterbox(w, h);
-    SDL_Rect dst{box.x, box.y, box.w, box.h};
-    SDL_RenderCopy(renderer_, screen_, nullptr, &dst);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    if (box.x != 0 || box.y != 0 || box.w != w || box.h != h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the bars
+    }
+    if (box.w == virtual_width && box.h == virtual_height && box.x == 0 && box.y == 0) return;
+    // Not a logical size: SDL would then move mouse and finger events into it, and the input maps
+    // window pixels itself. The viewport is given in scaled pixels.
+    float sx = static_cast<float>(box.w) / virtual_width, sy = static_cast<float>(box.h) / virtual_height;
+    if (sx <= 0 || sy <= 0) return;
+    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_Rect view{static_cast<int>(std::lround(static_cast<float>(box.x) / sx)),
+                  static_cast<int>(std::lround(static_cast<float>(box.y) / sy)), virtual_width, virtual_height};
+    SDL_RenderSetViewport(renderer_, &view);
 }
 
 bool Window::read_screen(Picture& pic, std::string& error) {
-    pic.width = virtual_width;
-    pic.height = virtual_height;
-    pic.rgb.resize(static_cast<std::size_t>(virtual_width) * virtual_height * 3);
-    SDL_SetRenderTarget(renderer_, screen_);
-    int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, pic.rgb.data(), virtual_width * 3);
-    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Letterbox box = letterbox(w, h);
+    if (box.w <= 0 || box.h <= 0) {
+        error = "the window has no pixels";
+        return false;
+    }
+    pic.width = box.w;
+    pic.height = box.h;
+    pic.rgb.assign(static_cast<std::size_t>(box.w) * box.h * 3, 0);
+    // Read in window pixels: the rectangle asked for bounds what is written into the picture.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_Rect rect{box.x, box.y, box.w, box.h};
+    int rc = SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB24, pic.rgb.data(), box.w * 3);
     if (rc != 0) error = SDL_GetError();
     return rc == 0;
 }

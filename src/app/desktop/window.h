@@ -11,8 +11,9 @@ namespace saga::desktop {
 
 struct Picture;
 
-// The game's window. The game draws into a virtual screen of its own size (the render target
-// between begin_frame and show_frame); the window shows it scaled to fit, with bars.
+// The game's window. The game draws in virtual pixels of a screen of its own size, straight into
+// the window's buffer: a window of that size takes them as they are, any other scales them to fit,
+// with black bars.
 class Window {
 public:
     Window() = default;
@@ -24,10 +25,11 @@ public:
     void set_fullscreen(bool fullscreen);
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // Sets the scale and bars for the window's size now; what is drawn next lands in its buffer.
     void begin_frame();
-    void show_frame();  // the virtual screen into the window's buffer, presented by present()
     void present() { SDL_RenderPresent(renderer_); }
-    // The virtual screen as drawn by the last frame.
+    // The virtual screen as drawn since begin_frame, before present(), at the size the window
+    // shows it (bars left out).
     bool read_screen(Picture& picture, std::string& error);
     // Where presenting does not wait for the display (no vsync), waits out the rest of the
     // display's refresh begun at `frame_start` (a performance counter).
@@ -43,7 +45,6 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screen_ = nullptr;
 };
 
 }  // namespace saga::desktop

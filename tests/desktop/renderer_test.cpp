@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/desktop/renderer.h"
+#include "desktop/software_screen.h"
+#include "platform/camera.h"
+#include "platform/game.h"
+#include "platform/particles.h"
+#include "platform/register.h"
+#include "platform/sprite.h"
+#include "support/game_fixture.h"
+
+namespace saga::desktop {
+namespace {
+
+// The world drawn by the software renderer into a screen of its own, through a camera at the
+// origin 12 units high: 60 pixels a unit, world (0, 0) at pixel (640, 360).
+struct DrawnWorld : ::testing::Test, GameFixture {
+    DrawnWorld() : GameFixture(register_platform) { add<Camera>(game->create_object("Camera")); }
+
+    Sprite* sprite(Vec2 at, Vec2 size, Color color, const std::string& layer = "Objects", int order = 0) {
+        Object* o = game->create_object("Sprite");
+        o->set_position({at.x, at.y, 0});
+        auto* s = add<Sprite>(o);
+        s->look.size = size;
+        s->look.color = color;
+        s->sorting_layer = layer;
+        s->order = order;
+        return s;
+    }
+    void draw() {
+        renderer->draw_world(*game, camera);
+        renderer->end_frame();
+    }
+    SDL_Color pixel(int x, int y) const { return screen.pixel(x, y); }
+    static bool is(SDL_Color c, Color want) {
+        auto near = [](Uint8 got, float w) { return std::abs(static_cast<int>(got) - static_cast<int>(w * 255)) <= 3; };
+        return near(c.r, want.r) && near(c.g, want.g) && near(c.b, want.b);
+    }
+
+    SoftwareScreen screen{log};
+    Renderer* renderer = screen.renderer.get();
+    CameraView camera{View{{0, 0}, 12}, {0, 0, 0, 1}};
+};
+
+constexpr Color red{0.9f, 0.1f, 0.1f, 1}, green{0.1f, 0.8f, 0.2f, 1}, blue{0.1f, 0.2f, 0.9f, 1};
+
+TEST_F(DrawnWorld, ASpriteWhoseCentreIsOffScreenIsDrawnWhereItReachesIn) {
+    // The screen spans x -10.67 .. 10.67 and y -6 .. 6.
+    struct Case {
+        const char* what;
+        Vec2 at, size;
+        float turn;  // degrees about z
+        int x, y;    // a pixel just inside the screen that the sprite covers
+    };
+    const Case cases[] = {
+        {"left", {-11.3f, 0}, {2, 2}, 0, 2, 360},
+        {"right", {11.3f, 0}, {2, 2}, 0, 1277, 360},
+        {"top", {0, 6.6f}, {2, 2}, 0, 640, 2},
+        {"bottom", {0, -6.6f}, {2, 2}, 0, 640, 717},
+        {"a long plank turned upright, its end reaching down in", {3, 10.5f}, {10, 0.5f}, 90, 820, 10},
+    };
+    for (const Case& c : cases) {
+        Sprite* s = sprite(c.at, c.size, red);
+        s->object().set_rotation(Quat::about_z(c.turn));
+        draw();
+        EXPECT_TRUE(is(pixel(c.x, c.y), red)) << c.what;
+        s->object().set_active(false);
+    }
+}
+
+TEST_F(DrawnWorld, WhatIsDrawnLaterLiesOverWhatCameBeforeAcrossBatches) {
+    // Red under, a label on it (a draw of its own), a particle over both on the same layer (the
+    // particle texture: another batch), and blue in front of them all on a later layer.
+    Sprite* under = sprite({0, 0}, {4, 4}, red);
+    under->look.label = "MMMMMM";
+    Object* puff = game->create_object("Puff");
+    auto* e = add<ParticleEmitter>(puff);
+    e->burst = 1;
+    e->speed = 0;
+    e->lifetime = 2;
+    e->lifetime_spread = 0;
+    e->start_size = e->end_size = 2;
+    e->start_color = e->end_color = green;
+    e->shape = ParticleShape::Chip;
+    e->sorting_layer = "Objects";
+    sprite({1, 0}, {2, 2}, blue, "Hero");
+    sprite({-6, 3}, {3, 1}, red)->look.label = "MMMMMM";  // screen (280, 180), nothing over it
+    for (int i = 0; i < 30; ++i) game->frame(1.0f / 60);  // faded in
+    ASSERT_EQ(game->particles().alive().size(), 1u);
+
+    draw();
+    EXPECT_TRUE(is(pixel(540, 260), red)) << "the red sprite, away from the particle and the label";
+    EXPECT_TRUE(is(pixel(610, 330), green)) << "the particle over the red sprite";
+    EXPECT_TRUE(is(pixel(610, 360), green)) << "the particle over the label";
+    int lettered = 0;
+    for (int y = 170; y < 190; ++y)
+        for (int x = 240; x < 320; ++x) lettered += pixel(x, y).g > 150;
+    EXPECT_GT(lettered, 20) << "a label over its own sprite";
+    for (int x = 645; x < 755; x += 5) EXPECT_TRUE(is(pixel(x, 360), blue)) << "blue over the label and the particle at x " << x;
+}
+
+TEST_F(DrawnWorld, SpritesOfOneLayerGoOutAsOneDrawCall) {
+    for (int i = 0; i < 5; ++i) sprite({static_cast<float>(i) - 2, 0}, {0.5f, 0.5f}, i % 2 ? red : blue, i % 2 ? "Objects" : "Ground");
+    draw();
+    EXPECT_EQ(renderer->draw_calls(), 1);
+}
+
+}  // namespace
+}  // namespace saga::desktop
