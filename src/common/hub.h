@@ -28,6 +28,10 @@ public:
     int skill_Id_4 = 0;
     int skill_Id_5 = 0;
 
+    // The worn flags to and from the save store, where they outlast a restart.
+    void save_worn();
+    void load_worn();
+
 protected:
     Hub() = default;
 };

@@ -29,6 +29,12 @@ inline constexpr const char* Helm2 = "Helm2";
 inline constexpr const char* Helm3 = "Helm3";
 inline constexpr const char* Armor1 = "Armor1";
 inline constexpr const char* Armor2 = "Armor2";
+// The equipment worn (ints, 1 while worn), so that a continued game is dressed as it was left.
+inline constexpr const char* WornHelm1 = "WornHelm1";
+inline constexpr const char* WornHelm2 = "WornHelm2";
+inline constexpr const char* WornHelm3 = "WornHelm3";
+inline constexpr const char* WornArmor1 = "WornArmor1";
+inline constexpr const char* WornArmor2 = "WornArmor2";
 // The quests' phases (ints).
 inline constexpr const char* Q_1 = "Q_1";    // the main quest, 0 .. 5
 inline constexpr const char* DQ_1 = "DQ_1";  // the druids' quest, 0 .. 3

@@ -64,6 +64,7 @@ void ArmomHandler::take_armor(int armor) {
 }
 
 void ArmomHandler::after_change() {
+    gm->save_worn();
     inventory->InventoryCharacterImage();
     maxArmor();
 }
@@ -91,7 +92,10 @@ void ArmomHandler::bind(ClassBuilder<ArmomHandler>& c) {
         .op("TakeHelm3", &ArmomHandler::TakeHelm3)
         .op("TakeArmor1", &ArmomHandler::TakeArmor1)
         .op("TakeArmor2", &ArmomHandler::TakeArmor2)
-        .op("maxArmor", &ArmomHandler::maxArmor);
+        .op("maxArmor", &ArmomHandler::maxArmor)
+        // The cap from what the hub wears (after a restart, what the save store said was worn)
+        // before the armour gauge starts and fills to it.
+        .start_order(-1);
 }
 
 }  // namespace saga

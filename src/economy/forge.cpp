@@ -1,28 +1,50 @@
 #include "economy/forge.h"
 
+#include "common/hub.h"
 #include "common/save_keys.h"
+#include "common/tags.h"
+#include "economy/inventory.h"
 #include "economy/purse.h"
 #include "platform/class_builder.h"
+#include "platform/text.h"
 #include "platform/game.h"
 
 namespace saga {
 
 namespace {
 
-// One item on sale: its price, its cover, its bought flag and the key that saves it as owned.
+// One item on sale: its price, its cover, its bought flag, the key that saves it as owned, the
+// satchel's copy of that and the satchel's showing of its button, and the hub's worn flag.
 struct Ware {
     int price;
     ObjectRef Forge::*blocker;
     bool Forge::*got;
     const char* owned_key;
+    int Inventory::*in_satchel;
+    void (Inventory::*show)();
+    bool Hub::*worn;
 };
 
 constexpr int cheap = 5000;
 constexpr int dear = 10000;
-const Ware armor_1{cheap, &Forge::blocker_Armor_1, &Forge::Got_Armor_1, save_keys::Armor1};
-const Ware helm_1{cheap, &Forge::blocker_Helm_1, &Forge::Got_Helm_1, save_keys::Helm1};
-const Ware armor_2{dear, &Forge::blocker_Armor_2, &Forge::Got_Armor_2, save_keys::Armor2};
-const Ware helm_2{dear, &Forge::blocker_Helm_2, &Forge::Got_Helm_2, save_keys::Helm2};
+const Ware armor_1{cheap, &Forge::blocker_Armor_1, &Forge::Got_Armor_1, save_keys::Armor1,
+                   &Inventory::getArmor1, &Inventory::showArmor1, &Hub::takeArmor1};
+const Ware helm_1{cheap, &Forge::blocker_Helm_1, &Forge::Got_Helm_1, save_keys::Helm1,
+                  &Inventory::tookhelm1, &Inventory::showHelm1, &Hub::takeHelm1};
+const Ware armor_2{dear, &Forge::blocker_Armor_2, &Forge::Got_Armor_2, save_keys::Armor2,
+                   &Inventory::getArmor2, &Inventory::showArmor2, &Hub::takeArmor2};
+const Ware helm_2{dear, &Forge::blocker_Helm_2, &Forge::Got_Helm_2, save_keys::Helm2,
+                  &Inventory::tookhelm2, &Inventory::showHelm2, &Hub::takeHelm2};
+
+const Ware& ware_of(ForgeWare w) {
+    switch (w) {
+        case ForgeWare::Armor1: return armor_1;
+        case ForgeWare::Armor2: return armor_2;
+        case ForgeWare::Helm1: return helm_1;
+        case ForgeWare::Helm2: return helm_2;
+    }
+    return armor_1;
+}
 
 // Bought here, or owned from an earlier run: either way it is not for sale.
 bool owned(Forge& forge, const Ware& ware) {
@@ -58,6 +80,11 @@ void buy(Forge& forge, const Ware& ware) {
     (forge.*ware.blocker)->set_active(true);
     forge.*ware.got = true;
     forge.game().store().set_int(ware.owned_key, 1);
+    // Into the satchel now, not from the next scene on.
+    if (Ref<Inventory> satchel = forge.game().find_tagged<Inventory>(tags::Player)) {
+        (*satchel).*ware.in_satchel = 1;
+        ((*satchel).*ware.show)();
+    }
     // Every button the smaller purse no longer pays is covered at once, not at the next frame: a
     // second press in this frame meets its cover, and the rest of that button's wiring (the ware
     // shown on the rack, whose touch saves it as owned) does not run.
@@ -76,6 +103,20 @@ void Forge::Helm_1() { buy(*this, helm_1); }
 void Forge::Helm_2() { buy(*this, helm_2); }
 void Forge::Panel_Opened() { isOpened = true; }
 void Forge::Panel_Closed() { isOpened = false; }
+
+void WareNote::update() {
+    Text* note = object().get<Text>();
+    if (!note) return;
+    const Ware& w = ware_of(ware);
+    Ref<Hub> gm = find_hub(game());
+    const int purse = game().values<CoinCounter>().Amount;
+    if (gm && (*gm).*w.worn) note->text = "Worn";
+    else if (game().store().get_int(w.owned_key) == 1) note->text = "Owned";
+    else if (purse < w.price) note->text = std::to_string(w.price) + " gold (you have " + std::to_string(purse) + ")";
+    else note->text = std::to_string(w.price) + " gold";
+}
+
+void WareNote::bind(ClassBuilder<WareNote>& c) { c.field("ware", &WareNote::ware); }
 
 void Forge::bind(ClassBuilder<Forge>& c) {
     c.field("blocker_Armor_1", &Forge::blocker_Armor_1)

@@ -34,6 +34,7 @@ void register_economy(Registry& registry) {
     registry.add<Chest4>();
     registry.add<ResetChests>();
     registry.add<Forge>();
+    registry.add<WareNote>();
     registry.add<Inventory>();
     registry.add<ArmomHandler>();
     registry.add<PickUp>();

@@ -38,6 +38,7 @@ void GameMaster::start() {
                        "skills _3 =" + std::to_string(skill_Id_3) + "skills _4 =" + std::to_string(skill_Id_4) +
                        "skills _5 =" + std::to_string(skill_Id_5));
     if (store.get_int(save_keys::Q_1) >= 2) KeyCave = true;
+    load_worn();
 }
 
 void GameMaster::killAllSkills() {
