@@ -107,5 +107,44 @@ TEST_F(DrawnWorld, SpritesOfOneLayerGoOutAsOneDrawCall) {
     EXPECT_EQ(renderer->draw_calls(), 1);
 }
 
+// With the on-screen controls hidden, the ladder's climb button shows as its key at the bottom of
+// the screen while it is up, and not otherwise; a reload's error longer than the screen is wide
+// wraps inside its box, which grows upwards for it.
+TEST_F(DrawnWorld, HiddenClimbButtonShowsAsItsKeyAndALongNoticeKeepsInItsBox) {
+    // The panels' gold border, drawn smooth: a pixel of it is gold more or less.
+    auto gold = [](SDL_Color c) { return c.r > 100 && c.r > c.g + 10 && c.g > c.b + 20; };
+    auto border_at = [&](int x, int from, int to) {
+        for (int y = from; y <= to; ++y)
+            if (gold(pixel(x, y))) return true;
+        return false;
+    };
+    Object* controls = game->create_object("Controls");
+    Object* climb = game->create_object("ClimbIcon", controls);
+    climb->set_active(false);
+    renderer->draw_key_hints(*controls);
+    renderer->end_frame();
+    EXPECT_FALSE(border_at(640, 664, 672)) << "no hint while the hero is at no ladder";
+    climb->set_active(true);
+    renderer->draw_key_hints(*controls);
+    renderer->end_frame();
+    EXPECT_TRUE(border_at(640, 664, 672)) << "the hint's border";
+
+    std::string long_error = "a.json:1: ";
+    for (int i = 0; i < 30; ++i) long_error += "word ";
+    auto box_top = [&](const std::string& notice) {
+        SDL_SetRenderDrawColor(screen.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(screen.sdl);
+        renderer->draw_notice(notice);
+        renderer->end_frame();
+        int y = 0;
+        while (y < 720 && !gold(pixel(640, y))) ++y;
+        return y;
+    };
+    int one_line_top = box_top("short");
+    int top = box_top(long_error);
+    EXPECT_LT(one_line_top, 720);
+    EXPECT_LT(top, one_line_top - 20) << "two lines make a taller box";
+}
+
 }  // namespace
 }  // namespace saga::desktop

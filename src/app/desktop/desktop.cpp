@@ -318,6 +318,7 @@ void DesktopApp::draw(float fps) {
         }
     renderer_->draw_hurt(hurt());
     renderer_->draw_ui(game(), hidden_controls_);
+    if (hidden_controls_) renderer_->draw_key_hints(hidden_controls_->object());
     renderer_->draw_transition(game());
     for (auto it = lit.rbegin(); it != lit.rend(); ++it) it->first->color = it->second;  // a button held twice: the first saved colour last
     draw_focus();

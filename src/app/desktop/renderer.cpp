@@ -1002,10 +1002,34 @@ bool Renderer::in_transition(const Game& game) const {
 
 void Renderer::draw_notice(const std::string& s) {
     if (s.empty()) return;
-    // As wide as its text, so an error line from a reload shows whole.
-    float w = std::clamp(text_size(s, TextSize::Body).x + 40, 400.0f, virtual_width - 20.0f);
-    panel({(virtual_width - w) / 2, virtual_height - 84.0f, w, 44}, panel_fill, rune_gold);
-    text(s, TextSize::Body, text_colour, {virtual_width / 2.0f, virtual_height - 62.0f}, TextAlign::Center);
+    // As wide as its text up to the screen's width, and as tall as the lines that takes, so an
+    // error line from a reload shows whole inside its box.
+    // (A label wider than the screen comes back wrapped to less than its width, so the box stays
+    // narrower than that, and wraps what is wider.)
+    float w = std::clamp(text_size(s, TextSize::Body).x + 40, 400.0f, virtual_width - 160.0f);
+    std::vector<std::string> lines =
+        wrap_lines(s, w - 40, [this](const std::string& line) { return text_size(line, TextSize::Body).x; });
+    float skip = text_size("Ag", TextSize::Body).y;
+    float h = skip * static_cast<float>(lines.size()) + 16;
+    float top = virtual_height - 60.0f - h;  // clear of the key hints below
+    panel({(virtual_width - w) / 2, top, w, h}, panel_fill, rune_gold);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text(lines[i], TextSize::Body, text_colour,
+             {virtual_width / 2.0f, top + 8 + skip * (static_cast<float>(i) + 0.5f)}, TextAlign::Center);
+    flush();
+}
+
+void Renderer::draw_key_hints(const Object& controls) {
+    // The on-screen controls that come and go with what the hero stands at, by their keys.
+    static const std::pair<const char*, const char*> hints[] = {{"ClimbIcon", "W  climb the ladder"},
+                                                                {"ClimbPanel", "W / S  climb up / down"}};
+    for (const Object* child : controls.children())
+        for (auto [name, hint] : hints) {
+            if (child->name != name || !child->active()) continue;
+            float w = text_size(hint, TextSize::Small).x + 32;
+            panel({(virtual_width - w) / 2, virtual_height - 52.0f, w, 36}, panel_fill, rune_gold);
+            text(hint, TextSize::Small, text_colour, {virtual_width / 2.0f, virtual_height - 34.0f}, TextAlign::Center);
+        }
     flush();
 }
 

@@ -76,6 +76,9 @@ public:
     const std::vector<Box>& hud() const { return hud_; }
     Vec2 text_size(const std::string& s, TextSize size);
     void draw_notice(const std::string& text);
+    // Key hints in place of the hidden on-screen controls (`controls`, their canvas's object) that
+    // show only while the hero stands at something: the ladder's climb.
+    void draw_key_hints(const Object& controls);
     // A red glow along the screen's edges, `strength` 0 .. 1: the hero has just been hurt.
     void draw_hurt(float strength);
     // A scene fades in from black as it starts, and a level's name shows on a card for a moment.
