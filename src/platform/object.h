@@ -62,7 +62,7 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT
-    Ref(T* target);         // NOLINT: defined in game.h once Object is complete
+    Ref(T* target);         // NOLINT: defined below, once Object is complete
 
     T* get() const { return owner_.expired() ? nullptr : ptr_; }
     T* operator->() const {
