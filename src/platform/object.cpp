@@ -43,7 +43,25 @@ bool Object::destruction_due() const { return destroy_at_ <= game_->time() + 1e-
 
 Vec3 Object::local_for(Vec3 world) const { return parent_ ? parent_->inverse_transform_point(world) : world; }
 
-Quat Object::local_for(Quat world) const { return parent_ ? parent_->rotation().inverse() * world : world; }
+Quat Object::local_for(Quat world) const {
+    return parent_ ? seen_from_parent(parent_->rotation().inverse() * world) : world;
+}
+
+namespace {
+// The rotation S q S for a scale S of signs only: its axis turns with the mirror, and against it
+// when the mirror turns space inside out (an odd number of negative axes). Its own inverse.
+Quat mirrored(Quat q, Vec3 scale) {
+    float sx = scale.x < 0 ? -1.0f : 1.0f, sy = scale.y < 0 ? -1.0f : 1.0f, sz = scale.z < 0 ? -1.0f : 1.0f;
+    float det = sx * sy * sz;
+    return {q.w, det * sx * q.x, det * sy * q.y, det * sz * q.z};
+}
+}  // namespace
+
+Quat Object::seen_from_parent(Quat local) const {
+    return parent_ ? mirrored(local, parent_->lossy_scale()) : local;
+}
+
+Quat Object::rotation() const { return parent_ ? parent_->rotation() * seen_from_parent(local_rotation_) : local_rotation_; }
 
 void Object::set_position(Vec3 world) { set_local_position(local_for(world)); }
 
@@ -78,7 +96,7 @@ Object::WorldTransform Object::world_transform() const {
     WorldTransform p = parent_->world_transform();
     Vec3 s = p.scale;
     Vec3 l = local_position_;
-    return {p.position + p.rotation.rotate({l.x * s.x, l.y * s.y, l.z * s.z}), p.rotation * local_rotation_,
+    return {p.position + p.rotation.rotate({l.x * s.x, l.y * s.y, l.z * s.z}), p.rotation * mirrored(local_rotation_, s),
             {s.x * local_scale_.x, s.y * local_scale_.y, s.z * local_scale_.z}};
 }
 

@@ -218,7 +218,7 @@ public:
     void set_position(Vec3 world);
     Vec3 local_position() const { return local_position_; }
     void set_local_position(Vec3 p);
-    Quat rotation() const { return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_; }  // world
+    Quat rotation() const;  // world
     void set_rotation(Quat world);
     Quat local_rotation() const { return local_rotation_; }
     void set_local_rotation(Quat q);
@@ -279,6 +279,9 @@ private:
     // The local position or rotation that puts it at this one in the world, under its parent.
     Vec3 local_for(Vec3 world) const;
     Quat local_for(Quat world) const;
+    // A local rotation as the world sees it under the parent: a parent mirrored by a negative
+    // scale mirrors its children's turns too (a sword raised forward stays forward facing left).
+    Quat seen_from_parent(Quat local) const;
     unsigned hooks_ = 0;
     std::uint64_t order_ = 0;  // its place among the game's objects, which keep their creation order
     std::vector<Object*> children_;

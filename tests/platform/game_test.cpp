@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/class_builder.h"
 #include "platform/codec.h"
 #include "platform/lifetime.h"
@@ -212,6 +214,36 @@ TEST_F(Fixture, ChildTransformFollowsParentScaleAndPosition) {
     EXPECT_EQ(child->position(), Vec3(8, 6, 0));
     child->set_position({0, 0, 0});
     EXPECT_EQ(child->local_position(), Vec3(10, -5, 0));
+}
+
+// A figure mirrored by a negative scale mirrors the turns of its parts: a sword raised forward at
+// 70 degrees facing right is raised forward facing left, its tip where the mirror puts it, at any
+// depth of the tree; keeping the world turn through a reparenting undoes the mirror.
+TEST_F(Fixture, MirroredParentMirrorsItsChildrensTurns) {
+    for (Vec3 facing : {Vec3{1, 1, 1}, Vec3{-1, 1, 1}, Vec3{1, -1, 1}}) {
+        Object* figure = game->create_object("figure");
+        figure->set_local_scale(facing);
+        Object* arm = game->create_object("arm", figure);
+        arm->set_local_rotation(Quat::about_z(30));
+        Object* sword = game->create_object("sword", arm);
+        sword->set_local_position({1, 0, 0});
+        sword->set_local_rotation(Quat::about_z(40));
+        Vec3 tip = sword->transform_point({1, 0, 0});
+        // The unmirrored tip: arm turned 30, sword 40 more, one unit each.
+        float a = 30 * 3.14159265f / 180, b = 70 * 3.14159265f / 180;
+        Vec3 plain{std::cos(a) + std::cos(b), std::sin(a) + std::sin(b), 0};
+        EXPECT_NEAR(tip.x, plain.x * facing.x, 1e-4);
+        EXPECT_NEAR(tip.y, plain.y * facing.y, 1e-4);
+        // Its turn, less the mirror its scale carries: 70 degrees, the other way when mirrored.
+        EXPECT_NEAR(sword->right().x, std::cos(b), 1e-4);
+        EXPECT_NEAR(sword->right().y, std::sin(b) * facing.x * facing.y, 1e-4);
+        Quat world = sword->rotation();
+        sword->set_parent(nullptr);
+        EXPECT_NEAR(sword->rotation().w, world.w, 1e-5);
+        EXPECT_NEAR(sword->rotation().z, world.z, 1e-5);
+        sword->set_parent(arm);
+        EXPECT_NEAR(sword->local_rotation().to_euler().z, 40, 1e-3);
+    }
 }
 
 TEST_F(Fixture, OnlyWebAddressesAreOpened) {
