@@ -9,6 +9,7 @@ void Bad_dworf::fixed_update() {
     if (time >= timer) canDash = true;
     if (time < timer) time += game().delta_time();
     begin_step();
+    if (lets_fallen_hero_be({AttackName, "Block"})) return;
     if (update_reach(Distance, attackDistance, readyToAttack)) {
         speed = 0;
         anim->set_bool("Run", false);

@@ -14,6 +14,7 @@ void Draugr_Beh::update() {
         anim->set_trigger("Dead");
         announce_death();
     }
+    if (lets_fallen_hero_be({"Attack"})) return;
     update_sight(Distance, visibleZone, playerDetected);
     if (update_reach(Distance, attackDistance, readyToAttack)) {
         speed = 0;

@@ -7,6 +7,7 @@ namespace saga {
 // The speed is not reset at the start of a frame: a move uses what the previous frame left.
 void FatDraugr::update() {
     begin_step();
+    if (lets_fallen_hero_be({"Attack", "Attack1", "Attack2"})) return;
     if (Distance < attackDistance && !NearAttack) strike(false);
     if (Distance <= NearAttackDistance && NearAttack) strike(true);
     if (Distance > attackDistance && Distance > NearAttackDistance) attack_pose("Attack1", false, "Attack2", false);

@@ -1,5 +1,6 @@
 #include "enemies/melee_walker.h"
 
+#include "hero/ivor.h"
 #include "platform/class_builder.h"
 
 namespace saga {
@@ -35,6 +36,17 @@ void LootWalker::trapped() {
     DropLoot();
     anim->set_trigger("Dead");
     trap_death(BlackExplore, 0.5f);
+}
+
+bool MeleeWalker::lets_fallen_hero_be(std::initializer_list<std::string> attacks) {
+    if (!hero_) hero_ = find_hero(game());
+    if (!hero_ || !hero_->fallen()) return false;
+    playerDetected = false;
+    readyToAttack = false;
+    speed = 0;
+    anim->set_bool("Run", false);
+    for (const std::string& a : attacks) anim->set_bool(a, false);
+    return true;
 }
 
 void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "enemies/enemy_base.h"
+#include "hero/ivor.h"
 #include "platform/animator.h"
 #include "platform/slider.h"
 #include "platform/sound_source.h"
@@ -58,9 +62,14 @@ protected:
     // A sword blow: the health falls by `amount`, the hit sound plays and the damage line is
     // written.
     void struck(float amount);
+    // A fallen hero is let be: while he is down the walker neither sees nor reaches him, stands,
+    // and lowers its weapon (the run and the `attacks` bools off). True then, and the caller's
+    // step ends there.
+    bool lets_fallen_hero_be(std::initializer_list<std::string> attacks);
 
 private:
     void chase_step(bool right);
+    Ref<ivor> hero_;  // found at the first look
 };
 
 // The walkers that carry loot, all but the shielded draugr: the delay of their destruction when

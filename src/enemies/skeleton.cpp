@@ -50,6 +50,7 @@ void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
 
 void Skeleton::fixed_update() {
     begin_step();
+    if (lets_fallen_hero_be({AttackName})) return;
     if (update_reach(Distance, attackDistance, readyToAttack)) {
         speed = 0;
         anim->set_bool("Run", false);

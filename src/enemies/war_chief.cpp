@@ -9,6 +9,7 @@ void WarChief::update() {
     if (TimerIsActive) Timer += game().delta_time();
     speed = MonsterStays ? 0 : defSpeed;
     begin_step();
+    if (lets_fallen_hero_be({Attack1, Attack2})) return;
     if (Distance < attackDistance && !NearAttack && !supportCalled) {
         supportCalled = true;
         speed = 0;

@@ -4,6 +4,7 @@
 
 #include "common/keys.h"
 #include "common/skills.h"
+#include "hero/blows.h"
 #include "common/tags.h"
 #include "hero/gauges.h"
 #include "hero/spear.h"
@@ -48,7 +49,11 @@ void ivor::update() {
     if (skills.skill_4 || gm->skill_Id_4 == 1) regenerate(healthTimer, health, 1, dt);
     isGrounded = game().physics().overlap_circle(feetPos->position().xy(), checkRadius, whatIsGround) != nullptr;
     Anim->set_bool("Grounded", isGrounded);  // the figure's fall and landing poses follow it
-    if (health < 1) DeathModal->set_active(true);
+    if (health >= 1) lived_ = true;
+    if (health < 1) {
+        DeathModal->set_active(true);
+        if (lived_) Anim->set_bool("Dead", true);  // however he fell: the death pose, held
+    }
     // Both mana steps run on the one countdown, so with both it runs down twice a frame.
     if ((skills.skill_1 && !skills.skill_2) || gm->skill_Id_1 == 1) regenerate(timer, mana, 1, dt);
     if ((skills.skill_1 && skills.skill_2) || gm->skill_Id_2 == 1) regenerate(timer, mana, 2, dt);
@@ -64,6 +69,12 @@ void ivor::fixed_update() {
     } else if (spawnDust) {
         game().spawn(dustEffect, groundCheck->position());
         spawnDust = false;
+    }
+    if (fallen()) {
+        // A fallen hero lies still: no keys or pad move, turn or lift him.
+        directionX = 0;
+        Anim->set_bool("Run", false);
+        return;
     }
     IvorRun();
     Anim->set_bool("Run", directionX != 0);
@@ -92,7 +103,7 @@ void ivor::on_trigger_enter(Collider& other) {
         armor -= 5;
     } else if (armor < 1) {
         game().values<Health>().health -= 15;
-        show_hurt();
+        show_hurt(15);
     }
 }
 
@@ -103,14 +114,15 @@ void ivor::ReceiveDamage() {
         armor -= 5;
     } else if (armor < 1) {
         health -= 10;
-        show_hurt();
+        show_hurt(10);
         if (health < 1) Anim->set_bool("death", true);
     }
 }
 
-void ivor::show_hurt() {
+void ivor::show_hurt(float lost) {
     damageEffect->set_active(true);
     Anim->set_trigger("Hurt");
+    if (auto* weight = object().get<HurtWeight>()) weight->felt(lost);
 }
 
 void ivor::FlipLeft() {
@@ -189,6 +201,8 @@ void ivor::SpearOfOdin() {
     game().spawn(watchingRight ? NewSpearR : NewSpearL, SpearAppearspoint->position());
     mana -= 25;
 }
+
+bool ivor::fallen() { return lived_ && game().values<Health>().health < 1; }
 
 void ivor::StopIvor() { SpeedX = StopMove && isGrounded ? 0 : DefSpeed; }
 
@@ -345,6 +359,7 @@ void ivor::bind(ClassBuilder<ivor>& c) {
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Bool, "Run")
         .sets(ParameterType::Bool, "death")
+        .sets(ParameterType::Bool, "Dead")
         .sets(ParameterType::Trigger, "Jump")
         .sets(ParameterType::Bool, "SittingOn")
         .sets(ParameterType::Trigger, "Falling");

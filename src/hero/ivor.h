@@ -92,15 +92,20 @@ public:
     void UseArmor();
     void SkillsUpdate();
 
+    // He has died in this scene: his health fell below 1 after he stood with 1 or more. (A scene
+    // that never gave him health has no death to show.)
+    bool fallen();
+
 private:
     bool can_jump() const { return isGrounded && !Sitting && !isFalling; }
     void knock_down(float sideways);
-    void show_hurt();  // a hit that reached health: the damage effect and the flinch
+    void show_hurt(float lost);  // a hit that took `lost` health: the damage effect, the flinch and its weight
     void move_by(float dx);
 
     // OnBlock from the scene (a button) holds the guard as the O key does, until OffBlock: the
     // animation's own moments no longer lower it.
     bool shield_held_ = false;
+    bool lived_ = false;  // his health has been 1 or more in this scene
 };
 
 // The hero's object ("Player"), whether or not it carries an `ivor`; null when there is none.

@@ -1,6 +1,7 @@
 #include "hero/register.h"
 
 #include "hero/attack_fast.h"
+#include "hero/blows.h"
 #include "hero/controls.h"
 #include "hero/dash.h"
 #include "hero/death_zone.h"
@@ -38,6 +39,8 @@ void register_hero(Registry& registry) {
     registry.add<ivor>();
     registry.add<fallingIvor>();
     registry.add<RaisedShield>();
+    registry.add<SwordBite>();
+    registry.add<HurtWeight>();
     registry.add<KnockDown>();
     registry.add<FallLeft>();
     registry.add<FallRight>();

@@ -9,7 +9,9 @@
 #include "platform/game.h"
 #include "platform/operations.h"
 #include "platform/registry.h"
+#include "platform/image.h"
 #include "platform/sprite.h"
+#include "platform/text.h"
 
 namespace saga {
 
@@ -537,6 +539,7 @@ void Animator::each_behaviour(const AnimationData* data, Phase phase, F&& fn) {
 void Animator::enter(const AnimationData& data, std::size_t state) {
     state_ = state;
     state_time_ = 0;
+    pose_time_ = 0;
     fresh_ = true;
     entered_ = true;
     each_behaviour(&data, Enter, [this](StateBehaviour& b) { b.on_state_enter(*this); });
@@ -580,9 +583,9 @@ void Animator::set_field(const AnimationData::Event& e) {
         game().log().write(line_start() + "cannot set " + e.component + "." + e.field + ": " + *err);
 }
 
-void Animator::apply_tracks(const AnimationData::State& s) {
+void Animator::apply_tracks(const AnimationData::State& s, double time) {
     auto length = static_cast<double>(s.length);
-    auto at = static_cast<float>(s.loop ? std::fmod(state_time_, length) : std::min(state_time_, length));
+    auto at = static_cast<float>(s.loop ? std::fmod(time, length) : std::min(time, length));
     // The tracks' objects are looked up by path when the state is entered or the tree of objects
     // has changed since, not on every advance.
     if (targets_of_ != &s || targets_seen_ != game().tree_changes() || targets_.size() != s.tracks.size()) {
@@ -605,8 +608,11 @@ void Animator::apply_tracks(const AnimationData::State& s) {
             case Property::Rotation: target->set_local_rotation(Quat::about_z(v[0])); break;
             case Property::Scale: target->set_local_scale({v[0], v[1], target->local_scale().z}); break;
             case Property::Color:
+                // A world look, or a panel's image or text (a fade).
                 if (auto* sprite = target->get<Sprite>()) sprite->look.color = {v[0], v[1], v[2], v[3]};
-                else report_once("sprite " + track.child, line_start() + "no Sprite on " + target->path() + " for a colour track");
+                else if (auto* image = target->get<Image>()) image->color = {v[0], v[1], v[2], v[3]};
+                else if (auto* text = target->get<Text>()) text->color = {v[0], v[1], v[2], v[3]};
+                else report_once("sprite " + track.child, line_start() + "no Sprite, Image or Text on " + target->path() + " for a colour track");
                 break;
         }
     }
@@ -636,13 +642,17 @@ void Animator::advance(float dt) {
     if (!data) return;
     if (!entered_) enter(*data, 0);
     if (bound_ != data) return;
+    // A held pose, counted in frames that move time on (a pause does not use the hold up).
+    bool held = held_frames_ > 0;
+    if (held && dt > 0) --held_frames_;
 
     double from = state_time_;
     state_time_ += std::max(0.0f, dt);
     fire_events(*data, from, state_time_);
     fresh_ = false;
     if (bound_ != data) return;
-    apply_tracks(data->states[state_]);
+    if (!held) pose_time_ = state_time_;
+    apply_tracks(data->states[state_], pose_time_);
     each_behaviour(data.get(), Update, [this](StateBehaviour& b) { b.on_state_update(*this); });
     if (bound_ != data) return;
 

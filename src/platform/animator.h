@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -52,6 +53,11 @@ public:
     // Advances by `dt` seconds: clip time, events, state behaviours, one transition. Called by the
     // engine once a frame, after the every-frame calls, while the object is active.
     void advance(float dt);
+    // Freezes the pose for the next `frames` frames in which time moves (a blow landing): the
+    // tracks stay where they were (a state entered meanwhile shows its first pose), while the clip,
+    // its events and transitions run on, so the game plays the same with or without holds. A
+    // longer hold asked for meanwhile wins.
+    void hold(int frames) { held_frames_ = std::max(held_frames_, frames); }
 
 private:
     using Type = ParameterType;
@@ -66,7 +72,7 @@ private:
     void fire_events(const AnimationData& data, double from, double to);
     void run_event(const AnimationEvent& e);
     void set_field(const AnimationEvent& e);
-    void apply_tracks(const AnimationState& s);
+    void apply_tracks(const AnimationState& s, double time);
     std::string line_start() const;  // "Animator on PATH: ", the start of its log lines
     // Writes `line` to the log unless a line under `key` was written before.
     void report_once(const std::string& key, const std::string& line) const;
@@ -91,6 +97,8 @@ private:
     std::vector<Object*> targets_;
     const AnimationState* targets_of_ = nullptr;
     std::uint64_t targets_seen_ = 0;
+    int held_frames_ = 0;
+    double pose_time_ = 0;  // the clip time the tracks show: the state's own, or where a hold froze it
 };
 
 template <>

@@ -6,9 +6,11 @@
 #include "platform/animation_data.h"
 #include "platform/animator.h"
 #include "platform/game.h"
+#include "platform/image.h"
 #include "platform/register.h"
 #include "platform/registry.h"
 #include "platform/sprite.h"
+#include "platform/text.h"
 #include "support/game_fixture.h"
 
 namespace saga {
@@ -404,6 +406,54 @@ TEST_F(AnimationTest, TracksWriteRotationScaleAndColourAndStepAtKeysOfEqualTime)
     EXPECT_NEAR(sprite->look.color.g, 0.25, 1e-5);
     EXPECT_NEAR(sprite->look.color.a, 0.5, 1e-5);
     EXPECT_EQ(body->local_position(), Vec3(4, 4, 0));
+}
+
+// A colour track tints a panel's image or text as it does a sprite (a panel fading in).
+TEST_F(AnimationTest, AColourTrackTintsAPanelsImageAndText) {
+    Object* panel = game->create_object("Panel");
+    auto* shade = add<Image>(game->create_object("Shade", panel));
+    auto* title = add<Text>(game->create_object("Title", panel));
+    Animator* a = animate(R"({"states": [{"name": "Fade", "length": 1, "loop": false, "tracks": [
+        {"child": "Shade", "property": "color", "keys": [[0, [0, 0, 0, 0]], [1, [0, 0, 0, 0.8]]]},
+        {"child": "Title", "property": "color", "keys": [[0, [1, 1, 1, 0]], [1, [1, 1, 1, 1]]]}]}]})",
+                          panel);
+    a->advance(0.5f);
+    EXPECT_NEAR(shade->color.a, 0.4f, 1e-5);
+    EXPECT_NEAR(title->color.a, 0.5f, 1e-5);
+    a->advance(2);
+    EXPECT_NEAR(shade->color.a, 0.8f, 1e-5);
+    EXPECT_EQ(new_lines(), 0u);
+}
+
+// A held pose stays for its frames while the clip, its events and its transitions run on as if
+// there were no hold; a frame of no time (a pause) does not use the hold up.
+TEST_F(AnimationTest, AHeldPoseWaitsForItsFramesWhileTheClipRunsOn) {
+    Object* hero = game->create_object("Hero");
+    auto* counter = add<Counter>(hero);
+    Animator* a = animate(R"({"states": [
+        {"name": "Swing", "length": 1, "loop": false, "events": [{"time": 0.25, "component": "Counter", "operation": "Ping"}],
+         "tracks": [{"property": "rotation", "keys": [[0, 0], [1, 100]]}]},
+        {"name": "Rest", "tracks": [{"property": "rotation", "keys": [[0, -10], [1, -20]]}]}],
+        "transitions": [{"from": "Swing", "to": "Rest", "exit_time": 0.5}]})",
+                          hero);
+    auto turn = [&] { return hero->local_rotation().to_euler().z; };
+    a->advance(0.1f);
+    EXPECT_NEAR(turn(), 10, 1e-3);
+    a->hold(3);
+    a->advance(0.1f);
+    a->advance(0);  // paused
+    EXPECT_NEAR(turn(), 10, 1e-3) << "held";
+    a->advance(0.1f);
+    EXPECT_EQ(counter->pings, 1) << "the clip ran on under the hold";
+    a->advance(0.1f);
+    EXPECT_NEAR(turn(), 10, 1e-3) << "still held, its third frame";
+    a->hold(2);
+    a->advance(0.1f);
+    EXPECT_EQ(a->state(), "Rest") << "at the same frame as with no hold";
+    a->advance(0.1f);
+    EXPECT_NEAR(turn(), 350, 1e-3) << "a state entered under a hold shows its first pose";
+    a->advance(0.1f);
+    EXPECT_NEAR(turn(), 348, 1e-3) << "and then the pose goes with the clip again";
 }
 
 TEST_F(AnimationTest, ATrackOnAMissingChildWritesOneLineOnceAndTheMachineGoesOn) {

@@ -105,6 +105,7 @@ private:
     std::uint64_t shown_ = 0;     // picture() of the frame on screen
     int still_frames_ = 0;
     float vitals_ = -1;     // the hero's health and armour at the last frame; -1: no hero
+    bool standing_ = false;  // his health was 1 or more at the last frame
     Uint64 hurt_at_ = 0;    // SDL ticks of the last hurt; 0: none        // frames in a row not drawn, for they would show the same
     bool debug_ = false;
     bool running_ = true;
@@ -270,9 +271,12 @@ void DesktopApp::notice_hurt() {
         vitals_ = -1;
         return;
     }
-    float now = game().values<Health>().health + game().values<ArmorBar>().armor;
-    if (vitals_ >= 0 && now < vitals_ - 0.01f) hurt_at_ = SDL_GetTicks64();
+    float health = game().values<Health>().health;
+    float now = health + game().values<ArmorBar>().armor;
+    // The blow that fells him flashes; blows on the fallen do not.
+    if (vitals_ >= 0 && now < vitals_ - 0.01f && standing_) hurt_at_ = SDL_GetTicks64();
     vitals_ = now;
+    standing_ = health >= 1;
 }
 
 float DesktopApp::hurt() const {

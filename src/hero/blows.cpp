@@ -1,0 +1,48 @@
+#include "hero/blows.h"
+
+#include "platform/camera.h"
+#include "platform/class_builder.h"
+#include "platform/game.h"
+#include "platform/physics.h"
+
+namespace saga {
+
+namespace {
+// The animator that poses an object: its own, or that of the nearest parent with one (a hit box
+// or a body part is struck, the whole figure flinches).
+Animator* posing(Object* o) {
+    for (; o; o = o->parent())
+        if (auto* a = o->get<Animator>()) return a;
+    return nullptr;
+}
+}  // namespace
+
+void SwordBite::on_trigger_enter(Collider& other) {
+    if (!struck.contains(other.object().layer())) return;
+    if (Animator* a = posing(&other.object())) a->hold(holdFrames);
+    if (sparks) game().spawn(sparks, object().position());
+}
+
+void SwordBite::bind(ClassBuilder<SwordBite>& c) {
+    c.field("struck", &SwordBite::struck)
+        .field("holdFrames", &SwordBite::holdFrames)
+        .field("sparks", &SwordBite::sparks);
+}
+
+void HurtWeight::start() {
+    Camera* camera = game().find_component<Camera>();
+    rig_ = camera ? posing(&camera->object()) : nullptr;
+}
+
+void HurtWeight::felt(float health) {
+    if (figure) figure->hold(holdFrames);
+    if (rig_ && health >= heavyBlow && rig_->takes_trigger("Shake")) rig_->set_trigger("Shake");
+}
+
+void HurtWeight::bind(ClassBuilder<HurtWeight>& c) {
+    c.field("figure", &HurtWeight::figure)
+        .field("holdFrames", &HurtWeight::holdFrames)
+        .field("heavyBlow", &HurtWeight::heavyBlow);
+}
+
+}  // namespace saga
