@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/tags.h"
 #include "enemies/conventions.h"
 #include "hero/ivor.h"
 #include "hero/spear.h"

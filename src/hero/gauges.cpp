@@ -1,7 +1,6 @@
 #include "hero/gauges.h"
 
 #include "common/save_keys.h"
-#include "common/tags.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/physics.h"

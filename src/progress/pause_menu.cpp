@@ -2,7 +2,6 @@
 
 #include "common/keys.h"
 #include "common/save_keys.h"
-#include "common/tags.h"
 #include "economy/purse.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
