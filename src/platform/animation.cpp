@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 #include "platform/game.h"
@@ -257,6 +258,11 @@ private:
             for (std::size_t n = 0; n < info->arity; ++n) key.value[n] = (info->arity == 1 ? v : v[n]).get<float>();
             t.keys.push_back(key);
         }
+        // Bit for bit, and no -0, which a blend of two keys would give back as 0.
+        t.constant = std::all_of(t.keys.begin(), t.keys.end(), [&](const AnimationData::Track::Key& k) {
+            return std::memcmp(k.value.data(), t.keys.front().value.data(), sizeof k.value) == 0 &&
+                   std::none_of(k.value.begin(), k.value.end(), [](float x) { return x == 0 && std::signbit(x); });
+        });
         return t;
     }
 
@@ -392,6 +398,7 @@ const AnimationData::Parameter* AnimationData::parameter(const std::string& n, P
 }
 
 std::array<float, 4> AnimationData::Track::sample(float time) const {
+    if (constant) return keys.front().value;
     auto after = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     if (after == keys.begin()) return keys.front().value;
     if (after == keys.end()) return keys.back().value;
@@ -446,6 +453,8 @@ void Animator::bind() {
     values_.clear();
     behaviours_.clear();
     if (!bound_) return;
+    calls_out_ = std::any_of(bound_->states.begin(), bound_->states.end(),
+                             [](const AnimationData::State& s) { return !s.events.empty() || !s.behaviours.empty(); });
     for (auto& p : bound_->parameters) values_.push_back(p.initial);
     for (auto& s : bound_->states) {
         auto& slots = behaviours_.emplace_back();
@@ -547,6 +556,7 @@ void Animator::enter(const AnimationData& data, std::size_t state) {
 
 void Animator::fire_events(const AnimationData& data, double from, double to) {
     const AnimationData::State& s = data.states[state_];
+    if (s.events.empty()) return;
     auto due = [&](double at) { return (at > from || (fresh_ && at == from)) && at <= to; };
     // A looping clip passes each event's time once per loop; one that does not loop, once.
     double loops_from = s.loop ? std::floor(from / s.length) : 0;
@@ -584,6 +594,7 @@ void Animator::set_field(const AnimationData::Event& e) {
 }
 
 void Animator::apply_tracks(const AnimationData::State& s, double time) {
+    if (s.tracks.empty()) return;
     auto length = static_cast<double>(s.length);
     auto at = static_cast<float>(s.loop ? std::fmod(time, length) : std::min(time, length));
     // The tracks' objects are looked up by path when the state is entered or the tree of objects
@@ -591,13 +602,14 @@ void Animator::apply_tracks(const AnimationData::State& s, double time) {
     if (targets_of_ != &s || targets_seen_ != game().tree_changes() || targets_.size() != s.tracks.size()) {
         targets_.clear();
         for (const AnimationData::Track& track : s.tracks)
-            targets_.push_back(track.child.empty() ? &object() : object().find_child(track.child));
+            targets_.push_back({track.child.empty() ? &object() : object().find_child(track.child)});
         targets_of_ = &s;
         targets_seen_ = game().tree_changes();
     }
     for (std::size_t i = 0; i < s.tracks.size(); ++i) {
         const AnimationData::Track& track = s.tracks[i];
-        Object* target = targets_[i];
+        Target& t = targets_[i];
+        Object* target = t.object;
         if (!target) {
             report_once("child " + track.child, line_start() + "no child " + track.child + " for an animation track");
             continue;
@@ -605,13 +617,23 @@ void Animator::apply_tracks(const AnimationData::State& s, double time) {
         std::array<float, 4> v = track.sample(at);
         switch (track.property) {
             case Property::Position: target->set_local_position({v[0], v[1], target->local_position().z}); break;
-            case Property::Rotation: target->set_local_rotation(Quat::about_z(v[0])); break;
+            case Property::Rotation:
+                if (std::memcmp(&v[0], &t.angle, sizeof t.angle) != 0) {
+                    t.angle = v[0];
+                    t.turn = Quat::about_z(v[0]);
+                }
+                target->set_local_rotation(t.turn);
+                break;
             case Property::Scale: target->set_local_scale({v[0], v[1], target->local_scale().z}); break;
             case Property::Color:
-                // A world look, or a panel's image or text (a fade).
-                if (auto* sprite = target->get<Sprite>()) sprite->look.color = {v[0], v[1], v[2], v[3]};
-                else if (auto* image = target->get<Image>()) image->color = {v[0], v[1], v[2], v[3]};
-                else if (auto* text = target->get<Text>()) text->color = {v[0], v[1], v[2], v[3]};
+                // A world look, or a panel's image or text (a fade). Components stay on their
+                // object once added: the colour found is kept.
+                if (!t.colour) {
+                    if (auto* sprite = target->get<Sprite>()) t.colour = &sprite->look.color;
+                    else if (auto* image = target->get<Image>()) t.colour = &image->color;
+                    else if (auto* text = target->get<Text>()) t.colour = &text->color;
+                }
+                if (t.colour) *t.colour = {v[0], v[1], v[2], v[3]};
                 else report_once("sprite " + track.child, line_start() + "no Sprite, Image or Text on " + target->path() + " for a colour track");
                 break;
         }
@@ -637,11 +659,12 @@ bool Animator::can_fire(const AnimationData& data, const AnimationData::Transiti
 
 void Animator::advance(float dt) {
     bind();
-    // Kept alive here: a callback may give the animator another controller.
-    std::shared_ptr<const AnimationData> data = bound_;
-    if (!data) return;
+    if (!bound_) return;
+    // Kept alive here where a callback may give the animator another controller.
+    std::shared_ptr<const AnimationData> keep = calls_out_ ? bound_ : nullptr;
+    const AnimationData* data = bound_.get();
     if (!entered_) enter(*data, 0);
-    if (bound_ != data) return;
+    if (bound_.get() != data) return;
     // A held pose, counted in frames that move time on (a pause does not use the hold up).
     bool held = held_frames_ > 0;
     if (held && dt > 0) --held_frames_;
@@ -650,18 +673,18 @@ void Animator::advance(float dt) {
     state_time_ += std::max(0.0f, dt);
     fire_events(*data, from, state_time_);
     fresh_ = false;
-    if (bound_ != data) return;
+    if (bound_.get() != data) return;
     if (!held) pose_time_ = state_time_;
     apply_tracks(data->states[state_], pose_time_);
-    each_behaviour(data.get(), Update, [this](StateBehaviour& b) { b.on_state_update(*this); });
-    if (bound_ != data) return;
+    each_behaviour(data, Update, [this](StateBehaviour& b) { b.on_state_update(*this); });
+    if (bound_.get() != data) return;
 
     for (const AnimationData::Transition& t : data->transitions) {
         if (!can_fire(*data, t)) continue;
         for (const AnimationData::Condition& c : t.conditions)
             if (data->parameters[c.parameter].type == Type::Trigger) values_[c.parameter] = 0;
-        each_behaviour(data.get(), Exit, [this](StateBehaviour& b) { b.on_state_exit(*this); });
-        if (bound_ == data) enter(*data, t.to);
+        each_behaviour(data, Exit, [this](StateBehaviour& b) { b.on_state_exit(*this); });
+        if (bound_.get() == data) enter(*data, t.to);
         return;
     }
 }

@@ -112,6 +112,7 @@ struct AnimationTrack {
     std::string child;  // empty: the animated object
     Property property = Property::Position;
     std::vector<Key> keys;  // at least one, by time
+    bool constant = false;  // every key holds the same value: sampled without a search
 
     std::array<float, 4> sample(float time) const;  // linear between keys, held outside them
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -93,8 +94,17 @@ private:
     std::vector<int> values_;  // by parameter index
     std::vector<std::vector<Slot>> behaviours_;  // by state
     mutable std::set<std::string> reported_;      // keys of lines written once
-    // The objects the tracks of `targets_of_` write, as of the game's `targets_seen_` tree changes.
-    std::vector<Object*> targets_;
+    bool calls_out_ = false;  // the machine has events or state behaviours: an advance runs other code
+    // What the tracks of `targets_of_` write, as of the game's `targets_seen_` tree changes.
+    struct Target {
+        Object* object = nullptr;
+        Color* colour = nullptr;  // a colour track's: its Sprite's look, Image's or Text's, once found
+        // A rotation track's last angle and the turn made of it, so an angle that holds is not
+        // turned into a quaternion again.
+        float angle = std::numeric_limits<float>::quiet_NaN();
+        Quat turn;
+    };
+    std::vector<Target> targets_;
     const AnimationState* targets_of_ = nullptr;
     std::uint64_t targets_seen_ = 0;
     int held_frames_ = 0;

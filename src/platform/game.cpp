@@ -415,6 +415,7 @@ void Game::free_object(Object* o) {
         auto& siblings = o->parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
         o->parent_ = nullptr;
+        o->refresh_active();
     }
     o->gone_ = true;
 }

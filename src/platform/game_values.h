@@ -1,8 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace saga {
 
@@ -33,13 +34,23 @@ public:
     template <class T>
     ValuesOfT<T>& get() {
         using V = ValuesOfT<T>;
-        std::shared_ptr<void>& slot = sets_[std::type_index(typeid(V))];
+        std::size_t index = index_of<V>();
+        if (index >= sets_.size()) sets_.resize(index + 1);
+        std::shared_ptr<void>& slot = sets_[index];
         if (!slot) slot = std::make_shared<V>();
         return *static_cast<V*>(slot.get());
     }
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> sets_;
+    // A number each set's type is given once in the process, in place of a hash of its name:
+    // behaviours ask for their sets at every frame.
+    template <class V>
+    static std::size_t index_of() {
+        static const std::size_t index = next_index_++;
+        return index;
+    }
+    inline static std::atomic<std::size_t> next_index_{0};
+    std::vector<std::shared_ptr<void>> sets_;
 };
 
 }  // namespace saga

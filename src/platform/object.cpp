@@ -34,6 +34,7 @@ void Object::set_active(bool active) {
     if (active_ == active) return;
     bool was = this->active();
     active_ = active;
+    refresh_active();
     changed();
     if (!was && this->active()) game_->queue_activation(this);
     else if (was && !this->active()) game_->deactivate_tree(this);
@@ -119,6 +120,13 @@ void Object::mark_physics() {
     for (Object* o = this; o && !o->physics_below_; o = o->parent_) o->physics_below_ = true;
 }
 
+void Object::refresh_active() {
+    bool now = active_ && (!parent_ || parent_->active_in_tree_);
+    if (now == active_in_tree_) return;
+    active_in_tree_ = now;
+    for (Object* c : children_) c->refresh_active();
+}
+
 void Object::set_parent(Object* parent, bool keep_world) {
     if (parent == parent_) return;
     for (Object* p = parent; p; p = p->parent_)
@@ -132,6 +140,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    refresh_active();
     ++game_->reparentings_;
     ++game_->tree_changes_;
     // Every object above one with physics below knows it.

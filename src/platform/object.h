@@ -121,12 +121,17 @@ public:
 private:
     friend class Object;
     friend class Game;
+    friend class Physics;
     // Called once the component is on its object: a built-in that lives in a subsystem (physics,
     // animation) registers itself there.
     virtual void on_added() {}
     Object* object_ = nullptr;
     bool built_in_awoken_ = false;
     bool enabled_ = false;  // its activation hook has run, its deactivation hook not yet
+    // What the physics world took it for when it was added: its walks down the tree tell a body
+    // and a collider from the other components by this, without a cast.
+    enum class PhysicsRole : std::uint8_t { None, Body, Collider };
+    PhysicsRole physics_role_ = PhysicsRole::None;
 };
 
 // A built-in component that answers the pointer itself (gameplay code uses Behaviour's hooks):
@@ -177,6 +182,7 @@ private:
     // a cache line, and these fit in it.
     int layer_ = 0;
     bool active_ = true;
+    bool active_in_tree_ = true;  // it and every parent active: what active() answers
     bool keep_alive_ = false;
     bool gone_ = false;
     bool unloading_ = false;
@@ -192,6 +198,8 @@ private:
     // subtrees where this is false. Never cleared, so it may only be true for nothing.
     bool physics_below_ = false;
     void mark_physics();
+    // After its active flag or its parent changed: its and its children's active_in_tree_ anew.
+    void refresh_active();
 
 public:
     std::string name;
@@ -199,11 +207,7 @@ public:
 
     // Active flag of its own; the object is active in the scene only if all its parents are too.
     bool active_self() const { return active_; }
-    bool active() const {
-        for (const Object* o = this; o; o = o->parent_)
-            if (!o->active_) return false;
-        return true;
-    }
+    bool active() const { return active_in_tree_; }
     void set_active(bool active);
 
     // Transform. Positions in world units, rotations in degrees.

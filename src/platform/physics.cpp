@@ -191,13 +191,13 @@ void Physics::Impl::detach(ColRec& r) {
 
 void Physics::Impl::reattach_below(Object& o, BodyRec* b) {
     for (auto& comp : o.components())
-        if (auto* c = dynamic_cast<Collider*>(comp.get()))
+        if (Collider* c = as_collider(*comp))
             if (ColRec* r = col_rec(*c); r && r->holder && r->holder != b) {
                 detach(*r);
                 attach(*r);
             }
     for (Object* child : o.children())
-        if (!child->get<RigidBody>()) reattach_below(*child, b);
+        if (!body_on(*child)) reattach_below(*child, b);
 }
 
 void Physics::Impl::drop_fixture(ColRec& r) {
@@ -238,7 +238,7 @@ void Physics::Impl::flush_pending() {
     // made first, then has the first proxy, which keeps Box2D's check of a new pair from walking
     // the ground's long contact list.
     for (Component* comp : now) {
-        if (auto* rb = dynamic_cast<RigidBody*>(comp)) make_body(*rb);
+        if (RigidBody* rb = as_body(*comp)) make_body(*rb);
         else make_collider(static_cast<Collider&>(*comp));
     }
     for (ColRec* r : lost)
@@ -464,9 +464,9 @@ void Physics::Impl::list_below(Object& o) {
     if (!o.physics_below_) return;
     if (o.has_physics_)
         for (auto& comp : o.components()) {
-            if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+            if (Collider* c = as_collider(*comp)) {
                 if (ColRec* r = col_rec(*c); r && r->holder) list(*r->holder);
-            } else if (auto* rb = dynamic_cast<RigidBody*>(comp.get())) {
+            } else if (RigidBody* rb = as_body(*comp)) {
                 if (BodyRec* b = body_rec(*rb)) list(*b);
             }
         }
@@ -598,7 +598,7 @@ void Physics::Impl::remove_object(Object& o) {
     for (Object* child : o.children()) remove_object(*child);  // they go with it
     std::erase_if(pending, [&](Component* comp) { return &comp->object() == &o; });
     for (auto& comp : o.components()) {
-        auto* c = dynamic_cast<Collider*>(comp.get());
+        Collider* c = as_collider(*comp);
         ColRec* r = c ? col_rec(*c) : nullptr;
         if (!r) continue;
         detach(*r);  // the fixture's contacts end here (queued)
@@ -610,7 +610,7 @@ void Physics::Impl::remove_object(Object& o) {
         any_dead = true;
         contacts.collider_removed();
     }
-    if (auto* rb = o.get<RigidBody>())
+    if (RigidBody* rb = body_on(o))
         if (BodyRec* b = body_rec(*rb)) drop_body(*b);
     if (auto it = static_holder.find(&o); it != static_holder.end()) drop_body(*it->second);
 }
@@ -664,7 +664,7 @@ void Collider::changed() {
 
 RigidBody* Collider::attached_body() const {
     for (Object* o = &object(); o; o = o->parent())
-        if (auto* rb = o->get<RigidBody>()) return rb;
+        if (RigidBody* rb = Physics::body_on(*o)) return rb;
     return nullptr;
 }
 
@@ -723,12 +723,14 @@ void Physics::collider_changed(Collider& c) {
 
 void Physics::add_body(RigidBody* rb) {
     if (!rb) return;
+    rb->physics_role_ = Component::PhysicsRole::Body;
     rb->object().mark_physics();
     impl_->pending.push_back(rb);
 }
 
 void Physics::add_collider(Collider* c) {
     if (!c) return;
+    c->physics_role_ = Component::PhysicsRole::Collider;
     c->object().mark_physics();
     impl_->pending.push_back(c);
 }

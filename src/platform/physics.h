@@ -201,12 +201,31 @@ public:
 private:
     friend class RigidBody;
     friend class Collider;
+    // The component as a rigid body or a collider, by the role it was added with; or null.
+    static RigidBody* as_body(Component& c);
+    static Collider* as_collider(Component& c);
+    static RigidBody* body_on(const Object& o);  // the object's rigid body, or null
     void body_changed(RigidBody& rb);
     void collider_changed(Collider& c);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::uint32_t generation_ = 1;  // counts the worlds: a clear makes a new one
 };
+
+inline RigidBody* Physics::as_body(Component& c) {
+    return c.physics_role_ == Component::PhysicsRole::Body ? static_cast<RigidBody*>(&c) : nullptr;
+}
+
+inline Collider* Physics::as_collider(Component& c) {
+    return c.physics_role_ == Component::PhysicsRole::Collider ? static_cast<Collider*>(&c) : nullptr;
+}
+
+inline RigidBody* Physics::body_on(const Object& o) {
+    if (o.has_physics_)
+        for (auto& c : o.components())
+            if (RigidBody* rb = as_body(*c)) return rb;
+    return nullptr;
+}
 
 // Here, as behaviours read it at every step.
 inline bool RigidBody::has_body() const { return physics_ && world_ == physics_->generation_; }

@@ -26,7 +26,7 @@ void Physics::Impl::gather_below(Object& o) {
     if (!o.physics_below_) return;
     if (o.has_physics_)
         for (auto& comp : o.components())
-            if (auto* c = dynamic_cast<Collider*>(comp.get()))
+            if (Collider* c = as_collider(*comp))
                 if (ColRec* r = col_rec(*c); r && !r->written) {
                     r->written = true;
                     written.push_back(r);
@@ -51,9 +51,8 @@ std::vector<Collider*> Physics::Impl::query(const Placed& shape, LayerMask mask)
     }
     made_bodies.clear();
     gather_written();
-    auto found = [&](const ColRec& r, const Placed& where) {
-        return mask.contains(r.obj->layer()) && r.obj->active() && !r.obj->dying() && overlap(shape, where);
-    };
+    auto wanted = [&](const ColRec& r) { return mask.contains(r.obj->layer()) && r.obj->active() && !r.obj->dying(); };
+    auto found = [&](const ColRec& r, const Placed& where) { return wanted(r) && overlap(shape, where); };
     struct Collector {
         const b2DynamicTree& tree;
         decltype(found)& test;
@@ -66,7 +65,9 @@ std::vector<Collider*> Physics::Impl::query(const Placed& shape, LayerMask mask)
     } collector{contacts.tree(), found, {}};
     contacts.tree().Query(&collector, shape.aabb());
     for (ColRec* r : written)
-        if (!r->dead && r->holder && found(*r, placed(world_geometry(*r->c, r->box), r->box))) collector.hits.push_back(r);
+        // Placed where it is now only when the query could take it.
+        if (!r->dead && r->holder && wanted(*r) && overlap(shape, placed(world_geometry(*r->c, r->box), r->box)))
+            collector.hits.push_back(r);
     std::sort(collector.hits.begin(), collector.hits.end(),
               [](const ColRec* a, const ColRec* b) { return a->id < b->id; });
     std::vector<Collider*> out;

@@ -5,7 +5,14 @@
 
 namespace saga {
 
-void y_Rotation::update() { object().rotate({0, 360 * game().delta_time(), 0}); }
+void y_Rotation::update() {
+    float step = 360 * game().delta_time();
+    if (step != step_) {
+        step_ = step;
+        turn_ = Quat::from_euler({0, step, 0});
+    }
+    object().set_local_rotation(object().local_rotation() * turn_);
+}
 
 void X_move::update() {
     float dt = game().delta_time();

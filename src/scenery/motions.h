@@ -1,6 +1,8 @@
 #pragma once
-#include "platform/object.h"
 
+#include <limits>
+
+#include "platform/object.h"
 
 namespace saga {
 
@@ -9,6 +11,11 @@ class y_Rotation : public Behaviour {
     SAGA_CLASS(y_Rotation, Behaviour)
 public:
     void update() override;
+
+private:
+    // The frame's turn, made again only when the frame's time changes.
+    float step_ = std::numeric_limits<float>::quiet_NaN();
+    Quat turn_;
 };
 
 // Drifts an object at a steady speed, for clouds and birds that cross the sky.

@@ -456,6 +456,37 @@ TEST_F(AnimationTest, AHeldPoseWaitsForItsFramesWhileTheClipRunsOn) {
     EXPECT_NEAR(turn(), 348, 1e-3) << "and then the pose goes with the clip again";
 }
 
+// A track whose value holds (keys all alike, or a clip held at its end) writes it again over
+// whatever else turned or tinted its object since.
+TEST_F(AnimationTest, ATrackWhoseValueHoldsWritesItBackOverAnotherChange) {
+    struct Case {
+        const char* angles;
+        const char* colours;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"[[0, 30]]", "[[0, [1, 0, 0, 1]]]", true},
+        {"[[0, 30], [1, 30]]", "[[0, [1, 0, 0, 1]], [1, [1, 0, 0, 1]]]", true},
+        {"[[0, 0], [0.5, 30]]", "[[0, [0, 0, 0, 0]], [0.5, [1, 0, 0, 1]]]", false},
+    };
+    for (const Case& c : cases) {
+        Object* hero = game->create_object("Hero");
+        auto* sprite = add<Sprite>(hero);
+        Animator* a = animate(std::string(R"({"states": [{"name": "Hold", "length": 1, "loop": )") + (c.loop ? "true" : "false") +
+                                  R"(, "tracks": [{"property": "rotation", "keys": )" + c.angles +
+                                  R"(}, {"property": "color", "keys": )" + c.colours + "}]}]}",
+                              hero);
+        for (int i = 0; i < 15; ++i) a->advance(0.05f);
+        EXPECT_EQ(hero->local_rotation(), Quat::about_z(30)) << c.angles;
+        hero->set_local_rotation(Quat::about_z(10));
+        sprite->look.color = {0, 1, 0, 1};
+        a->advance(0.05f);
+        EXPECT_EQ(hero->local_rotation(), Quat::about_z(30)) << c.angles;
+        EXPECT_EQ(sprite->look.color, (Color{1, 0, 0, 1})) << c.colours;
+    }
+    EXPECT_EQ(new_lines(), 0u);
+}
+
 TEST_F(AnimationTest, ATrackOnAMissingChildWritesOneLineOnceAndTheMachineGoesOn) {
     Animator* a = animate(R"({"states": [{"name": "A", "tracks": [{"child": "Arm", "property": "rotation", "keys": [[0, 0], [1, 30]]}]},
                                          {"name": "B"}],
