@@ -101,6 +101,33 @@ TEST_F(DrawnWorld, WhatIsDrawnLaterLiesOverWhatCameBeforeAcrossBatches) {
     for (int x = 645; x < 755; x += 5) EXPECT_TRUE(is(pixel(x, 360), blue)) << "blue over the label and the particle at x " << x;
 }
 
+TEST_F(DrawnWorld, ABackdropHidesWhatLiesBehindOnlyWhereItCoversTheWholeScreenSolid) {
+    // Red fills the screen behind; blue in front of it covers the screen whole, or misses a
+    // strip, or a corner, or lets red through.
+    struct Case {
+        const char* what;
+        Vec2 at, size;
+        float turn;
+        float alpha;
+        int x, y;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"covering the screen", {0, 0}, {22, 13}, 0, 1, 2, 2, blue},
+        {"short of the left edge", {0.2f, 0}, {21.2f, 13}, 0, 1, 5, 360, red},
+        {"turned so a corner of the screen is left out", {0, 0}, {22, 13}, 10, 1, 2, 2, red},
+        {"half clear", {0, 0}, {22, 13}, 0, 0.5f, 640, 360, {0.5f, 0.15f, 0.5f, 1}},
+    };
+    sprite({0, 0}, {30, 20}, red, "Background", -1);
+    for (const Case& c : cases) {
+        Sprite* front = sprite(c.at, c.size, {blue.r, blue.g, blue.b, c.alpha}, "Background");
+        front->object().set_rotation(Quat::about_z(c.turn));
+        draw();
+        EXPECT_TRUE(is(pixel(c.x, c.y), c.seen)) << c.what;
+        front->object().set_active(false);
+    }
+}
+
 TEST_F(DrawnWorld, SpritesOfOneLayerGoOutAsOneDrawCall) {
     for (int i = 0; i < 5; ++i) sprite({static_cast<float>(i) - 2, 0}, {0.5f, 0.5f}, i % 2 ? red : blue, i % 2 ? "Objects" : "Ground");
     draw();

@@ -229,6 +229,7 @@ void Renderer::outline(const Polygon& pts, Color color) {
 }
 
 void Renderer::bands(const Polygon& pts, Color color, std::initializer_list<Band> rings, bool solid_inside) {
+    if (off_screen(pts)) return;
     Polygon p = without_repeats(pts);
     if (p.size() < 3 || color.a <= 0) return;
     std::vector<SDL_FPoint> push = miters(p);
@@ -300,7 +301,49 @@ Vec2 parallax_anchor(const Object& o) {
     while (root->parent()) root = root->parent();
     return root->position().xy();
 }
+
+// The view a sprite is drawn through.
+View sprite_view(const Sprite& s, const View& camera) { return parallax_view(camera, parallax_anchor(s.object()), s.parallax); }
+
+// Whether a sprite is drawn solid over the whole screen, edges and all: then nothing drawn
+// before it shows.
+bool covers_screen(const Sprite& s, const View& view) {
+    const SpriteLook& look = s.look;
+    if (look.shape != SpriteShape::Rect || look.color.a < 1 || s.pulse) return false;
+    const Object& o = s.object();
+    Vec2 c[4];
+    float hw = look.size.x / 2, hh = look.size.y / 2;
+    const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    for (int i = 0; i < 4; ++i) c[i] = view.to_screen(o.transform_point({local[i].x, local[i].y, 0}).xy());
+    // Its corners make a parallelogram on screen; each corner of the screen, a little beyond the
+    // feathered rim, must lie inside it, on the same side of all four edges.
+    constexpr float rim = 2;
+    const Vec2 screen[4] = {{-rim, -rim}, {virtual_width + rim, -rim}, {virtual_width + rim, virtual_height + rim}, {-rim, virtual_height + rim}};
+    for (Vec2 q : screen) {
+        int sides = 0;
+        for (int i = 0; i < 4; ++i) {
+            Vec2 a = c[i], b = c[(i + 1) % 4];
+            float cross = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+            sides += cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        }
+        if (sides != 4 && sides != -4) return false;
+    }
+    return true;
+}
 }  // namespace
+
+bool Renderer::off_screen(const Polygon& pts) {
+    // Wide enough for the feathered rims and a sharp corner's longer mitre.
+    constexpr float margin = 4;
+    float x0 = virtual_width, y0 = virtual_height, x1 = 0, y1 = 0;
+    for (SDL_FPoint p : pts) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return x1 < -margin || y1 < -margin || x0 > virtual_width + margin || y0 > virtual_height + margin;
+}
 
 void Renderer::draw_world(const Game& game, const CameraView& camera) {
     // A sprite, or a world canvas with its widgets.
@@ -331,16 +374,25 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
         return a.seq < b.seq;
     });
     bool dark = draw_light_map(camera);  // first: the target changes before the scene, not in it
-    clear_to(camera.background);
+    // The last sprite that covers the whole screen solid hides everything before it and the clear.
+    std::size_t first = list.size();
+    while (first > 0 && !(list[first - 1].sprite && covers_screen(*list[first - 1].sprite, sprite_view(*list[first - 1].sprite, camera.view))))
+        --first;
+    std::size_t flushed = 0;  // the sorting layers whose particles are drawn
+    if (first > 0) {
+        --first;
+        flushed = static_cast<std::size_t>(list[first].layer);  // the layers below lie under it
+    } else {
+        clear_to(camera.background);
+    }
     if (effects_) batch_particles(game, camera.view);
     float ppu = camera.view.pixels_per_unit();
     Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
-    std::size_t flushed = 0;  // the sorting layers whose particles are drawn
-    for (const Entry& e : list) {
+    for (std::size_t i = first; i < list.size(); ++i) {
+        const Entry& e = list[i];
         // A layer's particles go over its sprites.
         while (flushed < static_cast<std::size_t>(e.layer)) flush_particles(flushed++);
-        if (e.sprite) draw_sprite(*e.sprite, parallax_view(camera.view, parallax_anchor(e.sprite->object()), e.sprite->parallax),
-                                    game.time());
+        if (e.sprite) draw_sprite(*e.sprite, sprite_view(*e.sprite, camera.view), game.time());
         else draw_widgets(e.canvas->object(), {*e.canvas, origin, ppu});
     }
     while (flushed < sorting_layers().size()) flush_particles(flushed++);

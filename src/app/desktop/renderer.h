@@ -113,6 +113,7 @@ private:
         bool opaque;
     };
     void bands(const Polygon& points, Color color, std::initializer_list<Band> rings, bool solid_inside);
+    static bool off_screen(const Polygon& points);  // wholly outside the virtual screen, rims and all
     void draw_sprite(const Sprite& sprite, const View& view, double clock);
     void clear_to(Color background);
     // Triangles wait in one batch while what comes next has the same texture and blend, and go
