@@ -48,6 +48,8 @@ bool parse_play_options(const std::vector<std::string>& args, std::size_t from, 
             inv.headless.record = args[++i];
         } else if (a == "--frames" && has_value && !window) {
             if (!parse_count(args[++i], inv.headless.frames)) return inv.error = "--frames: not a frame count: " + args[i], false;
+        } else if (a == "--without" && has_value && window && (args[i + 1] == "lights" || args[i + 1] == "particles")) {
+            (args[++i] == "lights" ? inv.desktop.lights : inv.desktop.particles) = false;
         } else if (a == "--screenshot" && i + 2 < args.size() && window) {
             int& n = inv.desktop.screenshot_frames;
             if (!parse_number(args[i + 1], n) || n < 1 || n > 1000000)
@@ -74,7 +76,8 @@ bool parse_map(const std::vector<std::string>& args, MapOptions& map) {
 Invocation parse_arguments(const std::vector<std::string>& args) {
     Invocation inv;
     const std::string mode = args.empty() ? "" : args[0];
-    if (mode.empty() || (mode.rfind("--", 0) == 0 && mode != "--headless" && mode != "--replay" && mode != "--pixel"))
+    if (mode.empty() || (mode.rfind("--", 0) == 0 && mode != "--headless" && mode != "--replay" && mode != "--pixel" &&
+                          mode != "--compare"))
         return parse_play_options(args, 0, true, inv) ? inv : usage(inv.error);
     if (mode == "--headless") {
         inv.mode = Invocation::Mode::Headless;
@@ -86,11 +89,19 @@ Invocation parse_arguments(const std::vector<std::string>& args) {
         inv.headless.verbose = args.size() == 3;
         return inv;
     }
-    if (mode == "--pixel" && args.size() == 4) {
+    if (mode == "--pixel" && (args.size() == 4 || args.size() == 6)) {
         inv.mode = Invocation::Mode::Pixel;
         inv.pixel.file = args[1];
         if (!parse_number(args[2], inv.pixel.x) || !parse_number(args[3], inv.pixel.y) || inv.pixel.x < 0 || inv.pixel.y < 0)
             return usage("--pixel: not a pixel: " + args[2] + " " + args[3]);
+        if (args.size() == 6 &&
+            (!parse_number(args[4], inv.pixel.w) || !parse_number(args[5], inv.pixel.h) || inv.pixel.w < 1 || inv.pixel.h < 1))
+            return usage("--pixel: not a box size: " + args[4] + " " + args[5]);
+        return inv;
+    }
+    if (mode == "--compare" && args.size() == 3) {
+        inv.mode = Invocation::Mode::Compare;
+        inv.files = {args[1], args[2]};
         return inv;
     }
     if (mode == "doc" && args.size() == 2) {
@@ -168,6 +179,7 @@ int run_invocation(const Invocation& inv, const Registry& registry, std::ostream
         case Invocation::Mode::Soak: return run_soak(inv.soak, registry, assets_folder(), out);
         case Invocation::Mode::Map:
         case Invocation::Mode::Pixel:
+        case Invocation::Mode::Compare:
         case Invocation::Mode::Usage: break;
     }
     if (!inv.error.empty()) err << "saga: " << inv.error << '\n';

@@ -19,11 +19,14 @@ inline constexpr const char* usage_text =
     "         --new-game                    start as a player pressing New Game in the main menu\n"
     "         --record FILE                 write the run as a replay when the window closes\n"
     "         --screenshot FRAMES FILE.png  run that many frames, write the screen, print where the hero is\n"
+    "         --without lights|particles    draw no lights (nor darkness) or no particles, to compare pictures\n"
     "         --verbose                     echo the game's log on the terminal\n"
     "       saga --headless [--frames N] [--scene NAME] [--spawn X,Y] [--record FILE] [--verbose]\n"
     "       saga --replay FILE [--verbose]\n"
     "       saga rerecord FILE...           play each replay's input again and write it anew\n"
-    "       saga --pixel FILE.png X Y       print the pixel's colour and how many colours the picture holds\n"
+    "       saga --pixel FILE.png X Y [W H] print the pixel's colour (the box's mean from X Y, W by H) and\n"
+    "                                       how many colours the picture holds\n"
+    "       saga --compare A.png B.png      print how many pixels of two pictures of one size differ\n"
     "       saga scenario FILE... | saga scenario FILE --record REPLAY\n"
     "       saga check [PATH]\n"
     "       saga doc FILE                   write every class a scene may name, with its fields and defaults\n"
@@ -36,6 +39,8 @@ struct DesktopOptions {
     bool new_game = false;
     int screenshot_frames = 0;  // 0: no screenshot
     std::string screenshot_file;
+    bool lights = true;     // drawn, with the darkness of dark areas
+    bool particles = true;  // drawn
 };
 
 struct MapOptions {
@@ -46,16 +51,17 @@ struct MapOptions {
 struct PixelOptions {
     std::string file;
     int x = 0, y = 0;
+    int w = 1, h = 1;  // the box whose mean colour is printed
 };
 
 // What the command line asks for.
 struct Invocation {
-    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Rerecord, Doc, Soak, Map, Pixel, Usage } mode = Mode::Desktop;
+    enum class Mode { Desktop, Headless, Scenario, Check, Replay, Rerecord, Doc, Soak, Map, Pixel, Compare, Usage } mode = Mode::Desktop;
     HeadlessOptions headless;
     DesktopOptions desktop;
     MapOptions map;
     PixelOptions pixel;
-    std::vector<std::string> files;  // scenario or replay files; for Replay, the one replay file
+    std::vector<std::string> files;  // scenario or replay files; for Replay, the one replay file; for Compare, two pictures
     std::string check_path;          // empty: the asset folder
     SoakOptions soak;
     std::string error;     // for Usage: what was wrong, when one option was (empty: the line as a whole)

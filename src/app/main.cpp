@@ -12,6 +12,7 @@ int main(int argc, char** argv) try {
     saga::Invocation invocation = saga::parse_arguments({argv + 1, argv + argc});
     using Mode = saga::Invocation::Mode;
     if (invocation.mode == Mode::Pixel) return saga::print_pixel(invocation.pixel);
+    if (invocation.mode == Mode::Compare) return saga::compare_pictures(invocation.files[0], invocation.files[1]);
     if (invocation.mode == Mode::Desktop) {
         int status = saga::run_desktop(invocation);
         if (status != saga::desktop_no_display) return status;

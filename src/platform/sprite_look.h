@@ -7,14 +7,18 @@
 
 namespace saga {
 
-enum class SpriteShape { Rect, Round, Circle, Spikes, Figure };
+// A peak is one triangle standing on its base (a roof, a mountain, a spire; turned over, an icicle);
+// crenels are a strip with square merlons along its top (battlements).
+enum class SpriteShape { Rect, Round, Circle, Spikes, Figure, Peak, Crenels };
 template <>
 struct EnumNames<SpriteShape> {
     static constexpr EnumName<SpriteShape> table[] = {{SpriteShape::Rect, "rect"},
                                                       {SpriteShape::Round, "round"},
                                                       {SpriteShape::Circle, "circle"},
                                                       {SpriteShape::Spikes, "spikes"},
-                                                      {SpriteShape::Figure, "figure"}};
+                                                      {SpriteShape::Figure, "figure"},
+                                                      {SpriteShape::Peak, "peak"},
+                                                      {SpriteShape::Crenels, "crenels"}};
 };
 
 // A sprite's look: the game ships no art, so a sprite is drawn from this data.

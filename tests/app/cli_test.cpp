@@ -74,6 +74,14 @@ TEST(CommandLine, Modes) {
         {{"--pixel", "shot.png", "3", "4"}, Mode::Pixel},
         {{"--pixel", "shot.png", "3"}, Mode::Usage},
         {{"--pixel", "shot.png", "-3", "4"}, Mode::Usage},
+        {{"--pixel", "shot.png", "3", "4", "10", "20"}, Mode::Pixel},
+        {{"--pixel", "shot.png", "3", "4", "0", "20"}, Mode::Usage},
+        {{"--pixel", "shot.png", "3", "4", "10"}, Mode::Usage},
+        {{"--without", "lights", "--screenshot", "30", "shot.png"}, Mode::Desktop},
+        {{"--without", "sky"}, Mode::Usage},
+        {{"--compare", "a.png", "b.png"}, Mode::Compare},
+        {{"--compare", "a.png"}, Mode::Usage},
+        {{"--headless", "--without", "lights"}, Mode::Usage},
         {{"map", "Valley", "valley.png"}, Mode::Map},
         {{"map", "Valley", "valley.png", "--scale", "4"}, Mode::Map},
         {{"map", "Valley"}, Mode::Usage},
@@ -109,6 +117,14 @@ TEST(CommandLine, Modes) {
     EXPECT_EQ(pixel.pixel.file, "shot.png");
     EXPECT_EQ(pixel.pixel.x, 3);
     EXPECT_EQ(pixel.pixel.y, 4);
+    EXPECT_EQ(pixel.pixel.w, 1);
+    Invocation box = parse_arguments({"--pixel", "shot.png", "3", "4", "10", "20"});
+    EXPECT_EQ(box.pixel.w, 10);
+    EXPECT_EQ(box.pixel.h, 20);
+    Invocation bare = parse_arguments({"--without", "particles", "--without", "lights"});
+    EXPECT_FALSE(bare.desktop.particles);
+    EXPECT_FALSE(bare.desktop.lights);
+    EXPECT_TRUE(shot.desktop.lights && shot.desktop.particles);
     Invocation map = parse_arguments({"map", "Valley", "valley.png", "--scale", "4"});
     EXPECT_EQ(map.map.scene, "Valley");
     EXPECT_EQ(map.map.file, "valley.png");
@@ -139,7 +155,7 @@ TEST(CommandLine, UsageSaysWhichOptionWasWrong) {
 TEST(CommandLine, UsageListsEveryOption) {
     for (const char* option : {"--scene", "--spawn", "--new-game", "--record", "--screenshot", "--verbose", "--headless",
                                "--frames", "--replay", "rerecord", "--pixel", "scenario", "check", "map", "--scale", "soak",
-                               "--rounds", "--minutes", "--seed"})
+                               "--rounds", "--minutes", "--seed", "--without", "--compare"})
         EXPECT_NE(std::string(usage_text).find(option), std::string::npos) << option;
 }
 

@@ -209,7 +209,7 @@ const BadScene bad_scenes[] = {
     {"misspelt sprite shape",
      R"({"objects": [{"name": "A"}, {"components": [{"class": "Sprite", "look": {"color": [1, 0, 0], "shape": "blob"}}]}]})",
      "/objects/1/components/0/look",
-     R"(shape: expected one of "rect", "round", "circle", "spikes", "figure", found a string "blob")"},
+     R"(shape: expected one of "rect", "round", "circle", "spikes", "figure", "peak", "crenels", found a string "blob")"},
     {"collisions as a list", R"({"collisions": [["A", "B"]]})", "/collisions", "expected an object {\"ignore\""},
     {"unknown collisions key", R"({"collisions": {"ignored": []}})", "/collisions/ignored", "unknown key, expected ignore"},
     {"ignore as one name", R"({"collisions": {"ignore": "Loot"}})", "/collisions/ignore",

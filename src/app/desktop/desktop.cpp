@@ -142,6 +142,8 @@ bool DesktopApp::start() {
 #endif
     setup_ = std::make_unique<GameSetup>(registry_, std::move(store), log_, adverts_, browser_, assets_folder());
     renderer_ = std::make_unique<Renderer>(window_.renderer(), log_);
+    renderer_->set_lights(invocation_.desktop.lights);
+    renderer_->set_particles(invocation_.desktop.particles);
     sound_ = std::make_unique<SdlSound>(log_);
     settings_->start(game(), *sound_);
     game().set_sound_output(sound_.get());
@@ -377,15 +379,37 @@ int print_pixel(const PixelOptions& options) {
         std::fprintf(stderr, "%s: not a PNG picture\n", options.file.c_str());
         return 1;
     }
-    if (options.x >= pic->width || options.y >= pic->height) {
-        std::fprintf(stderr, "%d %d: not a pixel of the %d x %d picture\n", options.x, options.y, pic->width, pic->height);
+    if (options.x + options.w > pic->width || options.y + options.h > pic->height) {
+        std::fprintf(stderr, "%d %d (%d x %d): not within the %d x %d picture\n", options.x, options.y, options.w, options.h,
+                     pic->width, pic->height);
         return 1;
     }
     std::unordered_set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 2 < pic->rgb.size(); i += 3)
         colours.insert((std::uint32_t{pic->rgb[i]} << 16) | (std::uint32_t{pic->rgb[i + 1]} << 8) | pic->rgb[i + 2]);
-    const std::uint8_t* p = pic->at(options.x, options.y);
-    std::printf("%d %d %d %zu\n", p[0], p[1], p[2], colours.size());
+    long sum[3] = {0, 0, 0};
+    for (int y = options.y; y < options.y + options.h; ++y)
+        for (int x = options.x; x < options.x + options.w; ++x)
+            for (int k = 0; k < 3; ++k) sum[k] += pic->at(x, y)[k];
+    long n = static_cast<long>(options.w) * options.h;
+    std::printf("%ld %ld %ld %zu\n", (sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n, colours.size());
+    return 0;
+}
+
+int compare_pictures(const std::string& a, const std::string& b) {
+    auto first = read_png(a), second = read_png(b);
+    if (!first || !second) {
+        std::fprintf(stderr, "%s: not a PNG picture\n", (first ? b : a).c_str());
+        return 1;
+    }
+    if (first->width != second->width || first->height != second->height) {
+        std::fprintf(stderr, "%s and %s: pictures of different sizes\n", a.c_str(), b.c_str());
+        return 1;
+    }
+    long differ = 0;
+    for (std::size_t i = 0; i + 2 < first->rgb.size(); i += 3)
+        differ += first->rgb[i] != second->rgb[i] || first->rgb[i + 1] != second->rgb[i + 1] || first->rgb[i + 2] != second->rgb[i + 2];
+    std::printf("%ld pixels differ\n", differ);
     return 0;
 }
 

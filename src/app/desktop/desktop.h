@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace saga {
 
 struct Invocation;
@@ -21,5 +23,9 @@ int run_desktop(const Invocation& invocation);
 // `saga --pixel FILE.png X Y`: prints "R G B COLOURS", the pixel's colour and how many different
 // colours the picture holds (no window needed).
 int print_pixel(const PixelOptions& pixel);
+
+// `saga --compare A.png B.png`: prints "N pixels differ" for two pictures of one size (a picture
+// drawn with and without lights or particles shows where they were drawn).
+int compare_pictures(const std::string& a, const std::string& b);
 
 }  // namespace saga

@@ -364,7 +364,7 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
         for (auto& c : o->components()) {
             if (auto* s = dynamic_cast<const Sprite*>(c.get()); s && !canvas_of(*o))
                 list.push_back({sorting_layer_index(s->sorting_layer), s->order, seq++, s, nullptr});
-            else if (auto* l = dynamic_cast<const Light*>(c.get()); l && effects_)
+            else if (auto* l = dynamic_cast<const Light*>(c.get()); l && lights_on_)
                 collect_light(*l, camera.view, game.time());
         }
     }
@@ -385,7 +385,7 @@ void Renderer::draw_world(const Game& game, const CameraView& camera) {
     } else {
         clear_to(camera.background);
     }
-    if (effects_) batch_particles(game, camera.view);
+    if (particles_on_) batch_particles(game, camera.view);
     float ppu = camera.view.pixels_per_unit();
     Vec2 origin = Vec2{virtual_width / 2.0f, virtual_height / 2.0f} - camera.view.centre * ppu;
     for (std::size_t i = first; i < list.size(); ++i) {
@@ -488,7 +488,7 @@ void Renderer::batch_particles(const Game& game, const View& view) {
 }
 
 void Renderer::flush_particles(std::size_t layer) {
-    if (!effects_ || !dots_) return;
+    if (!particles_on_ || !dots_) return;
     for (int blend = 0; blend < 2; ++blend) {
         geometry(dots_, blend ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, particle_batches_[layer * 2 + static_cast<std::size_t>(blend)]);
     }
@@ -513,7 +513,7 @@ void Renderer::collect_light(const Light& light, const View& view, double clock)
 bool Renderer::draw_light_map(const CameraView& camera) {
     Color amb = camera.ambient;
     bool dark = amb.r < 0.999f || amb.g < 0.999f || amb.b < 0.999f;
-    if (!effects_ || !dots_ || !light_map_ || !dark) return false;
+    if (!lights_on_ || !dots_ || !light_map_ || !dark) return false;
     flush();
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, light_map_);
@@ -532,7 +532,7 @@ bool Renderer::draw_light_map(const CameraView& camera) {
 }
 
 void Renderer::draw_lights(bool dark) {
-    if (!effects_ || !dots_) return;
+    if (!lights_on_ || !dots_) return;
     if (dark) copy(light_map_, nullptr);
     Batch& b = batch(dots_, SDL_BLENDMODE_ADD);
     for (const Lit& l : lights_) {
@@ -594,6 +594,24 @@ void Renderer::draw_sprite(const Sprite& sprite, const View& view, double clock)
         }
         saw.push_back({x1, base});
         rim.push_back(saw);
+    } else if (look.shape == SpriteShape::Peak) {
+        Shape s{{x0, y0}, {x1, y0}, {0, y1}};
+        fill(place(s), col);
+        rim.push_back(s);
+    } else if (look.shape == SpriteShape::Crenels) {
+        // Merlons as wide as the gaps between them, each about as wide as it is tall.
+        float base = y0 + h * 0.45f;
+        Shape strip = rect_shape(x0, y0, x1, base);
+        fill(place(strip), col);
+        rim.push_back(strip);
+        int merlons = std::clamp(static_cast<int>(std::lround(w / std::max(h * 1.1f, 0.05f))), 1, 128);
+        float pitch = w / static_cast<float>(merlons);
+        for (int i = 0; i < merlons; ++i) {
+            float a = x0 + pitch * (static_cast<float>(i) + 0.25f);
+            Shape m = rect_shape(a, base, a + pitch * 0.5f, y1);
+            fill(place(m), col);
+            rim.push_back(m);
+        }
     } else if (look.shape == SpriteShape::Figure) {
         // A small figure facing +x: cloak behind, legs, body, head, and an eye on the facing side.
         fill(place(rect_shape(-0.36f * w, -0.30f * h, -0.04f * w, 0.15f * h)), shade(col, 0.55f));

@@ -90,7 +90,10 @@ public:
     // Draw calls made for the last whole frame (to end_frame).
     int draw_calls() const { return last_draw_calls_; }
     // Whether particles and lights are drawn (the benchmark weighs their cost).
-    void set_effects(bool on) { effects_ = on; }
+    void set_effects(bool on) { lights_on_ = particles_on_ = on; }
+    // Lights (with the darkness they cut through) and particles drawn or not, each on its own.
+    void set_lights(bool on) { lights_on_ = on; }
+    void set_particles(bool on) { particles_on_ = on; }
 
     // Where the house advert's close button is, in virtual pixels (origin bottom left).
     static Vec2 advert_close_centre() { return {virtual_width - 70.0f, virtual_height - 70.0f}; }
@@ -194,7 +197,8 @@ private:
     double scene_began_ = 0;  // game time at which it began
     int draw_calls_ = 0;
     int last_draw_calls_ = 0;
-    bool effects_ = true;
+    bool lights_on_ = true;
+    bool particles_on_ = true;
 
     Batch pending_;
     SDL_Texture* pending_texture_ = nullptr;
