@@ -136,7 +136,7 @@ TEST_F(DrawnWorld, SpritesOfOneLayerGoOutAsOneDrawCall) {
 
 // With the on-screen controls hidden, the ladder's climb button shows as its key at the bottom of
 // the screen while it is up, and not otherwise; a reload's error longer than the screen is wide
-// wraps inside its box, which grows upwards for it.
+// wraps inside its box, which grows downwards for it.
 TEST_F(DrawnWorld, HiddenClimbButtonShowsAsItsKeyAndALongNoticeKeepsInItsBox) {
     // The panels' gold border, drawn smooth: a pixel of it is gold more or less.
     auto gold = [](SDL_Color c) { return c.r > 100 && c.r > c.g + 10 && c.g > c.b + 20; };
@@ -158,19 +158,19 @@ TEST_F(DrawnWorld, HiddenClimbButtonShowsAsItsKeyAndALongNoticeKeepsInItsBox) {
 
     std::string long_error = "a.json:1: ";
     for (int i = 0; i < 30; ++i) long_error += "word ";
-    auto box_top = [&](const std::string& notice) {
+    auto box_bottom = [&](const std::string& notice) {
         SDL_SetRenderDrawColor(screen.sdl, 0, 0, 0, 255);
         SDL_RenderClear(screen.sdl);
         renderer->draw_notice(notice);
         renderer->end_frame();
-        int y = 0;
-        while (y < 720 && !gold(pixel(640, y))) ++y;
+        int y = 719;
+        while (y > 0 && !gold(pixel(640, y))) --y;
         return y;
     };
-    int one_line_top = box_top("short");
-    int top = box_top(long_error);
-    EXPECT_LT(one_line_top, 720);
-    EXPECT_LT(top, one_line_top - 20) << "two lines make a taller box";
+    int one_line = box_bottom("short");
+    int two_lines = box_bottom(long_error);
+    EXPECT_GT(one_line, 0);
+    EXPECT_GT(two_lines, one_line + 20) << "two lines make a taller box";
 }
 
 }  // namespace

@@ -1073,7 +1073,7 @@ bool Renderer::in_transition(const Game& game) const {
 void Renderer::draw_notice(const std::string& s) {
     if (s.empty()) return;
     // As wide as its text up to the screen's width, and as tall as the lines that takes, so an
-    // error line from a reload shows whole inside its box.
+    // error line from a reload shows whole inside its box; it hangs from under the gauges.
     // (A label wider than the screen comes back wrapped to less than its width, so the box stays
     // narrower than that, and wraps what is wider.)
     float w = std::clamp(text_size(s, TextSize::Body).x + 40, 400.0f, virtual_width - 160.0f);
@@ -1081,7 +1081,7 @@ void Renderer::draw_notice(const std::string& s) {
         wrap_lines(s, w - 40, [this](const std::string& line) { return text_size(line, TextSize::Body).x; });
     float skip = text_size("Ag", TextSize::Body).y;
     float h = skip * static_cast<float>(lines.size()) + 16;
-    float top = virtual_height - 60.0f - h;  // clear of the key hints below
+    float top = 124;  // under the gauges, clear of the on-screen controls and the key hints below
     panel({(virtual_width - w) / 2, top, w, h}, panel_fill, rune_gold);
     for (std::size_t i = 0; i < lines.size(); ++i)
         text(lines[i], TextSize::Body, text_colour,
