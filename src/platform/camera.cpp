@@ -2,10 +2,14 @@
 
 
 #include "platform/class_builder.h"
+#include "platform/game.h"
+
 namespace saga {
 
 void Camera::bind(ClassBuilder<Camera>& c) {
     c.field("view_height", &Camera::view_height).field("background", &Camera::background);
 }
+
+void Camera::on_added() { game().add_camera(this); }
 
 }  // namespace saga

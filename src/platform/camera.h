@@ -14,6 +14,9 @@ public:
     static void bind(ClassBuilder<Camera>& c);
     float view_height = 12;  // world units visible from top to bottom
     Color background{24 / 255.f, 34 / 255.f, 58 / 255.f, 1};
+
+private:
+    void on_added() override;  // the game keeps a list of its cameras
 };
 
 }  // namespace saga

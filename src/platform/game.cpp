@@ -260,6 +260,21 @@ Object* Game::find_path(const std::string& path) const {
 
 void Game::add_animator(Animator* a) { animators_.emplace_back(a); }
 
+void Game::add_camera(Camera* c) { cameras_.emplace_back(c); }
+
+Camera* Game::find_camera() const {
+    // The first in the objects' order; of two on one object, the first added.
+    Camera* first = nullptr;
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* c = ref.get();
+        if (!c) continue;
+        const Object& o = c->object();
+        if (o.gone_ || o.destroy_pending() || !o.active()) continue;
+        if (!first || o.order_ < first->object().order_) first = c;
+    }
+    return first;
+}
+
 // ---------------------------------------------------------------- layers
 
 int Game::layer(const std::string& name) {
@@ -401,7 +416,7 @@ void Game::run_animation() {
 
 void Game::run_particles() {
     ViewBox view;
-    if (const Camera* cam = find_component<Camera>()) {
+    if (const Camera* cam = find_camera()) {
         view.centre = cam->object().position().xy();
         view.half = {cam->view_height * view_aspect / 2, cam->view_height / 2};
     }
@@ -467,6 +482,7 @@ void Game::drop_gone() {
     std::erase_if(changed_objects_, [](Object* o) { return o->gone_; });
     std::erase_if(objects_, [](const std::shared_ptr<Object>& o) { return o->gone_; });
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+    std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c; });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -596,6 +612,7 @@ void Game::reset() {
     doomed_.clear();
     for (auto& [hook, list] : hooked_) list.clear();
     animators_.clear();
+    cameras_.clear();
     particles_.clear();
     step_events_.clear();
     physics_->clear();

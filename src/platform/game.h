@@ -26,6 +26,7 @@ class Physics;
 class Registry;
 struct AnimationData;
 class Animator;
+class Camera;
 class SceneSource;
 class SoundOutput;
 
@@ -204,14 +205,18 @@ public:
     // Changes to the tree of objects so far (an object given a parent or another, or freed): a
     // path looked up before one still leads where it did.
     std::uint64_t tree_changes() const { return tree_changes_; }
-    // The objects whose transform, active flag, layer or parent changed since the last call, into
-    // `into` (emptied first).
+    // The objects at or above a body or a collider whose transform, active flag, layer or parent
+    // changed since the last call, into `into` (emptied first).
     void take_changed_objects(std::vector<Object*>& into);
     // Those changed since the physics world last took them, in the order they changed.
     const std::vector<Object*>& changed_objects() const { return changed_objects_; }
 
     // Animators register here when added to an object.
     void add_animator(Animator* a);
+    void add_camera(Camera* c);
+    // The camera find_component<Camera>() finds, from the cameras alone, not a walk over every
+    // object.
+    Camera* find_camera() const;
 
     // Fresh scene state in the same game: no objects, clock 0, scale 1. The values shared
     // game-wide stay, as across a scene load.
@@ -261,6 +266,7 @@ private:
     std::vector<std::shared_ptr<Object>> objects_;
     std::vector<Object*> unawakened_;
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Camera>> cameras_;
     std::vector<Behaviour*> to_start_;
     // The started behaviours whose classes override the every-step and every-frame hooks, in
     // the order of their objects and of their places on them.

@@ -19,7 +19,8 @@ Object::Object(Game& game, std::string name_) : game_(&game), name(std::move(nam
 Object::~Object() = default;
 
 void Object::changed() {
-    if (listed_) return;
+    // Only the physics world reads the list, and only where a body or a collider is at or below.
+    if (listed_ || !physics_below_) return;
     listed_ = true;
     game_->changed_objects_.push_back(this);
 }

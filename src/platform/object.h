@@ -273,7 +273,8 @@ public:
 private:
     friend class Game;
     friend class Physics;
-    // Its transform, active flag, layer or parent changed: the game lists it for the physics world.
+    // Its transform, active flag, layer or parent changed: the game lists it for the physics world
+    // when a body or a collider is at or below it.
     void changed();
     bool destruction_due() const;
     // Where its rigid body went, written back by the physics world: the body is already there, so
