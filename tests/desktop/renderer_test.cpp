@@ -128,6 +128,27 @@ TEST_F(DrawnWorld, ABackdropHidesWhatLiesBehindOnlyWhereItCoversTheWholeScreenSo
     }
 }
 
+// A peak fills the triangle on its base and not the corners above its slopes; crenels fill their
+// strip and their merlons, not the gaps between the merlons.
+TEST_F(DrawnWorld, PeaksAndCrenelsFillTheirOutlinesOnly) {
+    sprite({0, 0}, {4, 4}, red)->look.shape = SpriteShape::Peak;
+    sprite({6, 0}, {6, 2}, green)->look.shape = SpriteShape::Crenels;
+    draw();
+    auto at = [&](float x, float y) { return pixel(640 + static_cast<int>(x * 60), 360 - static_cast<int>(y * 60)); };
+    struct Case {
+        const char* what;
+        float x, y;
+        bool filled;
+        Color colour;
+    };
+    const Case cases[] = {
+        {"the peak's tip", 0, 1.8f, true, red},          {"above the peak's left slope", -1.8f, 1.8f, false, red},
+        {"the peak's base corner", -1.8f, -1.8f, true, red}, {"a merlon", 6 - 2.0f, 0.5f, true, green},
+        {"the gap between merlons", 6 - 1.0f, 0.5f, false, green}, {"the strip under the gap", 6 - 1.0f, -0.5f, true, green},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is(at(c.x, c.y), c.colour), c.filled) << c.what;
+}
+
 TEST_F(DrawnWorld, SpritesOfOneLayerGoOutAsOneDrawCall) {
     for (int i = 0; i < 5; ++i) sprite({static_cast<float>(i) - 2, 0}, {0.5f, 0.5f}, i % 2 ? red : blue, i % 2 ? "Objects" : "Ground");
     draw();
