@@ -23,6 +23,7 @@
 #include "platform/physics.h"
 #include "platform/picking.h"
 #include "platform/registry.h"
+#include "platform/scene_source.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 

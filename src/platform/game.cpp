@@ -15,6 +15,7 @@
 #include "platform/physics.h"
 #include "platform/registry.h"
 #include "platform/scene_file.h"
+#include "platform/scene_source.h"
 
 namespace saga {
 

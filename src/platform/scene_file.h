@@ -11,6 +11,7 @@
 #include "platform/codec.h"
 #include "platform/game.h"
 #include "platform/registry.h"
+#include "platform/scene_source.h"
 
 namespace saga {
 

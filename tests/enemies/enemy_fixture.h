@@ -9,6 +9,7 @@
 #include "platform/animation_data.h"
 #include "platform/animator.h"
 #include "platform/scene_file.h"
+#include "platform/scene_source.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

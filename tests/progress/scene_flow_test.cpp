@@ -14,6 +14,7 @@
 #include "platform/game.h"
 #include "platform/image.h"
 #include "platform/physics.h"
+#include "platform/scene_source.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "progress/checkpoints.h"
