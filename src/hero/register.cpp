@@ -9,6 +9,7 @@
 #include "hero/gauges.h"
 #include "hero/ivor.h"
 #include "hero/ivor_attack.h"
+#include "hero/ledge_step.h"
 #include "hero/knock_down.h"
 #include "hero/ladder.h"
 #include "hero/odin_spear.h"
@@ -41,6 +42,7 @@ void register_hero(Registry& registry) {
     registry.add<RaisedShield>();
     registry.add<SwordBite>();
     registry.add<HurtWeight>();
+    registry.add<LedgeStep>();
     registry.add<KnockDown>();
     registry.add<FallLeft>();
     registry.add<FallRight>();
