@@ -407,8 +407,8 @@ void Game::run_updates() {
 }
 
 void Game::run_animation() {
-    std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
-    // By index: an animation event may spawn an object with an animator of its own.
+    // Animators of freed objects were dropped with them (drop_gone). By index: an animation event
+    // may spawn an object with an animator of its own.
     for (std::size_t i = 0; i < animators_.size(); ++i) {
         Animator* a = animators_[i].get();
         if (a && a->object().active() && !a->object().dying()) a->advance(frame_dt_);
