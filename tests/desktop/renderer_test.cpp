@@ -5,6 +5,9 @@
 #include "app/desktop/renderer.h"
 #include "desktop/software_screen.h"
 #include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/text.h"
 #include "platform/game.h"
 #include "platform/particles.h"
 #include "platform/register.h"
@@ -153,6 +156,32 @@ TEST_F(DrawnWorld, SpritesOfOneLayerGoOutAsOneDrawCall) {
     for (int i = 0; i < 5; ++i) sprite({static_cast<float>(i) - 2, 0}, {0.5f, 0.5f}, i % 2 ? red : blue, i % 2 ? "Objects" : "Ground");
     draw();
     EXPECT_EQ(renderer->draw_calls(), 1);
+}
+
+// A world canvas's text keeps within its box whatever the view's scale: here the view draws 60
+// pixels a unit and the canvas counts 120, so its box and its text are drawn at half their size.
+TEST_F(DrawnWorld, AWorldCanvassTextKeepsWithinItsBoxAtTheViewsScale) {
+    Object* sign = game->create_object("Sign");
+    auto* canvas = add<Canvas>(sign);
+    canvas->world = true;
+    canvas->pixels_per_unit = 120;
+    auto* back = add<Image>(game->create_object("Back", sign));
+    back->size = {200, 40};
+    back->color = blue;
+    auto* words = add<Text>(game->create_object("Words", sign));
+    words->text = "MMMMMMMM";
+    words->size = TextSize::Small;
+    words->color = {1, 1, 1, 1};
+    draw();
+    // The box spans x 590 .. 690; nothing of the text lies beside it.
+    auto lit = [&](int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = 340; y <= 380; ++y) n += pixel(x, y).r > 128;
+        return n;
+    };
+    EXPECT_EQ(lit(540, 589) + lit(692, 740), 0) << "text beside its box";
+    EXPECT_GT(lit(592, 688), 20) << "the text is drawn, within the box";
 }
 
 // With the on-screen controls hidden, the ladder's climb button shows as its key at the bottom of

@@ -744,9 +744,12 @@ void Renderer::draw_button(const Button& button, const Widget& w) {
 void Renderer::draw_text(const Text& t, const Widget& w) {
     if (t.text.empty()) return;
     SDL_FPoint at{w.centre.x, virtual_height - w.centre.y};
+    // A world canvas's text grows and shrinks with the view as its boxes do, so it fits them
+    // whatever the view's height: its pixels are the canvas's, drawn at the view's scale.
+    float scale = w.place.canvas.world ? w.place.zoom / w.place.canvas.pixels_per_unit : 1;
     TTF_Font* f = font(t.size);
     if (t.width <= 0 || !f) {
-        text(t.text, t.size, t.color, at, t.align);
+        text(t.text, t.size, t.color, at, t.align, scale);
         return;
     }
     auto measure = [f](const std::string& line) {
@@ -756,10 +759,10 @@ void Renderer::draw_text(const Text& t, const Widget& w) {
     };
     // One label a line, the block centred on the object as a single line is.
     std::vector<std::string> lines = wrap_lines(t.text, t.width, measure);
-    auto skip = static_cast<float>(TTF_FontLineSkip(f));
+    auto skip = static_cast<float>(TTF_FontLineSkip(f)) * scale;
     float y = at.y - skip * static_cast<float>(lines.size() - 1) / 2;
     for (const std::string& line : lines) {
-        if (!line.empty()) text(line, t.size, t.color, {at.x, y}, t.align);
+        if (!line.empty()) text(line, t.size, t.color, {at.x, y}, t.align, scale);
         y += skip;
     }
 }
@@ -794,14 +797,15 @@ Renderer::Label* Renderer::label(const std::string& s, TextSize size) {
     return &it->second;
 }
 
-void Renderer::text(const std::string& s, TextSize size, Color color, SDL_FPoint at, TextAlign align) {
+void Renderer::text(const std::string& s, TextSize size, Color color, SDL_FPoint at, TextAlign align, float scale) {
     Label* l = label(s, size);
     if (!l) return;
     SDL_Color c = sdl(color);
     SDL_SetTextureColorMod(l->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(l->texture, c.a);
-    float x = align == TextAlign::Left ? at.x : align == TextAlign::Right ? at.x - static_cast<float>(l->w) : at.x - static_cast<float>(l->w) / 2;
-    SDL_FRect dst{std::round(x), std::round(at.y - static_cast<float>(l->h) / 2), static_cast<float>(l->w), static_cast<float>(l->h)};
+    float w = static_cast<float>(l->w) * scale, h = static_cast<float>(l->h) * scale;
+    float x = align == TextAlign::Left ? at.x : align == TextAlign::Right ? at.x - w : at.x - w / 2;
+    SDL_FRect dst{std::round(x), std::round(at.y - h / 2), w, h};
     copy(l->texture, &dst);
     if (drawing_ui_) hud_.push_back({dst.x, dst.y, dst.w, dst.h});
 }

@@ -178,7 +178,7 @@ private:
     void draw_text(const Text& t, const Widget& w);
 
     // Text anchored at a screen point (y down) by its left edge, centre or right edge, centred vertically.
-    void text(const std::string& s, TextSize size, Color color, SDL_FPoint at, TextAlign align);
+    void text(const std::string& s, TextSize size, Color color, SDL_FPoint at, TextAlign align, float scale = 1);
     Label* label(const std::string& s, TextSize size);
     TTF_Font* font(TextSize size) const;  // the body font for a size without one; null when none loaded
     void panel(SDL_FRect r, Color fill, Color border);
