@@ -9,6 +9,7 @@ namespace saga {
 
 void JotunBeh::update() {
     begin_step();
+    if (lets_fallen_hero_be({"Attack", "Attack1", "Attack2", "Attack3"})) return;
 
     if (Distance < attackDistance && !NearAttack) start_attack("Attack1");
     if (Distance <= NearAttackDistance && NearAttack) start_attack("Attack2");

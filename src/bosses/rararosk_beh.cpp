@@ -28,6 +28,7 @@ void RararoskBeh::fixed_update() {
 
 void RararoskBeh::update() {
     begin_step();
+    if (lets_fallen_hero_be({"Attack", "Attack1", "Attack2", "Shoot"})) return;
 
     if (Distance < attackDistance && !NearAttack && !heIsArcher) start_attack("Attack1", enemy_texts::ReadyToAttack);
     if (Distance < attackDistance && !NearAttack && heIsArcher) start_attack("Shoot", "Ratatosk ARCHER  shoots!");
