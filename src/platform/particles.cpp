@@ -138,7 +138,9 @@ void Particles::update(float dt, const ViewBox& view, Random& random) {
             alive_.pop_back();
             continue;
         }
-        p.velocity = (p.velocity + p.gravity * dt) * (1 / (1 + p.drag * dt));
+        p.velocity = p.velocity + p.gravity * dt;
+        // With no drag the factor is exactly 1: the division is spared, the numbers are the same.
+        if (p.drag != 0) p.velocity = p.velocity * (1 / (1 + p.drag * dt));
         p.pos = p.pos + p.velocity * dt;
         p.at = anchor ? anchor->position().xy() + p.pos : p.pos;
         ++i;
