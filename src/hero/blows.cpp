@@ -4,6 +4,7 @@
 #include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/physics.h"
+#include "platform/preferences.h"
 
 namespace saga {
 
@@ -36,7 +37,8 @@ void HurtWeight::start() {
 
 void HurtWeight::felt(float health) {
     if (figure) figure->hold(holdFrames);
-    if (rig_ && health >= heavyBlow && rig_->takes_trigger("Shake")) rig_->set_trigger("Shake");
+    bool shakes = game().values<Preferences>().camera_shake;  // the player may have turned it off
+    if (rig_ && shakes && health >= heavyBlow && rig_->takes_trigger("Shake")) rig_->set_trigger("Shake");
 }
 
 void HurtWeight::bind(ClassBuilder<HurtWeight>& c) {

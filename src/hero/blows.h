@@ -25,7 +25,7 @@ public:
 
 // On the hero: a blow that reaches his health holds his figure for `holdFrames` frames on its
 // flinch, and one that takes `heavyBlow` or more shakes the camera rig (the animator at or above
-// the scene's camera, by its trigger "Shake").
+// the scene's camera, by its trigger "Shake") unless the player has turned camera shake off.
 class HurtWeight : public Behaviour {
     SAGA_CLASS(HurtWeight, Behaviour)
 public:
