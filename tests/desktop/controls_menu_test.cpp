@@ -4,6 +4,7 @@
 
 #include "app/desktop/scene_query.h"
 #include "app/game_setup.h"
+#include "app/new_game.h"
 #include "app/register_all.h"
 #include "common/keys.h"
 #include "platform/button.h"
@@ -241,6 +242,40 @@ TEST(MenuFocusOnTheMenus, TheArrowsAndEnterReachEveryMenu) {
     EXPECT_EQ(enter(), "Levels");
     game.frame(1 / 60.f);
     EXPECT_EQ(game.active_scene(), "LevelScena");
+}
+
+// Escape on a panel of the Valley (the smith's forge, the satchel) closes that panel, as its Close
+// button does, and the game plays on: the pause menu does not open over it.
+TEST(MenuFocusOnTheMenus, EscapeClosesTheValleysPanelsRatherThanPausing) {
+    Registry registry;
+    register_all(registry);
+    Log log;
+    for (const char* panel : {"Forge/UI", "Satchel"}) {
+        SCOPED_TRACE(panel);
+        FakeAdverts adverts;
+        FakeBrowser browser;
+        GameSetup setup(registry, open_memory_store(log), log, adverts, browser, SAGA_SOURCE_DIR "/assets");
+        Game& game = setup.game;
+        ASSERT_FALSE(start_game(game, false, "Valley", setup.scenes, Vec2{-1706, -185.485f}));
+        for (int i = 0; i < 3; ++i) game.frame(1 / 60.f);
+        Object* open = game.find_path(std::string(panel) + "/Open");
+        ASSERT_NE(open, nullptr);
+        game.pointer_down(open, 1);
+        game.pointer_up(open, 1);
+        game.frame(1 / 60.f);
+        Object* shown = game.find_path(std::string(panel) + "/Panel");
+        ASSERT_TRUE(shown && shown->active());
+        ASSERT_TRUE(in_menu(game));
+
+        Object* back = back_choice(menu_choices(game, camera_view(game).view));
+        ASSERT_NE(back, nullptr) << "Escape would open the pause menu over the panel";
+        EXPECT_EQ(back->parent(), shown) << back->name;
+        game.pointer_down(back, 2);
+        game.pointer_up(back, 2);
+        game.frame(1 / 60.f);
+        EXPECT_FALSE(shown->active());
+        EXPECT_FALSE(in_menu(game)) << "the hero plays on";
+    }
 }
 
 TEST(LoadingScreen, IsUpWhileALoaderIsActive) {
