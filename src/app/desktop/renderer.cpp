@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "app/desktop/controls.h"
+#include "app/desktop/controls_menu.h"
 #include "app/desktop/house_adverts.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -1057,8 +1058,10 @@ void Renderer::draw_transition(const Game& game) {
         auto a = static_cast<float>(1 - t / fade_seconds);
         fill(on_screen(rect_shape(-2, -2, virtual_width + 2.0f, virtual_height + 2.0f)), {0, 0, 0, a});
     }
+    // A panel that opens while the card shows (the death panel, the pause menu) is the player's
+    // to read: the card gives way to it.
     auto title = level_titles().find(scene_);
-    if (title == level_titles().end() || t < card_from || t > card_until) return flush();
+    if (title == level_titles().end() || t < card_from || t > card_until || panel_up(game)) return flush();
     auto a = static_cast<float>(std::min({1.0, (t - card_from) / card_fade, (card_until - t) / card_fade}));
     Vec2 size = text_size(title->second, TextSize::Title);
     float w = size.x + 80, h = size.y + 28, x = (virtual_width - w) / 2, y = 130;

@@ -81,7 +81,8 @@ public:
     void draw_key_hints(const Object& controls);
     // A red glow along the screen's edges, `strength` 0 .. 1: the hero has just been hurt.
     void draw_hurt(float strength);
-    // A scene fades in from black as it starts, and a level's name shows on a card for a moment.
+    // A scene fades in from black as it starts, and a level's name shows on a card for a moment
+    // (never over a panel).
     void draw_transition(const Game& game);
     // Whether the fade or the card is on screen, or a new scene's is about to be: the picture
     // changes with the clock.
