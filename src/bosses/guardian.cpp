@@ -25,7 +25,7 @@ void Guardian::update() {
 
 void Guardian::fixed_update() {
     show_health(healthBar, health);
-    if (Distance <= attackDistance) anim->set_trigger("Attack");
+    if (Distance <= attackDistance && !hero_fallen()) anim->set_trigger("Attack");
     if (health <= 0) {
         death_effect(deathEffect);
         destroy_after(0);

@@ -10,6 +10,10 @@ void Archer::fixed_update() {
     show_health(healthBar, static_cast<float>(health));
     Distance = distance_2d(thisObject->position(), target->position());
     if (dying_step(health <= 0, timeToDestroy)) death_effect(BlackExplore);
+    if (hero_fallen()) {
+        stand_down();
+        return;
+    }
     // The attacks read the near flag of the step before: it is measured after them.
     if (Distance < attackDistance && !NearAttack) far_attack();
     if (Distance <= NearAttackDistance && NearAttack) near_attack();
@@ -46,6 +50,17 @@ void Archer::near_attack() {
     say(enemy_texts::ReadyToAttack);
 }
 
+void Archer::stand_down() {
+    playerDetected = false;
+    readyToAttack = false;
+    isAttacking = false;
+    speed = 0;
+    anim->set_bool("Attack1", false);
+    anim->set_bool("Attack2", false);
+    anim->set_bool("Run", false);
+    anim->set_bool("Idle", true);
+}
+
 // At exactly `visibleZone` both tests hold and the second wins: the hero is not seen.
 void Archer::look() {
     if (Distance <= visibleZone) {
@@ -79,7 +94,10 @@ void Archer::FlipRight() {
     isFacedRight = !isFacedRight;
 }
 
-void Archer::ArrowFire() { spawn_at(isFacedRight ? arrow : arrowLeft, arrowPoint->position()); }
+// A bow drawn as the hero fell is not loosed.
+void Archer::ArrowFire() {
+    if (!hero_fallen()) spawn_at(isFacedRight ? arrow : arrowLeft, arrowPoint->position());
+}
 
 void Archer::on_trigger_enter(Collider& other) {
     if (has_tag(other, tags::Sword)) {

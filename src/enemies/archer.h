@@ -49,6 +49,8 @@ public:
 private:
     void far_attack();
     void near_attack();
+    // A fallen hero is let be: the archer stands idle with its bow lowered.
+    void stand_down();
     void look();
     void walk(bool right);
 };

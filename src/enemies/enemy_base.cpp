@@ -13,6 +13,11 @@ bool EnemyBase::turn_toward(Vec3 target) {
     return false;
 }
 
+bool EnemyBase::hero_fallen() {
+    if (!hero_) hero_ = find_hero(game());
+    return hero_ && hero_->fallen();
+}
+
 bool EnemyBase::dying_step(bool dead, float delay) {
     if (dead) destroy_after(delay);
     return dead;

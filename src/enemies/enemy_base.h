@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies/conventions.h"
+#include "hero/ivor.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/slider.h"
@@ -12,12 +13,16 @@ namespace saga {
 // The base of the enemy families that are not units (walkers, archers, flyers, patrols): the
 // shared rules for facing, moving, health, contacts, dying and loot, and the debug texts. It has
 // no fields of its own and no scene can add it.
+// No enemy starts a new attack on a fallen hero: each family asks `hero_fallen` before it strikes,
+// shoots, throws or bites (what is already in flight still lands).
 class EnemyBase : public Behaviour {
     SAGA_CLASS(EnemyBase, Behaviour)
 public:
     // Turning as a unit turns: left keeps the orientation, right is a half turn.
     void FlipLeft() {}
     void FlipRight() { half_turn(object()); }
+    // The hero, found at the first look, has fallen. False while there is no hero.
+    bool hero_fallen();
 
 protected:
     EnemyBase() = default;
@@ -67,6 +72,7 @@ protected:
 
 private:
     bool death_effect_shown_ = false;
+    Ref<ivor> hero_;
 };
 
 }  // namespace saga

@@ -20,7 +20,7 @@ void Flyer::vanish() {
 bool Flyer::hover_and_aim() {
     show_health(healthBar, health);
     if (Distance <= attackDistance) approach_to(targetPoint->position(), speed);
-    if (Timer < TimeA || Distance > shot_range) return false;
+    if (Timer < TimeA || Distance > shot_range || hero_fallen()) return false;
     Timer = 0;
     return true;
 }

@@ -43,7 +43,7 @@ protected:
     // Health gone: the death effect, and the flyer removed at the end of the frame.
     void vanish();
     // The physics step: the health bar, the closing in within `attackDistance`, and a shot once
-    // `TimeA` has passed while the hero is within `shot_range` (true then).
+    // `TimeA` has passed while the hero is within `shot_range` and has not fallen (true then).
     bool hover_and_aim();
     // A sword blow: 20 health, the hurt pose and sound, and the next shot a full interval away.
     void struck(const Collider& other);

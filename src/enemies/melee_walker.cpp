@@ -1,6 +1,5 @@
 #include "enemies/melee_walker.h"
 
-#include "hero/ivor.h"
 #include "platform/class_builder.h"
 
 namespace saga {
@@ -39,8 +38,7 @@ void LootWalker::trapped() {
 }
 
 bool MeleeWalker::lets_fallen_hero_be(std::initializer_list<std::string> attacks) {
-    if (!hero_) hero_ = find_hero(game());
-    if (!hero_ || !hero_->fallen()) return false;
+    if (!hero_fallen()) return false;
     playerDetected = false;
     readyToAttack = false;
     speed = 0;

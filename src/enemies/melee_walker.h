@@ -4,7 +4,6 @@
 #include <string>
 
 #include "enemies/enemy_base.h"
-#include "hero/ivor.h"
 #include "platform/animator.h"
 #include "platform/slider.h"
 #include "platform/sound_source.h"
@@ -69,7 +68,6 @@ protected:
 
 private:
     void chase_step(bool right);
-    Ref<ivor> hero_;  // found at the first look
 };
 
 // The walkers that carry loot, all but the shielded draugr: the delay of their destruction when

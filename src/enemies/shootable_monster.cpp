@@ -20,7 +20,8 @@ void ShootableMonster::fixed_update() {
 
 void ShootableMonster::CheckPlayer() {
     Vec2 centre = visibleZone->position().xy();
-    playerChecked = !game().physics().overlap_box_all(centre, {RangeX, RangeY}, 0, Player).empty();
+    // A fallen hero is not looked for: the monster lowers its aim and patrols on.
+    playerChecked = !hero_fallen() && !game().physics().overlap_box_all(centre, {RangeX, RangeY}, 0, Player).empty();
 }
 
 // A dazed monster stands as one that sees the hero does, so a sword hit halts the patrol for the

@@ -7,11 +7,12 @@ namespace saga {
 
 void Sneak::fixed_update() { Distance = distance_2d(thisObject->position(), target->position()); }
 
-// A dead sneak no longer attacks; it lies there until it is removed.
+// A dead sneak no longer attacks; it lies there until it is removed. Nor does it strike a fallen
+// hero.
 void Sneak::update() {
     show_health(healthBar, health);
     bool dead = health < 1;
-    if (!dead && Distance > 0 && Distance < reach) anim->set_trigger("Attack_1");
+    if (!dead && Distance > 0 && Distance < reach && !hero_fallen()) anim->set_trigger("Attack_1");
     if (dying_step(dead, corpse_seconds)) anim->set_trigger("Dead");
 }
 

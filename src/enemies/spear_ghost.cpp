@@ -25,8 +25,9 @@ void GhostConroller::on_trigger_enter(Collider& other) {
 }
 
 // The spear cannot name its thrower in its template, so the thrower binds itself to the copy
-// before the copy starts and throws.
+// before the copy starts and throws. A fallen hero is let be: no spear is thrown at him.
 void GhostConroller::SpearThrow() {
+    if (hero_fallen()) return;
     Object* spear = game().spawn(GhostSpear, object().position());
     if (!spear) return;
     if (auto* thrown = spear->get<TestSpearThrowwing>()) thrown->GC = this;

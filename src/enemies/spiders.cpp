@@ -56,9 +56,11 @@ void SpiderStop::start() { anim = ThisSpider->object().get<Animator>(); }
 
 // A zone placed apart from its spider outlives it when a spear or a trap takes the spider; it
 // then has nothing left to stop.
+// A fallen hero is let be: the spider stands over him with its bite put away.
 void SpiderStop::update() {
     if (!ThisSpider) return;
     ThisSpider->defaultSpeed = monsterStands ? 0 : ThisSpider->Speed;
+    if (monsterStands && ThisSpider->hero_fallen()) anim->set_bool("Attack", false);
 }
 
 void SpiderStop::on_trigger_enter(Collider& other) {

@@ -20,7 +20,9 @@ void StepWalker::rest_when_far() {
     anim->set_trigger("Idle");
 }
 
-bool StepWalker::attack_due() { return Distance <= attackDistance && IvorNearBoss && game().values<Health>().health > 0; }
+bool StepWalker::attack_due() {
+    return Distance <= attackDistance && IvorNearBoss && game().values<Health>().health > 0 && !hero_fallen();
+}
 
 void StepWalker::walk() {
     if (stop) return;

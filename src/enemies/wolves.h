@@ -55,7 +55,8 @@ protected:
     void measure();
     // Beyond sight the walker stands idle.
     void rest_when_far();
-    // The hero within reach and still alive: a hero who is already dead is not attacked again.
+    // The hero within reach, still alive and not fallen: a hero who is already dead is not
+    // attacked again.
     bool attack_due();
     // Within sight and farther than `close_enough`: turn toward the hero and take one step.
     void walk();
