@@ -30,6 +30,8 @@ void Jotun_Head::update() {
     }
     if (health <= 10000) anim->set_bool("Phase_2", true);
     if (health <= 6000) support->set_active(true);
+    if (!hero_) hero_ = find_hero(game());
+    anim->set_bool("HeroFallen", hero_ && hero_->fallen());
 }
 
 void Jotun_Head::on_trigger_enter(Collider& other) {
@@ -65,7 +67,8 @@ void Jotun_Head::bind(ClassBuilder<Jotun_Head>& c) {
         .op("hit_sounds", &Jotun_Head::hit_sounds);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Dead", &Jotun_Head::anim)
-        .sets(ParameterType::Bool, "Phase_2", &Jotun_Head::anim);
+        .sets(ParameterType::Bool, "Phase_2", &Jotun_Head::anim)
+        .sets(ParameterType::Bool, "HeroFallen", &Jotun_Head::anim);
 }
 
 }  // namespace saga

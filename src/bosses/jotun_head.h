@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hero/ivor.h"
 #include "platform/animator.h"
 #include "platform/object.h"
 #include "platform/slider.h"
@@ -9,7 +10,8 @@ namespace saga {
 
 // The giant's head: its health is the whole fight's. It is hurt through itself, its heart and its
 // horns, passes through its phases as the health falls, and is remembered as beaten in the save
-// store so that a later start hides it and opens its gates.
+// store so that a later start hides it and opens its gates. Over a fallen hero it neither slams nor
+// throws again: it idles on.
 class Jotun_Head : public Behaviour {
     SAGA_CLASS(Jotun_Head, Behaviour)
 public:
@@ -38,6 +40,7 @@ private:
     // The victory's actions are taken once: the gates are gone after the first time, and the
     // death animation and the save need no repeating.
     bool beaten_ = false;
+    Ref<ivor> hero_;  // found at the first look
 };
 
 }  // namespace saga
