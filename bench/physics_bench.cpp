@@ -16,8 +16,10 @@
 #include <map>
 
 #include "bench_support.h"
+#include "platform/collider.h"
 #include "platform/physics.h"
 #include "platform/register.h"
+#include "platform/rigid_body.h"
 #include "support/game_fixture.h"
 
 namespace saga {

@@ -9,8 +9,8 @@
 #include "common/tags.h"
 #include "platform/animation_data.h"
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/log.h"
-#include "platform/physics.h"
 #include "platform/registry.h"
 #include "platform/scene_file.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/animator.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 #include "platform/slider.h"
 
 namespace saga {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "bosses/boss_walker.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <optional>
 
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics.h"
+#include "platform/collider.h"
 
 namespace saga {
 

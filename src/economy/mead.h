@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 #include "platform/sound_source.h"
 
 namespace saga {

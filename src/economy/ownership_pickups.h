@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/save_keys.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "hero/ivor.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

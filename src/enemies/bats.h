@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

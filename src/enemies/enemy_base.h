@@ -4,8 +4,8 @@
 
 #include "enemies/conventions.h"
 #include "hero/ivor.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 #include "platform/slider.h"
 
 namespace saga {

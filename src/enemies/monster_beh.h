@@ -2,8 +2,8 @@
 
 #include "hero/unit.h"
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -3,8 +3,9 @@
 #include "common/hits.h"
 #include "hero/unit.h"
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "enemies/enemy_base.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

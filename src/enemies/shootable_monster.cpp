@@ -3,6 +3,7 @@
 #include "common/tags.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
+#include "platform/physics.h"
 
 namespace saga {
 

@@ -2,7 +2,8 @@
 
 #include "enemies/enemy_base.h"
 #include "platform/animator.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 #include "platform/slider.h"
 
 namespace saga {

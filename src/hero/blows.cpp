@@ -2,8 +2,8 @@
 
 #include "platform/camera.h"
 #include "platform/class_builder.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 #include "platform/preferences.h"
 
 namespace saga {

@@ -3,7 +3,7 @@
 #include "hero/ivor.h"
 #include "platform/animator.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

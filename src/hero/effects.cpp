@@ -3,8 +3,8 @@
 #include "common/tags.h"
 #include "hero/gauges.h"
 #include "platform/class_builder.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -3,7 +3,6 @@
 #include "common/save_keys.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

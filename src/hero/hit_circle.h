@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/collider.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 

@@ -11,6 +11,7 @@
 #include "platform/animator.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
+#include "platform/physics.h"
 
 namespace saga {
 

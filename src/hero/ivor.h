@@ -6,8 +6,9 @@
 #include "common/tags.h"
 #include "hero/unit.h"
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

@@ -2,8 +2,9 @@
 
 #include "hero/ivor.h"
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

@@ -5,6 +5,7 @@
 #include "hero/ivor.h"
 #include "platform/class_builder.h"
 #include "platform/game.h"
+#include "platform/physics.h"
 
 namespace saga {
 

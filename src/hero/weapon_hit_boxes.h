@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hero/ivor.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace saga {
 

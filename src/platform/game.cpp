@@ -9,6 +9,8 @@
 #include "platform/animation_data.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/contact_event.h"
 #include "platform/object_copy.h"
 #include "platform/object_memory.h"
 #include "platform/operations.h"

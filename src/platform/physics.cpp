@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/class_builder.h"
 #include "platform/game.h"
 #include "platform/physics_world.h"
 
@@ -76,16 +75,6 @@ Physics::Impl::Impl(Game& g, Vec2 gravity, std::uint32_t first_id)
     world.SetAutoClearForces(false);
 }
 
-// ---- lookups ----
-
-BodyRec* Physics::Impl::body_rec(const RigidBody& rb) const {
-    return body_table.find(rb.slot_, rb.id_);
-}
-
-ColRec* Physics::Impl::col_rec(const Collider& c) const {
-    return col_table.find(c.slot_, c.id_);
-}
-
 // ---- making records ----
 
 BodyRec* Physics::Impl::make_body(RigidBody& rb) {
@@ -105,8 +94,8 @@ BodyRec* Physics::Impl::make_body(RigidBody& rb) {
     b->fixed_rotation = rb.fixed_rotation_;
     create_b2_body(*b, b->type);
     rb.velocity_ = {};
-    rb.physics_ = &game.physics();
-    rb.world_ = rb.physics_->generation_;
+    rb.generation_ = &game.physics().generation_;
+    rb.world_ = *rb.generation_;
     list(*b);
     b->body->SetGravityScale(b->gravity_scale);
     b->body->SetLinearDamping(b->drag);
@@ -220,7 +209,7 @@ void Physics::Impl::drop_body(BodyRec& b) {
     if (b.rb) {
         if (b.rb->id_ == b.id) body_table.remove(b.rb->slot_);
         b.rb->id_ = 0;
-        b.rb->physics_ = nullptr;
+        b.rb->generation_ = nullptr;
     } else {
         static_holder.erase(b.obj);
     }
@@ -533,13 +522,6 @@ void Physics::Impl::take_back_forces() {
     pushed.clear();
 }
 
-// What Box2D now says of the body's velocity, kept on the component for reading; every change
-// of it passes a sync, the write-back after a step, or a call that sets it.
-void Physics::Impl::keep_velocity(BodyRec& b) {
-    b2Vec2 v = b.body->GetLinearVelocity();
-    b.rb->velocity_ = {v.x, v.y};
-}
-
 void Physics::Impl::write_back() {
     for (BodyRec* bp : moving) {
         BodyRec& b = *bp;
@@ -616,59 +598,6 @@ void Physics::Impl::remove_object(Object& o) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Components
-
-void RigidBody::set_velocity(Vec2 v) {
-    auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this)) {
-        b->body->SetLinearVelocity(b2Vec2(v.x, v.y));
-        impl.keep_velocity(*b);
-        impl.list(*b);
-        return;
-    }
-    pending_velocity_ = v;
-    velocity_set_ = true;
-    pending_impulse_ = {};
-}
-
-void RigidBody::add_force(Vec2 force) {
-    pending_force_ = pending_force_ + force;
-    auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this)) impl.list(*b);
-}
-
-void RigidBody::add_impulse(Vec2 impulse) {
-    auto& impl = *object().game().physics().impl_;
-    if (auto* b = impl.body_rec(*this)) {
-        impl.apply_settings(*b);  // a mass set in this frame counts
-        if (b->mass_dirty) impl.apply_mass(*b);
-        b->body->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
-        impl.keep_velocity(*b);
-        impl.list(*b);
-        return;
-    }
-    pending_impulse_ = pending_impulse_ + impulse;
-}
-
-void RigidBody::on_added() { object().game().physics().add_body(this); }
-
-void Collider::on_added() { object().game().physics().add_collider(this); }
-
-void RigidBody::changed() {
-    if (id_) object().game().physics().body_changed(*this);
-}
-
-void Collider::changed() {
-    if (id_) object().game().physics().collider_changed(*this);
-}
-
-RigidBody* Collider::attached_body() const {
-    for (Object* o = &object(); o; o = o->parent())
-        if (RigidBody* rb = Physics::body_on(*o)) return rb;
-    return nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Physics
 
 Physics::Physics(Game& game) : impl_(std::make_unique<Impl>(game, gravity, 1)) {}
@@ -742,29 +671,6 @@ int Physics::trigger_pair_count() const { return impl_->contacts.touching(); }
 bool Physics::sleeping(const RigidBody& rb) const {
     auto* b = impl_->body_rec(rb);
     return b && !b->body->IsAwake();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Registration
-
-void RigidBody::bind(ClassBuilder<RigidBody>& c) {
-    c.field("body_type", &RigidBody::body_type_)
-        .field("gravity_scale", &RigidBody::gravity_scale_)
-        .field("mass", &RigidBody::mass_)
-        .field("linear_drag", &RigidBody::linear_drag_)
-        .field("fixed_rotation", &RigidBody::fixed_rotation_);
-}
-
-void Collider::bind(ClassBuilder<Collider>& c) {
-    c.field("offset", &Collider::offset_).field("is_trigger", &Collider::is_trigger_);
-}
-
-void BoxCollider::bind(ClassBuilder<BoxCollider>& c) {
-    c.field("size", &BoxCollider::size_);
-}
-
-void CircleCollider::bind(ClassBuilder<CircleCollider>& c) {
-    c.field("radius", &CircleCollider::radius_);
 }
 
 }  // namespace saga

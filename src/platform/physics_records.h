@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/object.h"
 #include "platform/physics_shapes.h"
 
 namespace saga {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics.h"
+#include "platform/collider.h"
 
 namespace saga {
 

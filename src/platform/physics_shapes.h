@@ -6,7 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/math.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 
 namespace saga {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Private to the physics world: its state, shared by the world itself (physics.cpp) and the
-// queries (physics_queries.cpp).
+// Private to the physics world: its state, shared by the world itself (physics.cpp), the
+// queries (physics_queries.cpp) and the components' calls (rigid_body.cpp, collider.cpp).
 
 #include <box2d/box2d.h>
 
@@ -10,8 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/collider.h"
+#include "platform/contact_event.h"
 #include "platform/physics.h"
 #include "platform/physics_records.h"
+#include "platform/rigid_body.h"
 #include "platform/trigger_contacts.h"
 
 namespace saga {
@@ -111,9 +114,9 @@ struct Physics::Impl {
     std::vector<ContactEvent> events;
     bool warned_speed = false;
 
-    // ---- lookups ----
-    BodyRec* body_rec(const RigidBody& rb) const;
-    ColRec* col_rec(const Collider& c) const;
+    // ---- lookups (here, as the components' calls make them too) ----
+    BodyRec* body_rec(const RigidBody& rb) const { return body_table.find(rb.slot_, rb.id_); }
+    ColRec* col_rec(const Collider& c) const { return col_table.find(c.slot_, c.id_); }
 
     // ---- making and dropping ----
     BodyRec* make_body(RigidBody& rb);
@@ -146,7 +149,12 @@ struct Physics::Impl {
     // ---- after the step ----
     void take_back_forces();
     void add_woken();
-    void keep_velocity(BodyRec& b);  // also when a call sets the velocity
+    // What Box2D now says of the body's velocity, kept on the component for reading; every change
+    // of it passes a sync, the write-back after a step, or a call that sets it.
+    void keep_velocity(BodyRec& b) {
+        b2Vec2 v = b.body->GetLinearVelocity();
+        b.rb->velocity_ = {v.x, v.y};
+    }
     void write_back();
     void refresh_proxies();
     void compact();
@@ -163,5 +171,20 @@ struct Physics::Impl {
     void forget_written();
     std::vector<Collider*> query(const Placed& shape, LayerMask mask);
 };
+
+inline RigidBody* Physics::as_body(Component& c) {
+    return c.physics_role_ == Component::PhysicsRole::Body ? static_cast<RigidBody*>(&c) : nullptr;
+}
+
+inline Collider* Physics::as_collider(Component& c) {
+    return c.physics_role_ == Component::PhysicsRole::Collider ? static_cast<Collider*>(&c) : nullptr;
+}
+
+inline RigidBody* Physics::body_on(const Object& o) {
+    if (o.has_physics_)
+        for (auto& c : o.components())
+            if (RigidBody* rb = as_body(*c)) return rb;
+    return nullptr;
+}
 
 }  // namespace saga

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_space.h"
 #include "platform/class_info.h"
+#include "platform/collider.h"
 #include "platform/game.h"
 #include "platform/physics.h"
 #include "platform/sorting_layers.h"

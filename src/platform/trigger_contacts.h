@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/contact_event.h"
 #include "platform/physics_records.h"
 
 namespace saga {

@@ -3,8 +3,8 @@
 #include "common/save_keys.h"
 #include "common/tags.h"
 #include "platform/class_builder.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

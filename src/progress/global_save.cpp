@@ -4,8 +4,8 @@
 #include "common/tags.h"
 #include "economy/purse.h"
 #include "platform/class_builder.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #include "progress/instantiane_gm_here.h"
 
 #include "platform/class_builder.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -5,8 +5,8 @@
 #include "common/hub.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace saga {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/game.h"
-#include "platform/physics.h"
 #include "progress/game_master.h"
 
 namespace saga {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace saga {
 

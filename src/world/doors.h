@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 #include "platform/sound_source.h"
 
 namespace saga {

@@ -2,7 +2,7 @@
 
 #include "hero/ivor.h"
 #include "hero/unit.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 
 namespace saga {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/hub.h"
+#include "platform/collider.h"
 #include "platform/image.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 
 namespace saga {
 

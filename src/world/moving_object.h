@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

@@ -2,8 +2,8 @@
 
 #include "hero/ivor.h"
 #include "platform/animator.h"
+#include "platform/collider.h"
 #include "platform/object.h"
-#include "platform/physics.h"
 #include "platform/sound_source.h"
 
 namespace saga {

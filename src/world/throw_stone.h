@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 namespace saga {
 

@@ -8,7 +8,8 @@
 #include "enemies/enemy_fixture.h"
 #include "platform/animator.h"
 #include "platform/codec.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 #include "platform/slider.h"
 #include "platform/sound_source.h"
 

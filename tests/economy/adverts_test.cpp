@@ -1,7 +1,7 @@
 #include "economy/ad_chest.h"
 #include "economy/purse.h"
 #include "economy/show_ads.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

@@ -7,7 +7,6 @@
 #include "economy/pick_up.h"
 #include "hero/gauges.h"
 #include "hero/ivor.h"
-#include "platform/physics.h"
 #include "progress/game_master.h"
 #include "support/gameplay_fixture.h"
 

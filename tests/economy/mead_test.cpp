@@ -2,7 +2,6 @@
 
 #include "economy/mead.h"
 #include "hero/gauges.h"
-#include "platform/physics.h"
 #include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "hero/gauges.h"
 #include "hero/ivor.h"
 #include "platform/animator.h"
-#include "platform/physics.h"
+#include "platform/rigid_body.h"
 #include "progress/game_master.h"
 #include "support/gameplay_fixture.h"
 

@@ -1,7 +1,8 @@
 #include "hero/controls.h"
 
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 #include "support/gameplay_fixture.h"
-#include "platform/physics.h"
 
 namespace saga {
 namespace {

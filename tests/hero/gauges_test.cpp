@@ -2,8 +2,8 @@
 #include "hero/gauges.h"
 
 #include "hero/effects.h"
+#include "platform/collider.h"
 #include "support/gameplay_fixture.h"
-#include "platform/physics.h"
 
 namespace saga {
 namespace {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "platform/register.h"
+#include "platform/rigid_body.h"
 #include "support/game_fixture.h"
 
 namespace saga {

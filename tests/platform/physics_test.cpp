@@ -1,4 +1,6 @@
+#include "platform/collider.h"
 #include "platform/physics.h"
+#include "platform/rigid_body.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 #include "platform/scene_file.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 
 #include "economy/purse.h"
 #include "economy/skill_handler.h"
-#include "support/gameplay_fixture.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "progress/character_pose.h"
 #include "progress/global_save.h"
 #include "progress/start_handler.h"
+#include "support/gameplay_fixture.h"
 
 namespace saga {
 namespace {

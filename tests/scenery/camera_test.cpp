@@ -3,7 +3,7 @@
 #include "hero/ivor.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "platform/preferences.h"
 #include "support/gameplay_fixture.h"
 

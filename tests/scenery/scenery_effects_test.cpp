@@ -4,7 +4,7 @@
 #include "hero/gauges.h"
 #include "hero/ivor.h"
 #include "platform/animator.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "scenery/motions.h"
 #include "scenery/pickups.h"
 #include "scenery/plants.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/physics.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

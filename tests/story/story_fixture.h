@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "support/gameplay_fixture.h"
 
 namespace saga {

@@ -7,7 +7,7 @@
 #include "app/register_all.h"
 #include "platform/animation_data.h"
 #include "platform/animator.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "support/game_fixture.h"
 
 namespace saga {

@@ -5,7 +5,6 @@
 
 #include "platform/animator.h"
 #include "platform/codec.h"
-#include "platform/physics.h"
 #include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"
 

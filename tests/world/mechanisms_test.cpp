@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "platform/physics.h"
+#include "platform/rigid_body.h"
 #include "world/doors.h"
 #include "world/level_arm.h"
 #include "world/platforms.h"

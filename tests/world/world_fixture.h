@@ -7,7 +7,8 @@
 #include "hero/ivor.h"
 #include "platform/animator.h"
 #include "platform/codec.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
+#include "platform/rigid_body.h"
 #include "platform/sound_source.h"
 #include "support/gameplay_fixture.h"
 

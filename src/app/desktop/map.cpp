@@ -14,7 +14,7 @@
 #include "app/game_setup.h"
 #include "platform/adverts.h"
 #include "platform/canvas_space.h"
-#include "platform/physics.h"
+#include "platform/collider.h"
 #include "platform/registry.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
