@@ -13,12 +13,15 @@ namespace saga {
 
 namespace {
 
-// A value as a table cell: JSON text, its bars escaped so they do not split the cell.
-std::string cell(const json& value) {
-    std::string text = json_text(value), out;
+// Text in a table cell, its bars escaped so they do not split the cell.
+std::string escaped(const std::string& text) {
+    std::string out;
     for (char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
-    return "`" + out + "`";
+    return out;
 }
+
+// A value as a table cell: its JSON text.
+std::string cell(const json& value) { return "`" + escaped(json_text(value)) + "`"; }
 
 std::string operation_text(const OperationInfo& op) {
     return op.arg == ArgKind::None ? op.name : op.name + "(" + arg_kind_name(op.arg) + ")";
@@ -47,15 +50,16 @@ std::string component_reference(const Registry& registry) {
             << '\n';
         if (!c->fields.empty()) {
             std::unique_ptr<Reflected> fresh = c->create ? c->make() : nullptr;
-            out << "\n| Field | Type | Default |\n|---|---|---|\n";
+            out << "\n| Field | Type | Default | Meaning |\n|---|---|---|---|\n";
             for (const FieldInfo& f : c->fields)
                 out << "| `" << f.name << "` | " << f.type() << " | " << (fresh ? cell(read_field(f, *fresh, game)) : "")
-                    << " |\n";
+                    << " | " << escaped(f.meaning) << " |\n";
         }
         if (!c->values.empty()) {
-            out << "\nClass-wide values (one per game, kept across scenes):\n\n| Value | Type | At start |\n|---|---|---|\n";
+            out << "\nClass-wide values (one per game, kept across scenes):\n\n| Value | Type | At start | Meaning |\n|---|---|---|---|\n";
             for (const ClassValueInfo& v : c->values)
-                out << "| `" << v.name << "` | " << v.type() << " | " << cell(read_value(v, game.class_values(), game)) << " |\n";
+                out << "| `" << v.name << "` | " << v.type() << " | " << cell(read_value(v, game.class_values(), game))
+                    << " | " << escaped(v.meaning) << " |\n";
         }
         if (!c->operations.empty()) {
             out << "\nOperations:";

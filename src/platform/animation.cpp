@@ -690,7 +690,7 @@ void Animator::advance(float dt) {
 }
 
 void Animator::bind(ClassBuilder<Animator>& c) {
-    c.field("controller", &Animator::controller);
+    c.field("controller", &Animator::controller, "the animation state machine it runs, by name (a file under assets/animations/)");
 }
 
 }  // namespace saga

@@ -15,6 +15,6 @@ void AutoHide::update() {
     if (game().time() + clock_epsilon >= hide_at_) object().set_active(false);
 }
 
-void AutoHide::bind(ClassBuilder<AutoHide>& c) { c.field("seconds", &AutoHide::seconds); }
+void AutoHide::bind(ClassBuilder<AutoHide>& c) { c.field("seconds", &AutoHide::seconds, "game time from each activation to deactivation"); }
 
 }  // namespace saga

@@ -10,7 +10,7 @@ class AutoHide : public Behaviour {
     SAGA_CLASS(AutoHide, Behaviour)
 public:
     static void bind(ClassBuilder<AutoHide>& c);
-    float seconds = 1;  // game time from activation to deactivation
+    float seconds = 1;
 
     void on_enable() override;
     void update() override;

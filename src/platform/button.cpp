@@ -82,13 +82,13 @@ void Button::pointer_pressed() { press_button(*this, game()); }
 void Button::pointer_released(bool click) { release_button(*this, game(), click); }
 
 void Button::bind(ClassBuilder<Button>& c) {
-    c.field("size", &Button::size)
-        .field("interactable", &Button::interactable)
-        .field("first_choice", &Button::first_choice)
-        .field("on_press", &Button::on_press)
-        .field("on_release", &Button::on_release)
-        .field("on_click", &Button::on_click)
-        .field("back", &Button::back);
+    c.field("size", &Button::size, "click area, virtual pixels")
+        .field("interactable", &Button::interactable, "takes presses and clicks; off: dimmed and skipped by the pointer")
+        .field("first_choice", &Button::first_choice, "the keys' highlight starts on it when its menu or panel comes up")
+        .field("on_press", &Button::on_press, "run when a pointer presses on it")
+        .field("on_release", &Button::on_release, "run when that pointer is released")
+        .field("on_click", &Button::on_click, "run when a press on it is released over it")
+        .field("back", &Button::back, "the way out of its menu: Escape (a pad's back button) clicks it when it is shown");
 }
 
 }  // namespace saga

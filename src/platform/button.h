@@ -15,13 +15,13 @@ class Button : public Component, public PointerHandler {
     SAGA_CLASS(Button, Component)
 public:
     static void bind(ClassBuilder<Button>& c);
-    Vec2 size{120, 120};  // click area, virtual pixels
+    Vec2 size{120, 120};
     bool interactable = true;
-    bool first_choice = false;  // the keys' highlight starts on it when its menu or panel comes up
+    bool first_choice = false;
     std::vector<Binding> on_press;
     std::vector<Binding> on_release;
     std::vector<Binding> on_click;
-    bool back = false;  // the way out of its menu: Escape (a pad's back button) clicks it when it is shown
+    bool back = false;
 
     void pointer_pressed() override;
     void pointer_released(bool click) override;

@@ -7,7 +7,7 @@
 namespace saga {
 
 void Camera::bind(ClassBuilder<Camera>& c) {
-    c.field("view_height", &Camera::view_height).field("background", &Camera::background);
+    c.field("view_height", &Camera::view_height, "world units visible from top to bottom").field("background", &Camera::background, "colour drawn where nothing is");
 }
 
 void Camera::on_added() { game().add_camera(this); }

@@ -12,7 +12,7 @@ class Camera : public Component {
     SAGA_CLASS(Camera, Component)
 public:
     static void bind(ClassBuilder<Camera>& c);
-    float view_height = 12;  // world units visible from top to bottom
+    float view_height = 12;
     Color background{24 / 255.f, 34 / 255.f, 58 / 255.f, 1};
 
 private:

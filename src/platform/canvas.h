@@ -14,11 +14,11 @@ class Canvas : public Component {
     SAGA_CLASS(Canvas, Component)
 public:
     static void bind(ClassBuilder<Canvas>& c);
-    bool enabled = true;  // a disabled canvas draws nothing and takes no pointer input
-    int order = 0;        // screen canvases draw in this order; a world canvas's within its sorting layer
+    bool enabled = true;
+    int order = 0;
     bool world = false;
-    float pixels_per_unit = 100;       // world canvas: canvas pixels per world unit
-    std::string sorting_layer = "UI";  // world canvas: one of sorting_layers()
+    float pixels_per_unit = 100;
+    std::string sorting_layer = "UI";
 };
 
 }  // namespace saga

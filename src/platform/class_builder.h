@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -30,14 +31,16 @@ class ClassBuilder {
 public:
     ClassBuilder(ClassInfo& info) : info_(info) {}
 
+    // `meaning`: what the field does and in what unit, for the component reference (`saga doc`).
     template <class C, class M>
-    ClassBuilder& field(const std::string& name, M C::*member) {
+    ClassBuilder& field(const std::string& name, M C::*member, std::string meaning = {}) {
         static_assert(std::is_base_of_v<C, T>);
         static_assert(Encodable<M>, "no scene-file codec for this field type");
         if (info_.field(name)) fail("field \"" + name + "\" is bound twice");
         info_.fields.push_back(FieldInfo{name, &Codec<M>::get(), [member](const Reflected& r) -> const void* {
                                              return &(static_cast<const T&>(r).*member);
-                                         }});
+                                         },
+                                         std::move(meaning)});
         return *this;
     }
 
@@ -73,15 +76,16 @@ public:
     }
 
     // A class-wide value: a member of the class's `Values`, one per game, kept across scene
-    // loads.
+    // loads. `meaning` as for a field.
     template <class S, class M>
-    ClassBuilder& value(const std::string& name, M S::*member) {
+    ClassBuilder& value(const std::string& name, M S::*member, std::string meaning = {}) {
         static_assert(std::is_base_of_v<S, ValuesOfT<T>>, "a member of the class's Values");
         static_assert(Encodable<M>, "no scene-file codec for this value type");
         if (info_.value(name)) fail("class-wide value \"" + name + "\" is bound twice");
         info_.values.push_back(ClassValueInfo{name, &Codec<M>::get(), [member](GameValues& values) -> void* {
                                                    return &(values.get<T>().*member);
-                                               }});
+                                               },
+                                               std::move(meaning)});
         return *this;
     }
 

@@ -26,6 +26,9 @@ struct FieldInfo {
     std::string name;
     const FieldCodec* codec = nullptr;  // how its type reads from and writes to scene files
     std::function<const void*(const Reflected&)> address;  // the field in an object of the class
+    // What it does and in what unit, for people writing scene files; never part of a replay's
+    // fingerprint, so rewording it leaves recordings playable.
+    std::string meaning;
     std::string type() const;  // lazy: a component type's name is known once registered
 };
 
@@ -40,6 +43,7 @@ struct ClassValueInfo {
     std::string name;
     const FieldCodec* codec = nullptr;
     std::function<void*(GameValues&)> address;
+    std::string meaning;  // as a field's
     std::string type() const;
 };
 

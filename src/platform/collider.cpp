@@ -19,15 +19,16 @@ RigidBody* Collider::attached_body() const {
 }
 
 void Collider::bind(ClassBuilder<Collider>& c) {
-    c.field("offset", &Collider::offset_).field("is_trigger", &Collider::is_trigger_);
+    c.field("offset", &Collider::offset_, "centre relative to the object, in the object's units (scales with it)")
+        .field("is_trigger", &Collider::is_trigger_, "reports contacts without pushing");
 }
 
 void BoxCollider::bind(ClassBuilder<BoxCollider>& c) {
-    c.field("size", &BoxCollider::size_);
+    c.field("size", &BoxCollider::size_, "width and height, world units before the object's scale");
 }
 
 void CircleCollider::bind(ClassBuilder<CircleCollider>& c) {
-    c.field("radius", &CircleCollider::radius_);
+    c.field("radius", &CircleCollider::radius_, "world units before the object's scale (the larger of its x and y)");
 }
 
 }  // namespace saga

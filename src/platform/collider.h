@@ -23,10 +23,10 @@ class Collider : public Component {
 public:
     static void bind(ClassBuilder<Collider>& c);
     // The fields are set through these, so that the physics world hears of a change and leaves
-    // alone the colliders that did not change.
-    Vec2 offset() const { return offset_; }  // centre relative to the object, before the object's scale
+    // alone the colliders that did not change. Their meanings are bound with them.
+    Vec2 offset() const { return offset_; }
     void set_offset(Vec2 offset) { assign(offset_, offset); }
-    bool is_trigger() const { return is_trigger_; }  // reports contacts without pushing
+    bool is_trigger() const { return is_trigger_; }
     void set_trigger(bool trigger) { assign(is_trigger_, trigger); }
 
     RigidBody* attached_body() const;  // on this object or the nearest parent
@@ -57,7 +57,7 @@ class BoxCollider : public Collider {
     SAGA_CLASS(BoxCollider, Collider)
 public:
     static void bind(ClassBuilder<BoxCollider>& c);
-    Vec2 size() const { return size_; }  // world units, before the object's scale
+    Vec2 size() const { return size_; }
     void set_size(Vec2 size) { assign(size_, size); }
 
 private:
@@ -69,7 +69,7 @@ class CircleCollider : public Collider {
     SAGA_CLASS(CircleCollider, Collider)
 public:
     static void bind(ClassBuilder<CircleCollider>& c);
-    float radius() const { return radius_; }  // world units, before the object's scale (the larger of x and y)
+    float radius() const { return radius_; }
     void set_radius(float radius) { assign(radius_, radius); }
 
 private:

@@ -10,7 +10,7 @@ class DarkArea : public Component {
     SAGA_CLASS(DarkArea, Component)
 public:
     static void bind(ClassBuilder<DarkArea>& c);
-    Vec2 size{10000, 10000};  // world units
+    Vec2 size{10000, 10000};
     Color ambient{0.3f, 0.3f, 0.38f, 1};
 };
 

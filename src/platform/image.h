@@ -24,9 +24,9 @@ class Image : public Component {
     SAGA_CLASS(Image, Component)
 public:
     static void bind(ClassBuilder<Image>& c);
-    Vec2 size{100, 100};  // virtual pixels
+    Vec2 size{100, 100};
     Color color;
-    float fill = 1;  // fill amount, 0 .. 1
+    float fill = 1;
     FillDirection fill_direction = FillDirection::Horizontal;
     ImageShape shape = ImageShape::Rect;
 };

@@ -8,7 +8,7 @@ namespace saga {
 void Lifetime::awake() { game().destroy(&object(), seconds); }
 
 void Lifetime::bind(ClassBuilder<Lifetime>& c) {
-    c.field("seconds", &Lifetime::seconds);
+    c.field("seconds", &Lifetime::seconds, "game time from its first activation to removal");
 }
 
 }  // namespace saga

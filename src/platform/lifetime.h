@@ -10,7 +10,7 @@ class Lifetime : public Component {
     SAGA_CLASS(Lifetime, Component)
 public:
     static void bind(ClassBuilder<Lifetime>& c);
-    float seconds = 1;  // game time from activation to removal
+    float seconds = 1;
 
     void awake() override;
 };

@@ -43,28 +43,27 @@ class ParticleEmitter : public Component {
 public:
     static void bind(ClassBuilder<ParticleEmitter>& c);
     bool emitting = true;
-    float rate = 0;            // particles a second while emitting
-    int burst = 0;             // particles at once each time the object becomes active
-    int max_particles = 64;    // alive from this emitter at once
-    float lifetime = 1;        // seconds
-    float lifetime_spread = 0.3f;  // each lifetime varies by up to this share of it
-    Vec2 area;                 // the box around the object that particles start in (world units)
-    float direction = 90;      // degrees from the object's right, turning with it (90: up)
-    float spread = 30;         // degrees either side of the direction
-    float speed = 1;           // world units a second at birth
-    float speed_spread = 0.5f; // each speed varies by up to this share of it
-    Vec2 gravity;              // world units a second squared
-    float drag = 0;            // the share of speed lost a second
+    float rate = 0;
+    int burst = 0;
+    int max_particles = 64;
+    float lifetime = 1;
+    float lifetime_spread = 0.3f;
+    Vec2 area;
+    float direction = 90;
+    float spread = 30;
+    float speed = 1;
+    float speed_spread = 0.5f;
+    Vec2 gravity;
+    float drag = 0;
     Color start_color;
     Color end_color{1, 1, 1, 0};
-    float start_size = 0.2f;  // world units across
+    float start_size = 0.2f;
     float end_size = 0.1f;
-    float stretch = 0;  // seconds of movement a particle is drawn long along its flight (sparks)
+    float stretch = 0;
     ParticleShape shape = ParticleShape::Soft;
     ParticleBlend blend = ParticleBlend::Alpha;
     ParticleSpace space = ParticleSpace::World;
-    std::string sorting_layer = "Effects";  // drawn after the sprites of this layer
-    // Seconds the emitter has already run when it first shows (weather already falling).
+    std::string sorting_layer = "Effects";
     float prewarm = 0;
 
     // Gives off `count` particles now (hits, landings).

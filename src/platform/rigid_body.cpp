@@ -50,11 +50,11 @@ void RigidBody::changed() {
 }
 
 void RigidBody::bind(ClassBuilder<RigidBody>& c) {
-    c.field("body_type", &RigidBody::body_type_)
-        .field("gravity_scale", &RigidBody::gravity_scale_)
-        .field("mass", &RigidBody::mass_)
-        .field("linear_drag", &RigidBody::linear_drag_)
-        .field("fixed_rotation", &RigidBody::fixed_rotation_);
+    c.field("body_type", &RigidBody::body_type_, "\"dynamic\": pushed by forces and contacts; \"kinematic\": moved only by its velocity")
+        .field("gravity_scale", &RigidBody::gravity_scale_, "multiplies the world's gravity (0: it does not fall)")
+        .field("mass", &RigidBody::mass_, "kilograms")
+        .field("linear_drag", &RigidBody::linear_drag_, "velocity damping, 1/s")
+        .field("fixed_rotation", &RigidBody::fixed_rotation_, "the body never spins");
 }
 
 }  // namespace saga

@@ -20,16 +20,17 @@ class RigidBody : public Component {
     SAGA_CLASS(RigidBody, Component)
 public:
     static void bind(ClassBuilder<RigidBody>& c);
-    // The settings are set through these, so that the physics world hears of a change.
+    // The settings are set through these, so that the physics world hears of a change. What
+    // each means, and its unit, is bound with it (`saga doc` lists them).
     BodyType body_type() const { return body_type_; }
     void set_body_type(BodyType type) { assign(body_type_, type); }
-    float gravity_scale() const { return gravity_scale_; }  // multiplies the world's gravity
+    float gravity_scale() const { return gravity_scale_; }
     void set_gravity_scale(float scale) { assign(gravity_scale_, scale); }
-    float mass() const { return mass_; }  // kg
+    float mass() const { return mass_; }
     void set_mass(float mass) { assign(mass_, mass); }
-    float linear_drag() const { return linear_drag_; }  // velocity damping, 1/s
+    float linear_drag() const { return linear_drag_; }
     void set_linear_drag(float drag) { assign(linear_drag_, drag); }
-    bool fixed_rotation() const { return fixed_rotation_; }  // the body never spins
+    bool fixed_rotation() const { return fixed_rotation_; }
     void set_fixed_rotation(bool fixed) { assign(fixed_rotation_, fixed); }
 
     Vec2 velocity() const;  // units per second

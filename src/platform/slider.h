@@ -8,7 +8,7 @@ class Slider : public Component {
     SAGA_CLASS(Slider, Component)
 public:
     static void bind(ClassBuilder<Slider>& c);
-    Vec2 size{200, 24};  // virtual pixels
+    Vec2 size{200, 24};
     float min = 0;
     float max = 1;
     float value = 0;

@@ -31,11 +31,11 @@ void SoundSource::on_enable() {
 }
 
 void SoundSource::bind(ClassBuilder<SoundSource>& c) {
-    c.field("sound", &SoundSource::sound)
-        .field("volume", &SoundSource::volume)
-        .field("play_on_start", &SoundSource::play_on_start)
-        .field("loop", &SoundSource::loop)
-        .field("play_on_enable", &SoundSource::play_on_enable)
+    c.field("sound", &SoundSource::sound, "the synthesiser's sound to play, by name")
+        .field("volume", &SoundSource::volume, "0..1")
+        .field("play_on_start", &SoundSource::play_on_start, "plays the first time its object becomes active")
+        .field("loop", &SoundSource::loop, "plays until stopped")
+        .field("play_on_enable", &SoundSource::play_on_enable, "plays every time its object becomes active")
         .op("Play", &SoundSource::play)
         .op("Stop", &SoundSource::stop);
 }

@@ -19,10 +19,10 @@ public:
     SoundSource& operator=(const SoundSource&) = delete;
 
     std::string sound;
-    float volume = 1;  // 0 .. 1
-    bool play_on_start = false;   // the first time its object becomes active
-    bool loop = false;            // plays until stopped
-    bool play_on_enable = false;  // every time its object becomes active
+    float volume = 1;
+    bool play_on_start = false;
+    bool loop = false;
+    bool play_on_enable = false;
 
     void play();
     void stop();

@@ -5,11 +5,11 @@
 namespace saga {
 
 void Text::bind(ClassBuilder<Text>& c) {
-    c.field("text", &Text::text)
-        .field("size", &Text::size)
-        .field("color", &Text::color)
-        .field("align", &Text::align)
-        .field("width", &Text::width);
+    c.field("text", &Text::text, "the words shown")
+        .field("size", &Text::size, "\"title\", \"body\" or \"small\"")
+        .field("color", &Text::color, "the letters' colour")
+        .field("align", &Text::align, "\"left\", \"center\" or \"right\"")
+        .field("width", &Text::width, "virtual pixels the lines wrap to at word boundaries; 0: no wrapping");
 }
 
 }  // namespace saga

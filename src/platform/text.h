@@ -30,7 +30,7 @@ public:
     TextSize size = TextSize::Body;
     Color color{236 / 255.f, 228 / 255.f, 210 / 255.f, 1};
     TextAlign align = TextAlign::Center;
-    float width = 0;  // virtual pixels the lines wrap to, at word boundaries; 0: no wrapping
+    float width = 0;
 };
 
 }  // namespace saga
