@@ -333,6 +333,7 @@ void DesktopApp::draw(float fps) {
     renderer_->draw_advert(adverts_);
     if (const std::string& notice = notice_.shown(); !notice.empty()) renderer_->draw_notice(notice);
     renderer_->end_frame();
+    window_.end_frame();
 }
 
 void DesktopApp::draw_focus() {

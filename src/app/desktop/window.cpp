@@ -77,6 +77,11 @@ void Window::begin_frame() {
     SDL_RenderSetViewport(renderer_, &view);
 }
 
+void Window::end_frame() {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+}
+
 bool Window::read_screen(Picture& pic, std::string& error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

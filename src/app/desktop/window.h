@@ -27,6 +27,9 @@ public:
 
     // Sets the scale and bars for the window's size now; what is drawn next lands in its buffer.
     void begin_frame();
+    // Back to the whole window at scale 1 once a frame is drawn: SDL maps mouse and finger events
+    // through the renderer's viewport and scale, and the input maps window pixels itself.
+    void end_frame();
     void present() { SDL_RenderPresent(renderer_); }
     // The virtual screen as drawn since begin_frame, before present(), at the size the window
     // shows it (bars left out).
