@@ -82,29 +82,29 @@ void SmallDragon::FlipRight() {
 void SmallDragon::on_trigger_enter(Collider& other) { struck(other); }
 
 void Flyer::bind(ClassBuilder<Flyer>& c) {
-    c.field("Ivor", &Flyer::Ivor)
-        .field("target", &Flyer::target)
-        .field("Distance", &Flyer::Distance)
-        .field("attackDistance", &Flyer::attackDistance)
-        .field("speed", &Flyer::speed)
-        .field("health", &Flyer::health)
-        .field("targetPoint", &Flyer::targetPoint)
-        .field("isFacedRight", &Flyer::isFacedRight)
-        .field("bullet", &Flyer::bullet)
-        .field("bulletPoint", &Flyer::bulletPoint)
-        .field("Timer", &Flyer::Timer)
-        .field("TimeA", &Flyer::TimeA)
-        .field("deathEffect", &Flyer::deathEffect)
-        .field("healthBar", &Flyer::healthBar)
-        .field("anim", &Flyer::anim)
-        .field("damagedSound", &Flyer::damagedSound)
+    c.field("Ivor", &Flyer::Ivor, "the hero, found when it starts")
+        .field("target", &Flyer::target, "the hero's object, found when it starts")
+        .field("Distance", &Flyer::Distance, "distance to the hero at the last frame, world units")
+        .field("attackDistance", &Flyer::attackDistance, "within this distance of the hero it closes in on targetPoint, world units")
+        .field("speed", &Flyer::speed, "world units per physics step toward targetPoint")
+        .field("health", &Flyer::health, "hit points; a sword blow takes 20, at 0 or below it dies")
+        .field("targetPoint", &Flyer::targetPoint, "the point it hovers toward")
+        .field("isFacedRight", &Flyer::isFacedRight, "it faces right")
+        .field("bullet", &Flyer::bullet, "what it shoots")
+        .field("bulletPoint", &Flyer::bulletPoint, "where its shots appear")
+        .field("Timer", &Flyer::Timer, "seconds since the last shot or hit")
+        .field("TimeA", &Flyer::TimeA, "seconds between shots (while the hero is within 8 world units)")
+        .field("deathEffect", &Flyer::deathEffect, "spawned where it dies")
+        .field("healthBar", &Flyer::healthBar, "the slider that shows its health")
+        .field("anim", &Flyer::anim, "its animator, found when it starts")
+        .field("damagedSound", &Flyer::damagedSound, "played when a sword blow hits it")
         .op("StopMonster", &Flyer::StopMonster)
         .op("FlipLeft", &Flyer::FlipLeft);
 }
 
 void GhostController::bind(ClassBuilder<GhostController>& c) {
-    c.field("withLoot", &GhostController::withLoot)
-        .field("loot", &GhostController::loot)
+    c.field("withLoot", &GhostController::withLoot, "the loot is still to drop")
+        .field("loot", &GhostController::loot, "dropped once, at bulletPoint, when it dies")
         .field_order({"withLoot", "loot", "Ivor", "target", "Distance", "attackDistance", "speed", "health", "targetPoint",
                       "isFacedRight", "bullet", "bulletPoint", "Timer", "TimeA", "deathEffect", "healthBar", "anim",
                       "damagedSound"})
@@ -119,7 +119,7 @@ void GhostController::bind(ClassBuilder<GhostController>& c) {
 }
 
 void SmallDragon::bind(ClassBuilder<SmallDragon>& c) {
-    c.field("bulletLeft", &SmallDragon::bulletLeft)
+    c.field("bulletLeft", &SmallDragon::bulletLeft, "what it shoots while facing left")
         .field_order({"Ivor", "target", "Distance", "attackDistance", "speed", "health", "targetPoint", "isFacedRight",
                       "bullet", "bulletLeft", "bulletPoint", "Timer", "TimeA", "deathEffect", "healthBar", "anim",
                       "damagedSound"})

@@ -21,14 +21,14 @@ public:
     ObjectRef target;
     float Distance = 0;
     float attackDistance = 0;
-    float speed = 0;  // world units per physics step
+    float speed = 0;
     float health = 0;
     ObjectRef targetPoint;
     bool isFacedRight = false;
     TemplateRef bullet;
     ObjectRef bulletPoint;
-    float Timer = 0;  // seconds since the last shot or hit
-    float TimeA = 0;  // seconds between shots
+    float Timer = 0;
+    float TimeA = 0;
     TemplateRef deathEffect;
     Ref<Slider> healthBar;
     Ref<Animator> anim;

@@ -48,26 +48,26 @@ bool MeleeWalker::lets_fallen_hero_be(std::initializer_list<std::string> attacks
 }
 
 void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
-    c.field("health", &MeleeWalker::health)
-        .field("healthBar", &MeleeWalker::healthBar)
-        .field("speed", &MeleeWalker::speed)
-        .field("defSpeed", &MeleeWalker::defSpeed)
-        .field("isFacedRight", &MeleeWalker::isFacedRight)
-        .field("anim", &MeleeWalker::anim)
+    c.field("health", &MeleeWalker::health, "hit points; at 0 or below it dies")
+        .field("healthBar", &MeleeWalker::healthBar, "the slider that shows its health")
+        .field("speed", &MeleeWalker::speed, "world units moved per step (each MoveR or MoveL); the steps rewrite it")
+        .field("defSpeed", &MeleeWalker::defSpeed, "walking speed: world units per step")
+        .field("isFacedRight", &MeleeWalker::isFacedRight, "it faces right")
+        .field("anim", &MeleeWalker::anim, "its animator")
         .field("CameraAnim", &MeleeWalker::CameraAnim)
-        .field("thisObject", &MeleeWalker::thisObject)
-        .field("target", &MeleeWalker::target)
-        .field("Distance", &MeleeWalker::Distance)
-        .field("attackDistance", &MeleeWalker::attackDistance)
-        .field("visibleZone", &MeleeWalker::visibleZone)
-        .field("playerDetected", &MeleeWalker::playerDetected)
-        .field("readyToAttack", &MeleeWalker::readyToAttack)
-        .field("monsterIsAttacking", &MeleeWalker::monsterIsAttacking)
-        .field("blood", &MeleeWalker::blood)
-        .field("bloodPoint", &MeleeWalker::bloodPoint)
-        .field("Hit", &MeleeWalker::Hit)
+        .field("thisObject", &MeleeWalker::thisObject, "the body the distance to the hero is measured from")
+        .field("target", &MeleeWalker::target, "the hero")
+        .field("Distance", &MeleeWalker::Distance, "distance to the hero at the last step, world units")
+        .field("attackDistance", &MeleeWalker::attackDistance, "within this distance the hero is in reach, world units")
+        .field("visibleZone", &MeleeWalker::visibleZone, "within this distance it sees the hero, world units")
+        .field("playerDetected", &MeleeWalker::playerDetected, "it sees the hero")
+        .field("readyToAttack", &MeleeWalker::readyToAttack, "the hero is in reach")
+        .field("monsterIsAttacking", &MeleeWalker::monsterIsAttacking, "set from the scenes: the walker stands while it holds")
+        .field("blood", &MeleeWalker::blood, "spawned at bloodPoint when a blow hits it")
+        .field("bloodPoint", &MeleeWalker::bloodPoint, "where the blood and the loot appear")
+        .field("Hit", &MeleeWalker::Hit, "the sound of a blow that hits it")
         .field("deathEffect", &MeleeWalker::deathEffect)
-        .field("BlackExplore", &MeleeWalker::BlackExplore)
+        .field("BlackExplore", &MeleeWalker::BlackExplore, "the dark explosion of its death")
         .op("MoveR", &MeleeWalker::MoveR)
         .op("MoveL", &MeleeWalker::MoveL)
         .op("StopMonster", &MeleeWalker::StopMonster)
@@ -77,9 +77,9 @@ void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
 }
 
 void LootWalker::bind(ClassBuilder<LootWalker>& c) {
-    c.field("timeToDestroy", &LootWalker::timeToDestroy)
-        .field("withLoot", &LootWalker::withLoot)
-        .field("loot", &LootWalker::loot)
+    c.field("timeToDestroy", &LootWalker::timeToDestroy, "seconds from its death to its removal")
+        .field("withLoot", &LootWalker::withLoot, "the loot is still to drop")
+        .field("loot", &LootWalker::loot, "dropped once, at bloodPoint, when it dies")
         .op("DropLoot", &LootWalker::DropLoot);
 }
 

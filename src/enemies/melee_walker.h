@@ -20,19 +20,19 @@ public:
     static void bind(ClassBuilder<MeleeWalker>& c);
     float health = 0;
     Ref<Slider> healthBar;
-    float speed = 0;  // world units per step move, rewritten by the walker's steps
+    float speed = 0;
     float defSpeed = 0;
     bool isFacedRight = false;
     Ref<Animator> anim;
     Ref<Animator> CameraAnim;
-    ObjectRef thisObject;  // the body the distance is measured from
-    ObjectRef target;      // the hero
+    ObjectRef thisObject;
+    ObjectRef target;
     float Distance = 0;
     float attackDistance = 0;
     float visibleZone = 0;
     bool playerDetected = false;
     bool readyToAttack = false;
-    bool monsterIsAttacking = false;  // set from the scenes: the walker stands while it holds
+    bool monsterIsAttacking = false;
     TemplateRef blood;
     ObjectRef bloodPoint;
     Ref<SoundSource> Hit;
@@ -78,7 +78,7 @@ class LootWalker : public MeleeWalker {
 public:
     static void bind(ClassBuilder<LootWalker>& c);
     float timeToDestroy = 0;
-    bool withLoot = false;  // the loot is still to drop
+    bool withLoot = false;
     TemplateRef loot;
 
     void DropLoot() { drop_loot(withLoot, loot, bloodPoint); }

@@ -76,25 +76,25 @@ void SpiderStop::on_trigger_exit(Collider& other) {
 }
 
 void SpiderKind::bind(ClassBuilder<SpiderKind>& c) {
-    c.field("anim", &SpiderKind::anim)
+    c.field("anim", &SpiderKind::anim, "its animator")
         .field("AnimTriggerName", &SpiderKind::AnimTriggerName)
-        .field("defaultSpeed", &SpiderKind::defaultSpeed)
-        .field("Speed", &SpiderKind::Speed)
-        .field("IsGhostMovable", &SpiderKind::IsGhostMovable)
-        .field("effect", &SpiderKind::effect)
-        .field("Rotated", &SpiderKind::Rotated)
-        .field("ScaleX", &SpiderKind::ScaleX)
-        .field("ScaleY", &SpiderKind::ScaleY)
-        .field("ScaleZ", &SpiderKind::ScaleZ)
-        .field("DeathSound", &SpiderKind::DeathSound)
-        .field("timeToDestroy", &SpiderKind::timeToDestroy)
+        .field("defaultSpeed", &SpiderKind::defaultSpeed, "patrol speed, world units per second (a black spider: its current speed)")
+        .field("Speed", &SpiderKind::Speed, "a black spider's patrol speed, restored when the hero leaves its stop zone; world units per second")
+        .field("IsGhostMovable", &SpiderKind::IsGhostMovable, "it patrols")
+        .field("effect", &SpiderKind::effect, "spawned where it dies")
+        .field("Rotated", &SpiderKind::Rotated, "mirrored by the first turn marker: it patrols right")
+        .field("ScaleX", &SpiderKind::ScaleX, "its scale along x, restored by the second turn marker (the first mirrors it)")
+        .field("ScaleY", &SpiderKind::ScaleY, "its scale along y, restored by the second turn marker")
+        .field("ScaleZ", &SpiderKind::ScaleZ, "its scale along z, restored by the second turn marker")
+        .field("DeathSound", &SpiderKind::DeathSound, "spawned where it dies")
+        .field("timeToDestroy", &SpiderKind::timeToDestroy, "seconds from touching the hero or a monster target to its removal")
         .op("MoveGhostLeft", &SpiderKind::MoveGhostLeft)
         .op("MoveGhostRight", &SpiderKind::MoveGhostRight);
 }
 
 // The shootable monster it once was is named first.
 void Spider::bind(ClassBuilder<Spider>& c) {
-    c.field("SM", &Spider::SM)
+    c.field("SM", &Spider::SM, "the shootable monster it once was")
         .field_order({"SM", "anim", "AnimTriggerName", "defaultSpeed", "Speed", "IsGhostMovable", "effect", "Rotated",
                       "ScaleX", "ScaleY", "ScaleZ", "DeathSound", "timeToDestroy"});
 }
@@ -105,9 +105,9 @@ void BlackSpider::bind(ClassBuilder<BlackSpider>& c) {
 }
 
 void SpiderStop::bind(ClassBuilder<SpiderStop>& c) {
-    c.field("ThisSpider", &SpiderStop::ThisSpider)
-        .field("monsterStands", &SpiderStop::monsterStands)
-        .field("anim", &SpiderStop::anim);
+    c.field("ThisSpider", &SpiderStop::ThisSpider, "the black spider this zone stops")
+        .field("monsterStands", &SpiderStop::monsterStands, "the hero is inside the zone")
+        .field("anim", &SpiderStop::anim, "the spider's animator, found when it starts");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "Attack", &SpiderStop::anim);
 }

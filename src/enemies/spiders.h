@@ -16,11 +16,11 @@ public:
     static void bind(ClassBuilder<SpiderKind>& c);
     Ref<Animator> anim;
     std::string AnimTriggerName;
-    float defaultSpeed = 0;  // patrol speed, world units per second
+    float defaultSpeed = 0;
     float Speed = 0;
     bool IsGhostMovable = false;
     TemplateRef effect;
-    bool Rotated = false;  // mirrored by the first marker: patrols right
+    bool Rotated = false;
     float ScaleX = 1;
     float ScaleY = 1;
     float ScaleZ = 1;
@@ -70,8 +70,8 @@ class SpiderStop : public Behaviour {
 public:
     static void bind(ClassBuilder<SpiderStop>& c);
     Ref<BlackSpider> ThisSpider;
-    bool monsterStands = false;  // the hero is inside the zone
-    Ref<Animator> anim;          // the spider's
+    bool monsterStands = false;
+    Ref<Animator> anim;
 
     void start() override;
     void update() override;
