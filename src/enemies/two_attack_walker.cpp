@@ -41,8 +41,8 @@ void TwoAttackWalker::on_trigger_enter(Collider& other) {
 }
 
 void TwoAttackWalker::bind(ClassBuilder<TwoAttackWalker>& c) {
-    c.field("NearAttackDistance", &TwoAttackWalker::NearAttackDistance)
-        .field("NearAttack", &TwoAttackWalker::NearAttack);
+    c.field("NearAttackDistance", &TwoAttackWalker::NearAttackDistance, "within this distance the hero is in its near reach, world units")
+        .field("NearAttack", &TwoAttackWalker::NearAttack, "the hero is within the near reach");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "Dead", &MeleeWalker::anim).sets(ParameterType::Bool, "Idle", &MeleeWalker::anim);
 }

@@ -14,7 +14,7 @@ class TwoAttackWalker : public LootWalker {
 public:
     static void bind(ClassBuilder<TwoAttackWalker>& c);
     float NearAttackDistance = 0;
-    bool NearAttack = false;  // the hero is within the near reach
+    bool NearAttack = false;
 
     void fixed_update() override { measure(); }
     // A sword blow costs 20, with its sound and blood; a trap drops the loot and ends the walker.

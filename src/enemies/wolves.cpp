@@ -36,22 +36,22 @@ void StepWalker::walk() {
 }
 
 void StepWalker::bind(ClassBuilder<StepWalker>& c) {
-    c.field("speed", &StepWalker::speed)
-        .field("NewSpeed", &StepWalker::NewSpeed)
-        .field("Boss", &StepWalker::Boss)
-        .field("Player", &StepWalker::Player)
-        .field("Distance", &StepWalker::Distance)
-        .field("IsWatchingLeft", &StepWalker::IsWatchingLeft)
-        .field("anim", &StepWalker::anim)
-        .field("stop", &StepWalker::stop)
-        .field("VisibleAre", &StepWalker::VisibleAre)
-        .field("timeToDestroy", &StepWalker::timeToDestroy)
-        .field("health", &StepWalker::health)
-        .field("DamageSound", &StepWalker::DamageSound)
-        .field("randSound", &StepWalker::randSound)
-        .field("randAttack", &StepWalker::randAttack)
-        .field("attackDistance", &StepWalker::attackDistance)
-        .field("IvorNearBoss", &StepWalker::IvorNearBoss)
+    c.field("speed", &StepWalker::speed, "world units per step move (each MoveR or MoveL)")
+        .field("NewSpeed", &StepWalker::NewSpeed, "walking speed: world units per step")
+        .field("Boss", &StepWalker::Boss, "the body the distance to the hero is measured from")
+        .field("Player", &StepWalker::Player, "the hero's object")
+        .field("Distance", &StepWalker::Distance, "distance to the hero at the last frame, world units")
+        .field("IsWatchingLeft", &StepWalker::IsWatchingLeft, "it moves left; toggled at each half turn")
+        .field("anim", &StepWalker::anim, "its animator")
+        .field("stop", &StepWalker::stop, "set by StopMovement: it stands until ProceedMovement")
+        .field("VisibleAre", &StepWalker::VisibleAre, "sight radius, world units: farther away it rests")
+        .field("timeToDestroy", &StepWalker::timeToDestroy, "seconds from its death to its removal")
+        .field("health", &StepWalker::health, "hit points; a sword blow takes 1, at 0 or below it dies")
+        .field("DamageSound", &StepWalker::DamageSound, "shown (its sound plays) when a sword blow hits it")
+        .field("randSound", &StepWalker::randSound, "the beast's last sound choice; the wolf leaves it alone")
+        .field("randAttack", &StepWalker::randAttack, "the beast's last attack choice; the wolf leaves it alone")
+        .field("attackDistance", &StepWalker::attackDistance, "within this distance the hero is in reach, world units")
+        .field("IvorNearBoss", &StepWalker::IvorNearBoss, "the hero is in reach")
         .op("Fliping", &StepWalker::Fliping)
         .op("MoveR", &StepWalker::MoveR)
         .op("MoveL", &StepWalker::MoveL)
@@ -129,21 +129,21 @@ void testmove1::CamerShake() {
 }
 
 void wolfBeh::bind(ClassBuilder<wolfBeh>& c) {
-    c.field("PushPower", &wolfBeh::PushPower)
-        .field("rb", &wolfBeh::rb)
-        .field("Effect", &wolfBeh::Effect)
-        .field("ThisObj", &wolfBeh::ThisObj)
-        .field("Bonus", &wolfBeh::Bonus)
-        .field("MonsterWithBonus", &wolfBeh::MonsterWithBonus);
+    c.field("PushPower", &wolfBeh::PushPower, "sideways force of a sword blow on it, newtons")
+        .field("rb", &wolfBeh::rb, "its body")
+        .field("Effect", &wolfBeh::Effect, "spawned at ThisObj when it dies")
+        .field("ThisObj", &wolfBeh::ThisObj, "where the death effect and the bonus appear")
+        .field("Bonus", &wolfBeh::Bonus, "spawned with the death effect when MonsterWithBonus is set")
+        .field("MonsterWithBonus", &wolfBeh::MonsterWithBonus, "it leaves a bonus when it dies");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Attack", &StepWalker::anim).sets(ParameterType::Trigger, "Damaged", &StepWalker::anim);
 }
 
 void testmove1::bind(ClassBuilder<testmove1>& c) {
-    c.field("Camanim", &testmove1::Camanim)
-        .field("healthBar", &testmove1::healthBar)
-        .field("DamageSound2", &testmove1::DamageSound2)
-        .field("DamageSoundDef", &testmove1::DamageSoundDef)
+    c.field("Camanim", &testmove1::Camanim, "the camera rig's animator, shaken by CamerShake")
+        .field("healthBar", &testmove1::healthBar, "the slider that shows its health")
+        .field("DamageSound2", &testmove1::DamageSound2, "shown instead of DamageSound for one blow in two, at random")
+        .field("DamageSoundDef", &testmove1::DamageSoundDef, "shown at every sword blow on it")
         .field_order({"speed", "NewSpeed", "Boss", "Player", "Distance", "IsWatchingLeft", "anim", "Camanim", "stop",
                       "VisibleAre", "timeToDestroy", "health", "healthBar", "DamageSound", "DamageSound2",
                       "DamageSoundDef", "randSound", "randAttack", "attackDistance", "IvorNearBoss"})

@@ -17,20 +17,20 @@ public:
     static void bind(ClassBuilder<StepWalker>& c);
     static constexpr float close_enough = 3;  // world units: the walkers stop this near the hero
 
-    float speed = 0;     // world units per step move
-    float NewSpeed = 0;  // walking speed
-    ObjectRef Boss;      // the body the distance is measured from
+    float speed = 0;
+    float NewSpeed = 0;
+    ObjectRef Boss;
     ObjectRef Player;
     float Distance = 0;
-    bool IsWatchingLeft = false;  // moves left; toggled at each half turn
+    bool IsWatchingLeft = false;
     Ref<Animator> anim;
     bool stop = false;
-    float VisibleAre = 0;  // sight radius
+    float VisibleAre = 0;
     float timeToDestroy = 0;
     int health = 0;
     ObjectRef DamageSound;
-    int randSound = 0;   // the beast's last sound choice; the wolf leaves it alone
-    int randAttack = 0;  // the beast's last attack choice; the wolf leaves it alone
+    int randSound = 0;
+    int randAttack = 0;
     float attackDistance = 0;
     bool IvorNearBoss = false;
 
@@ -72,7 +72,7 @@ public:
     float PushPower = 0;
     Ref<RigidBody> rb;
     TemplateRef Effect;
-    ObjectRef ThisObj;  // where the death effect and the bonus appear
+    ObjectRef ThisObj;
     TemplateRef Bonus;
     bool MonsterWithBonus = false;
 
@@ -89,7 +89,7 @@ class testmove1 : public StepWalker {
     SAGA_CLASS(testmove1, StepWalker)
 public:
     static void bind(ClassBuilder<testmove1>& c);
-    Ref<Animator> Camanim;  // the camera rig's
+    Ref<Animator> Camanim;
     Ref<Slider> healthBar;
     ObjectRef DamageSound2;
     ObjectRef DamageSoundDef;

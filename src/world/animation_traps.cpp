@@ -25,7 +25,7 @@ void MovedTrap::on_trigger_enter(Collider& other) {
 }
 
 void StaticTrap::bind(ClassBuilder<StaticTrap>& c) {
-    c.field("anim", &StaticTrap::anim);
+    c.field("anim", &StaticTrap::anim, "its animator, found when it starts");
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Trigger, "TrapActive");
 }

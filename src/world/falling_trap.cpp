@@ -22,11 +22,11 @@ void FallingTrap::on_trigger_enter(Collider& other) {
 }
 
 void FallingTrap::bind(ClassBuilder<FallingTrap>& c) {
-    c.field("Sound1", &FallingTrap::Sound1)
-        .field("Sound2", &FallingTrap::Sound2)
-        .field("ThisObj", &FallingTrap::ThisObj)
-        .field("trapColl", &FallingTrap::trapColl)
-        .field("GroundForTrap", &FallingTrap::GroundForTrap);
+    c.field("Sound1", &FallingTrap::Sound1, "shown (its sound plays) when the hero steps on it")
+        .field("Sound2", &FallingTrap::Sound2, "shown (its sound plays) when it lands on the ground")
+        .field("ThisObj", &FallingTrap::ThisObj, "removed 3 seconds after the hero steps on it")
+        .field("trapColl", &FallingTrap::trapColl, "removed a second after it lands on the ground")
+        .field("GroundForTrap", &FallingTrap::GroundForTrap, "the ground holding it up, removed 0.3 seconds after the hero steps on it or it lands");
 }
 
 }  // namespace saga

@@ -45,18 +45,20 @@ void HammerLeft::fixed_update() {
 }
 
 void TrapPush::bind(ClassBuilder<TrapPush>& c) {
-    c.field("Ivor", &TrapPush::Ivor).field("rb", &TrapPush::rb).field("PushPower", &TrapPush::PushPower);
+    c.field("Ivor", &TrapPush::Ivor, "the hero, knocked over when he touches it")
+        .field("rb", &TrapPush::rb, "the hero's body it pushes")
+        .field("PushPower", &TrapPush::PushPower, "force along +x on the hero, newtons");
 }
 
 void HammerLeft::bind(ClassBuilder<HammerLeft>& c) {
-    c.field("HitForce", &HammerLeft::HitForce)
-        .field("JumpForce", &HammerLeft::JumpForce)
-        .field("rb", &HammerLeft::rb)
-        .field("IvorAnim", &HammerLeft::IvorAnim)
-        .field("damageSound", &HammerLeft::damageSound)
-        .field("timer", &HammerLeft::timer)
-        .field("time", &HammerLeft::time)
-        .field("pushed", &HammerLeft::pushed);
+    c.field("HitForce", &HammerLeft::HitForce, "sideways impulse of its throw (to the right), newton-seconds")
+        .field("JumpForce", &HammerLeft::JumpForce, "upward impulse of its throw, newton-seconds")
+        .field("rb", &HammerLeft::rb, "the hero's body it throws")
+        .field("IvorAnim", &HammerLeft::IvorAnim, "the hero's animator, knocked over by a hit")
+        .field("damageSound", &HammerLeft::damageSound, "played at each hit")
+        .field("timer", &HammerLeft::timer, "seconds of rest left before it may hit again")
+        .field("time", &HammerLeft::time, "seconds it rests after a hit")
+        .field("pushed", &HammerLeft::pushed, "a throw is due in the next physics step");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Falling", &HammerLeft::IvorAnim);
 }

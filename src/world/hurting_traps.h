@@ -43,7 +43,7 @@ public:
     Ref<SoundSource> damageSound;
     float timer = 0;
     float time = 0;
-    bool pushed = false;  // a throw is due in the next physics step
+    bool pushed = false;
 
     void start() override;
     void update() override;

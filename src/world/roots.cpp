@@ -56,21 +56,21 @@ void Root_Obstacle::Blood() { game().spawn(Part, ThisBarrel->position()); }
 void Root_Obstacle::Death() { game().spawn(DeathEffect, ThisBarrel->position()); }
 
 void RootTrap::bind(ClassBuilder<RootTrap>& c) {
-    c.field("timer", &RootTrap::timer)
+    c.field("timer", &RootTrap::timer, "seconds until the next hit may land")
         .field("defTimerValue", &RootTrap::defTimerValue)
-        .field("DamageSound", &RootTrap::DamageSound)
-        .field("InTrap", &RootTrap::InTrap)
-        .field("Ivor", &RootTrap::Ivor);
+        .field("DamageSound", &RootTrap::DamageSound, "played at each hit")
+        .field("InTrap", &RootTrap::InTrap, "the hero stands in the roots")
+        .field("Ivor", &RootTrap::Ivor, "the hero it hurts");
 }
 
 void Root_Obstacle::bind(ClassBuilder<Root_Obstacle>& c) {
-    c.field("Lives", &Root_Obstacle::Lives)
-        .field("ThisBarrel", &Root_Obstacle::ThisBarrel)
-        .field("timeToDestroy", &Root_Obstacle::timeToDestroy)
-        .field("rb", &Root_Obstacle::rb)
-        .field("Part", &Root_Obstacle::Part)
-        .field("DeathEffect", &Root_Obstacle::DeathEffect)
-        .field("AudioS", &Root_Obstacle::AudioS)
+    c.field("Lives", &Root_Obstacle::Lives, "sword cuts it takes; it breaks at the next")
+        .field("ThisBarrel", &Root_Obstacle::ThisBarrel, "where the chips and the breaking effect appear")
+        .field("timeToDestroy", &Root_Obstacle::timeToDestroy, "seconds from breaking to removal")
+        .field("rb", &Root_Obstacle::rb, "its body, found when it starts")
+        .field("Part", &Root_Obstacle::Part, "chips spawned at each cut")
+        .field("DeathEffect", &Root_Obstacle::DeathEffect, "spawned when it breaks")
+        .field("AudioS", &Root_Obstacle::AudioS, "played at each cut, found when it starts")
         .op("Blood", &Root_Obstacle::Blood)
         .op("Death", &Root_Obstacle::Death);
 }

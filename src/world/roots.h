@@ -13,7 +13,7 @@ class RootTrap : public Behaviour {
     SAGA_CLASS(RootTrap, Behaviour)
 public:
     static void bind(ClassBuilder<RootTrap>& c);
-    float timer = 0;  // seconds until the next hit may land
+    float timer = 0;
     float defTimerValue = 0;
     Ref<SoundSource> DamageSound;
     bool InTrap = false;
@@ -31,7 +31,7 @@ class Root_Obstacle : public Behaviour {
 public:
     static void bind(ClassBuilder<Root_Obstacle>& c);
     int Lives = 0;
-    ObjectRef ThisBarrel;  // where the chips and the breaking effect appear
+    ObjectRef ThisBarrel;
     float timeToDestroy = 0;
     Ref<RigidBody> rb;
     TemplateRef Part;

@@ -12,11 +12,11 @@ class VerticalTrap : public Behaviour {
 public:
     static void bind(ClassBuilder<VerticalTrap>& c);
     float direction = 0;
-    float speed = 0;      // units per second: sideways, and up
-    float fallSpeed = 0;  // units per second, down
+    float speed = 0;
+    float fallSpeed = 0;
     bool horizontalPlatform = false;
     bool verticalPlatform = false;
-    bool PointA = false;  // heading: true is up / towards +x
+    bool PointA = false;
     bool PointB = false;
     Ref<SoundSource> Boom;
     Ref<SoundSource> SoundUp;
