@@ -17,10 +17,10 @@ void GoldMine::on_trigger_enter(Collider& other) {
 }
 
 void GoldMine::bind(ClassBuilder<GoldMine>& c) {
-    c.field("MineLives", &GoldMine::MineLives)
-        .field("Gold", &GoldMine::Gold)
-        .field("GoldPoint", &GoldMine::GoldPoint)
-        .field("Mine", &GoldMine::Mine);
+    c.field("MineLives", &GoldMine::MineLives, "sword strikes it pays gold for")
+        .field("Gold", &GoldMine::Gold, "spawned at GoldPoint at each paid strike")
+        .field("GoldPoint", &GoldMine::GoldPoint, "where the gold appears")
+        .field("Mine", &GoldMine::Mine, "removed at the next contact once it is spent");
 }
 
 }  // namespace saga

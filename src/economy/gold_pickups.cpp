@@ -27,12 +27,13 @@ void Coints::on_trigger_enter(Collider& other) { collect(*this, other, 1, sound)
 
 void AddSomeGold::on_trigger_enter(Collider& other) { collect(*this, other, CoinsQuantity, sound); }
 
-void Coin2::bind(ClassBuilder<Coin2>& c) { c.field("sound", &Coin2::sound); }
+void Coin2::bind(ClassBuilder<Coin2>& c) { c.field("sound", &Coin2::sound, "spawned where it is picked up"); }
 
-void Coints::bind(ClassBuilder<Coints>& c) { c.field("sound", &Coints::sound); }
+void Coints::bind(ClassBuilder<Coints>& c) { c.field("sound", &Coints::sound, "spawned where it is picked up"); }
 
 void AddSomeGold::bind(ClassBuilder<AddSomeGold>& c) {
-    c.field("CoinsQuantity", &AddSomeGold::CoinsQuantity).field("sound", &AddSomeGold::sound);
+    c.field("CoinsQuantity", &AddSomeGold::CoinsQuantity, "gold pieces it pays")
+        .field("sound", &AddSomeGold::sound, "spawned where it is picked up");
 }
 
 }  // namespace saga

@@ -31,7 +31,8 @@ bool spend_saved_gold(Game& game, int price) {
 }
 
 void CoinCounter::bind(ClassBuilder<CoinCounter>& c) {
-    c.field("text", &CoinCounter::text).value("Amount", &Values::Amount);
+    c.field("text", &CoinCounter::text, "the label that shows the purse")
+        .value("Amount", &Values::Amount, "gold in the purse, saved under \"PlayerGold\"");
 }
 
 }  // namespace saga

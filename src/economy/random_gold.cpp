@@ -25,14 +25,14 @@ void addGoldRandom::on_trigger_enter(Collider& other) {
 }
 
 void addGoldRandom::bind(ClassBuilder<addGoldRandom>& c) {
-    c.field("CoinsQuantity", &addGoldRandom::CoinsQuantity)
-        .field("randomValue1", &addGoldRandom::randomValue1)
-        .field("randomValue2", &addGoldRandom::randomValue2)
-        .field("rb", &addGoldRandom::rb)
-        .field("force", &addGoldRandom::force)
-        .field("rightForce", &addGoldRandom::rightForce)
-        .field("Ivor", &addGoldRandom::Ivor)
-        .field("sound", &addGoldRandom::sound);
+    c.field("CoinsQuantity", &addGoldRandom::CoinsQuantity, "gold pieces it pays, drawn when it starts")
+        .field("randomValue1", &addGoldRandom::randomValue1, "least worth it is drawn at")
+        .field("randomValue2", &addGoldRandom::randomValue2, "its worth is drawn below this (the upper end excluded)")
+        .field("rb", &addGoldRandom::rb, "its body, found when it starts")
+        .field("force", &addGoldRandom::force, "upward force it jumps out with, newtons")
+        .field("rightForce", &addGoldRandom::rightForce, "force to the right it jumps out with, newtons")
+        .field("Ivor", &addGoldRandom::Ivor, "the hero, found when it starts; his count of random gold grows by its worth")
+        .field("sound", &addGoldRandom::sound, "spawned where it is picked up");
 }
 
 }  // namespace saga

@@ -36,19 +36,19 @@ void DeleteChekPoint::on_trigger_enter(Collider& other) {
 }
 
 void CheckPoint::bind(ClassBuilder<CheckPoint>& c) {
-    c.field("gm", &CheckPoint::gm);
+    c.field("gm", &CheckPoint::gm, "the game hub, found when it starts; it keeps the restart point");
 }
 
 void CheckPointDeep::bind(ClassBuilder<CheckPointDeep>& c) {
-    c.field("gm", &CheckPointDeep::gm);
+    c.field("gm", &CheckPointDeep::gm, "the deep level's hub, found when it starts; it keeps the restart point");
 }
 
 void CheckPointFire::bind(ClassBuilder<CheckPointFire>& c) {
-    c.field("fire", &CheckPointFire::fire);
+    c.field("fire", &CheckPointFire::fire, "the checkpoint's fire, lit when the hero reaches it");
 }
 
 void DeleteChekPoint::bind(ClassBuilder<DeleteChekPoint>& c) {
-    c.field("RemoveGameMaster", &DeleteChekPoint::RemoveGameMaster);
+    c.field("RemoveGameMaster", &DeleteChekPoint::RemoveGameMaster, "the hub removed when the hero touches it");
 }
 
 }  // namespace saga

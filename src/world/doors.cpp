@@ -32,21 +32,25 @@ void DoorIconShow::on_trigger_exit(Collider& other) {
 }
 
 void Teleport::bind(ClassBuilder<Teleport>& c) {
-    c.field("MovedTo", &Teleport::MovedTo)
+    c.field("MovedTo", &Teleport::MovedTo, "where what enters it is moved to")
         .field("CharacterPosition", &Teleport::CharacterPosition)
-        .field("Sound", &Teleport::Sound);
+        .field("Sound", &Teleport::Sound, "played at the hero's arrival");
 }
 
 void DoorTeleport::bind(ClassBuilder<DoorTeleport>& c) {
-    c.field("anim", &DoorTeleport::anim)
-        .field("Sounds", &DoorTeleport::Sounds)
-        .field("TeleportTrigger", &DoorTeleport::TeleportTrigger);
+    c.field("anim", &DoorTeleport::anim, "the door's animator (\"Redirect\" opens it)")
+        .field("Sounds", &DoorTeleport::Sounds, "switched on when the door is tapped, off once the hero is through")
+        .field("TeleportTrigger", &DoorTeleport::TeleportTrigger, "the teleport behind the door: on when it is tapped, off once the hero is through");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Redirect", &DoorTeleport::anim);
 }
 
-void DoorExit::bind(ClassBuilder<DoorExit>& c) { c.field("DT", &DoorExit::DT); }
+void DoorExit::bind(ClassBuilder<DoorExit>& c) {
+    c.field("DT", &DoorExit::DT, "the door whose teleport goes off again once the hero is through");
+}
 
-void DoorIconShow::bind(ClassBuilder<DoorIconShow>& c) { c.field("DoorIcon", &DoorIconShow::DoorIcon); }
+void DoorIconShow::bind(ClassBuilder<DoorIconShow>& c) {
+    c.field("DoorIcon", &DoorIconShow::DoorIcon, "the icon shown while the hero is near the door");
+}
 
 }  // namespace saga
