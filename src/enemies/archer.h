@@ -16,8 +16,8 @@ public:
     ObjectRef thisObject;
     ObjectRef target;
     float Distance = 0;
-    float speed = 0;     // world units per step move
-    float defSpeed = 0;  // walking speed, world units per step move
+    float speed = 0;
+    float defSpeed = 0;
     float visibleZone = 0;
     bool playerDetected = false;
     bool readyToAttack = false;

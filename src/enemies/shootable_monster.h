@@ -18,11 +18,11 @@ public:
     bool IsGhostMovable = false;
     TemplateRef effect;
     float timeToDestroy = 0;
-    bool Rotated = false;  // mirrored by the first marker: patrols right
+    bool Rotated = false;
     float ScaleX = 1;
     float ScaleY = 1;
     float ScaleZ = 1;
-    float defaultSpeed = 0;  // current patrol speed, world units per second
+    float defaultSpeed = 0;
     float Speed = 0;
     int health = 0;
     float dazedTime = 0;
@@ -30,7 +30,7 @@ public:
     float RangeX = 0;
     float RangeY = 0;
     TemplateRef bullet;
-    ObjectRef visibleZone;  // centre of the sight box
+    ObjectRef visibleZone;
     float radiusTrigger = 0;
     bool playerChecked = false;
     LayerMask Player;
@@ -39,7 +39,7 @@ public:
     std::string ShootTriger;
     float SetDistance = 0;
     float fireRate = 0;
-    float nextFire = 0;  // engine clock time of the earliest next shot
+    float nextFire = 0;
     ObjectRef bulletAppears;
     TemplateRef DeathEffect;
 

@@ -49,13 +49,13 @@ void Dash::DashRight() {
 }
 
 void Dash::bind(ClassBuilder<Dash>& c) {
-    c.field("rb", &Dash::rb)
-        .field("anim", &Dash::anim)
-        .field("DashSpeed", &Dash::DashSpeed)
-        .field("DashTime", &Dash::DashTime)
-        .field("StartDashTime", &Dash::StartDashTime)
-        .field("Direction", &Dash::Direction)
-        .field("IvorScript", &Dash::IvorScript)
+    c.field("rb", &Dash::rb, "the hero's body, found when it starts")
+        .field("anim", &Dash::anim, "the hero's animator, found when it starts")
+        .field("DashSpeed", &Dash::DashSpeed, "speed of a dash, world units per second")
+        .field("DashTime", &Dash::DashTime, "seconds left of the dash under way")
+        .field("StartDashTime", &Dash::StartDashTime, "seconds a dash lasts")
+        .field("Direction", &Dash::Direction, "0: not dashing, 1: left, 2: right")
+        .field("IvorScript", &Dash::IvorScript, "the hero, found when it starts")
         .op("DashIvor", &Dash::DashIvor)
         .op("DashLeft", &Dash::DashLeft)
         .op("DashRight", &Dash::DashRight);

@@ -17,7 +17,7 @@ public:
     float DashSpeed = 0;
     float DashTime = 0;
     float StartDashTime = 0;
-    int Direction = 0;  // 0 not dashing, 1 left, 2 right
+    int Direction = 0;
     Ref<ivor> IvorScript;
 
     void start() override;

@@ -102,13 +102,13 @@ void LadderAdditionalHandler::hang(const Collider& other, bool hanging) {
 }
 
 void Ladder::bind(ClassBuilder<Ladder>& c) {
-    c.field("speed", &Ladder::speed)
-        .field("rb", &Ladder::rb)
-        .field("IvorAnim", &Ladder::IvorAnim)
-        .field("ClimbPnael", &Ladder::ClimbPnael)
-        .field("ClimbIcon", &Ladder::ClimbIcon)
-        .field("Ivor", &Ladder::Ivor)
-        .field("nearLadder", &Ladder::nearLadder)
+    c.field("speed", &Ladder::speed, "climbing speed, world units per second")
+        .field("rb", &Ladder::rb, "the hero's body")
+        .field("IvorAnim", &Ladder::IvorAnim, "the hero's animator")
+        .field("ClimbPnael", &Ladder::ClimbPnael, "the climb buttons, shown while the hero is on the ladder")
+        .field("ClimbIcon", &Ladder::ClimbIcon, "the icon that offers the climb while the hero is near")
+        .field("Ivor", &Ladder::Ivor, "the hero")
+        .field("nearLadder", &Ladder::nearLadder, "the hero is in the area and has not taken the ladder")
         .op("TakeLadder", &Ladder::TakeLadder)
         .op("ON_UP_button", &Ladder::ON_UP_button)
         .op("OFF_UP_button", &Ladder::OFF_UP_button)
@@ -120,12 +120,12 @@ void Ladder::bind(ClassBuilder<Ladder>& c) {
 }
 
 void LadderClimbed::bind(ClassBuilder<LadderClimbed>& c) {
-    c.field("Ivor", &LadderClimbed::Ivor);
+    c.field("Ivor", &LadderClimbed::Ivor, "the hero");
 }
 
 void LadderAdditionalHandler::bind(ClassBuilder<LadderAdditionalHandler>& c) {
-    c.field("IvorAnim", &LadderAdditionalHandler::IvorAnim)
-        .field("Ivor", &LadderAdditionalHandler::Ivor);
+    c.field("IvorAnim", &LadderAdditionalHandler::IvorAnim, "the hero's animator")
+        .field("Ivor", &LadderAdditionalHandler::Ivor, "the hero");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "StayOnLodder", &LadderAdditionalHandler::IvorAnim);
 }
