@@ -51,11 +51,21 @@ Took took(F&& f) {
 }
 
 // The video system for the run, with vsync off whatever the window asks for.
+// Without a display SDL falls back to drawing off screen, where presenting shows nothing and the
+// floor costs nothing: that is no window to measure, so the run is skipped.
 struct Video {
     bool up = false;
+    std::string why;
     Video() {
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         up = SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (!up) {
+            why = SDL_GetError();
+        } else if (const char* driver = SDL_GetCurrentVideoDriver(); driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+            why = std::string("the video driver is \"") + driver + "\", not a display";
+            SDL_Quit();
+            up = false;
+        }
     }
     ~Video() {
         if (up) SDL_Quit();
@@ -65,7 +75,7 @@ struct Video {
 void BM_WindowFrame(benchmark::State& state, const char* level) {
     Video video;
     if (!video.up) {
-        state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
+        state.SkipWithError(("no display: " + video.why).c_str());
         return;
     }
     GameFixture s(register_all);
