@@ -26,20 +26,20 @@ void Hub::load_worn() {
 }
 
 void Hub::bind(ClassBuilder<Hub>& c) {
-    c.field("lastCheckPointPose", &Hub::lastCheckPointPose)
-        .field("KeyCave", &Hub::KeyCave)
-        .field("MoveToNextLevel", &Hub::MoveToNextLevel)
-        .field("takeHelm1", &Hub::takeHelm1)
-        .field("takeHelm2", &Hub::takeHelm2)
-        .field("takeHelm3", &Hub::takeHelm3)
-        .field("takeArmor1", &Hub::takeArmor1)
-        .field("takeArmor2", &Hub::takeArmor2)
-        .field("currentMaxArmor", &Hub::currentMaxArmor)
-        .field("skill_Id_1", &Hub::skill_Id_1)
-        .field("skill_Id_2", &Hub::skill_Id_2)
-        .field("skill_Id_3", &Hub::skill_Id_3)
-        .field("skill_Id_4", &Hub::skill_Id_4)
-        .field("skill_Id_5", &Hub::skill_Id_5);
+    c.field("lastCheckPointPose", &Hub::lastCheckPointPose, "where the hero is placed when a level starts, world units")
+        .field("KeyCave", &Hub::KeyCave, "the cave key is owned")
+        .field("MoveToNextLevel", &Hub::MoveToNextLevel, "a level exit was taken: the next scene's gauges restore what it saved")
+        .field("takeHelm1", &Hub::takeHelm1, "the first helm is worn (saved under \"WornHelm1\")")
+        .field("takeHelm2", &Hub::takeHelm2, "the second helm is worn")
+        .field("takeHelm3", &Hub::takeHelm3, "the third helm is worn")
+        .field("takeArmor1", &Hub::takeArmor1, "the first armour is worn")
+        .field("takeArmor2", &Hub::takeArmor2, "the second armour is worn")
+        .field("currentMaxArmor", &Hub::currentMaxArmor, "the armour cap: the most armour the hero has")
+        .field("skill_Id_1", &Hub::skill_Id_1, "1 when the first skill (mana regeneration) is bought, read from the save store")
+        .field("skill_Id_2", &Hub::skill_Id_2, "1 when the second skill (faster mana regeneration) is bought")
+        .field("skill_Id_3", &Hub::skill_Id_3, "1 when the third skill (opening the magic walls) is bought")
+        .field("skill_Id_4", &Hub::skill_Id_4, "1 when the fourth skill (health regeneration) is bought")
+        .field("skill_Id_5", &Hub::skill_Id_5, "1 when the fifth skill (Odin's spear platforms) is bought");
 }
 
 }  // namespace saga

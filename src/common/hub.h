@@ -13,16 +13,16 @@ class Hub : public Behaviour {
 public:
     static void bind(ClassBuilder<Hub>& c);
 
-    Vec2 lastCheckPointPose;       // where the hero is placed when a level starts
-    bool KeyCave = false;          // the cave key is owned
-    bool MoveToNextLevel = false;  // a level exit was taken: the next gauges restore what it saved
-    bool takeHelm1 = false;        // the worn equipment
+    Vec2 lastCheckPointPose;
+    bool KeyCave = false;
+    bool MoveToNextLevel = false;
+    bool takeHelm1 = false;
     bool takeHelm2 = false;
     bool takeHelm3 = false;
     bool takeArmor1 = false;
     bool takeArmor2 = false;
-    float currentMaxArmor = 0;  // the armour cap
-    int skill_Id_1 = 0;         // skills read from the save store: 1 when bought
+    float currentMaxArmor = 0;
+    int skill_Id_1 = 0;
     int skill_Id_2 = 0;
     int skill_Id_3 = 0;
     int skill_Id_4 = 0;

@@ -74,31 +74,31 @@ void ArmorBar::restoreArmor() {
 }
 
 void Health::bind(ClassBuilder<Health>& c) {
-    c.field("healthBar", &Health::healthBar)
-        .field("maxHealth", &Health::maxHealth)
-        .field("LowHealthEffect", &Health::LowHealthEffect)
-        .field("gm", &Health::gm)
+    c.field("healthBar", &Health::healthBar, "the image whose fill shows the health, found when it starts")
+        .field("maxHealth", &Health::maxHealth, "full health: the health at a level start, and the gauge full")
+        .field("LowHealthEffect", &Health::LowHealthEffect, "shown while the health is 10 or less")
+        .field("gm", &Health::gm, "the game hub, found when it starts")
         .op("saveHealth", &Health::saveHealth)
-        .value("health", &Values::health)
+        .value("health", &Values::health, "the hero's health, at most 100 (saved under \"PlayerHealth\" at a level exit)")
         .start_order(-1);
 }
 
 void PowerBar::bind(ClassBuilder<PowerBar>& c) {
-    c.field("powerthBar", &PowerBar::powerthBar)
-        .field("maxHealth", &PowerBar::maxHealth)
-        .field("gm", &PowerBar::gm)
+    c.field("powerthBar", &PowerBar::powerthBar, "the image whose fill shows the mana, found when it starts")
+        .field("maxHealth", &PowerBar::maxHealth, "full mana: the mana that shows the gauge full")
+        .field("gm", &PowerBar::gm, "the game hub, found when it starts")
         .op("saveManna", &PowerBar::saveManna)
-        .value("Power", &Values::Power)
+        .value("Power", &Values::Power, "the hero's mana, 0..100 (saved under \"PlayerManna\" at a level exit)")
         .start_order(-2);
 }
 
 void ArmorBar::bind(ClassBuilder<ArmorBar>& c) {
-    c.field("armorBar", &ArmorBar::armorBar)
-        .field("maxArmor", &ArmorBar::maxArmor)
-        .field("gm", &ArmorBar::gm)
-        .field("timer", &ArmorBar::timer)
+    c.field("armorBar", &ArmorBar::armorBar, "the image whose fill shows the armour, found when it starts")
+        .field("maxArmor", &ArmorBar::maxArmor, "the armour that shows the gauge full")
+        .field("gm", &ArmorBar::gm, "the game hub, found when it starts; its armour cap is the armour at a level start")
+        .field("timer", &ArmorBar::timer, "seconds towards the next 10 armour points back (every 30 seconds while below the cap)")
         .op("restoreArmor", &ArmorBar::restoreArmor)
-        .value("armor", &Values::armor);
+        .value("armor", &Values::armor, "the hero's armour: taken by hits before his health");
 }
 
 }  // namespace saga

@@ -31,7 +31,7 @@ class PowerBar : public Behaviour {
 public:
     static void bind(ClassBuilder<PowerBar>& c);
     Ref<Image> powerthBar;
-    float maxHealth = 100;  // full mana
+    float maxHealth = 100;
     struct Values {
         float Power = 0;
     };
