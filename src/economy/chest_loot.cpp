@@ -35,13 +35,13 @@ void Chest_loot::on_trigger_enter(Collider& other) {
 }
 
 void Chest_loot::bind(ClassBuilder<Chest_loot>& c) {
-    c.field("chestOpened", &Chest_loot::chestOpened)
-        .field("chestClosed", &Chest_loot::chestClosed)
-        .field("loot", &Chest_loot::loot)
-        .field("health", &Chest_loot::health)
-        .field("hit", &Chest_loot::hit)
-        .field("opened", &Chest_loot::opened)
-        .field("isOpened", &Chest_loot::isOpened);
+    c.field("chestOpened", &Chest_loot::chestOpened, "the open chest, shown once it breaks open")
+        .field("chestClosed", &Chest_loot::chestClosed, "the closed chest, hidden once it breaks open")
+        .field("loot", &Chest_loot::loot, "spilled once where it stands, when it breaks open")
+        .field("health", &Chest_loot::health, "30 when it starts; each sword strike takes 12, and below 0 it opens")
+        .field("hit", &Chest_loot::hit, "played at each sword strike")
+        .field("opened", &Chest_loot::opened, "played when it breaks open")
+        .field("isOpened", &Chest_loot::isOpened, "it has broken open");
 }
 
 }  // namespace saga

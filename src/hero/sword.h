@@ -11,9 +11,9 @@ class Sword : public Behaviour {
     SAGA_CLASS(Sword, Behaviour)
 public:
     static void bind(ClassBuilder<Sword>& c);
-    float timeBetwAttac = 0;  // cooldown left, seconds
+    float timeBetwAttac = 0;
     float StartTimeBtwAttack = 0;
-    ObjectRef attackPose;  // centre of the hit circle
+    ObjectRef attackPose;
     LayerMask whatIsMonster;
     float attackRange = 0;
     int damage = 0;

@@ -47,23 +47,24 @@ void Destroy_by_Attack::on_trigger_enter(Collider& other) {
 }
 
 void Barrel::bind(ClassBuilder<Barrel>& c) {
-    c.field("Lives", &Barrel::Lives)
-        .field("ThisBarrel", &Barrel::ThisBarrel)
-        .field("timeToDestroy", &Barrel::timeToDestroy)
-        .field("rb", &Barrel::rb)
-        .field("Part", &Barrel::Part)
-        .field("Bonus", &Barrel::Bonus)
-        .field("AudioS", &Barrel::AudioS)
+    c.field("Lives", &Barrel::Lives, "sword hits it takes, chipping on each; it breaks at the next")
+        .field("ThisBarrel", &Barrel::ThisBarrel, "where the chips and the bonus appear")
+        .field("timeToDestroy", &Barrel::timeToDestroy, "seconds from breaking to removal")
+        .field("rb", &Barrel::rb, "its body, found when it starts")
+        .field("Part", &Barrel::Part, "chips spawned at each hit and when it breaks")
+        .field("Bonus", &Barrel::Bonus, "dropped when it breaks")
+        .field("AudioS", &Barrel::AudioS, "its sound source, found when it starts")
         .op("BarrelParticle", &Barrel::BarrelParticle)
         .op("NewBonus", &Barrel::NewBonus);
 }
 
 void DestructibleBush::bind(ClassBuilder<DestructibleBush>& c) {
-    c.field("Effect", &DestructibleBush::Effect).field("thsiObject", &DestructibleBush::thsiObject);
+    c.field("Effect", &DestructibleBush::Effect, "leaves scattered when it is cut")
+        .field("thsiObject", &DestructibleBush::thsiObject);
 }
 
 void Destroy_by_Attack::bind(ClassBuilder<Destroy_by_Attack>& c) {
-    c.field("DestryThis", &Destroy_by_Attack::DestryThis);
+    c.field("DestryThis", &Destroy_by_Attack::DestryThis, "removed when a sword hits the trigger");
 }
 
 }  // namespace saga

@@ -15,7 +15,7 @@ public:
     static void bind(ClassBuilder<Barrel>& c);
     int Lives = 0;
     ObjectRef ThisBarrel;
-    float timeToDestroy = 0;  // seconds between breaking and removal
+    float timeToDestroy = 0;
     Ref<RigidBody> rb;
     TemplateRef Part;
     TemplateRef Bonus;
