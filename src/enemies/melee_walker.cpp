@@ -66,7 +66,7 @@ void MeleeWalker::bind(ClassBuilder<MeleeWalker>& c) {
         .field("blood", &MeleeWalker::blood, "spawned at bloodPoint when a blow hits it")
         .field("bloodPoint", &MeleeWalker::bloodPoint, "where the blood and the loot appear")
         .field("Hit", &MeleeWalker::Hit, "the sound of a blow that hits it")
-        .field("deathEffect", &MeleeWalker::deathEffect)
+        .field("deathEffect", &MeleeWalker::deathEffect, "spawned at thisObject by deathExplore (skeletons and dwarves)")
         .field("BlackExplore", &MeleeWalker::BlackExplore, "the dark explosion of its death")
         .op("MoveR", &MeleeWalker::MoveR)
         .op("MoveL", &MeleeWalker::MoveL)

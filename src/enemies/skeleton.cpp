@@ -34,11 +34,11 @@ void SkeletonKind::chase_pose(bool) {
 }
 
 void SkeletonKind::bind(ClassBuilder<SkeletonKind>& c) {
-    c.field("AttackName", &SkeletonKind::AttackName)
-        .field("MonsterStays", &SkeletonKind::MonsterStays)
-        .field("isDead", &SkeletonKind::isDead)
-        .field("stonedDwarf", &SkeletonKind::stonedDwarf)
-        .field("stonePosition", &SkeletonKind::stonePosition)
+    c.field("AttackName", &SkeletonKind::AttackName, "the animation bool of its attack")
+        .field("MonsterStays", &SkeletonKind::MonsterStays, "while set, StopMoving halts it and ContinueMoving does not set it going")
+        .field("isDead", &SkeletonKind::isDead, "set from the scenes: the walker never turns while it holds")
+        .field("stonedDwarf", &SkeletonKind::stonedDwarf, "the stone figure sunlight leaves of a dwarf")
+        .field("stonePosition", &SkeletonKind::stonePosition, "where the stone figure appears")
         .op("StopMoving", &SkeletonKind::StopMoving)
         .op("ContinueMoving", &SkeletonKind::ContinueMoving)
         .op("FallenDown", &SkeletonKind::FallenDown)
@@ -62,7 +62,7 @@ void Skeleton::fixed_update() {
 }
 
 void Skeleton::bind(ClassBuilder<Skeleton>& c) {
-    c.field("isDwarf", &Skeleton::isDwarf)
+    c.field("isDwarf", &Skeleton::isDwarf, "sunlight turns it to stone")
         .field_order({"health", "healthBar", "timeToDestroy", "speed", "defSpeed", "isFacedRight", "anim",
                       "CameraAnim", "thisObject", "target", "Distance", "attackDistance", "visibleZone",
                       "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "withLoot",

@@ -12,9 +12,9 @@ class SkeletonKind : public LootWalker {
     SAGA_CLASS(SkeletonKind, LootWalker)
 public:
     static void bind(ClassBuilder<SkeletonKind>& c);
-    std::string AttackName;  // the attack bool parameter
+    std::string AttackName;
     bool MonsterStays = false;
-    bool isDead = false;  // set from the scenes: the walker never turns while it holds
+    bool isDead = false;
     TemplateRef stonedDwarf;
     ObjectRef stonePosition;
 

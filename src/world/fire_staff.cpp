@@ -59,27 +59,27 @@ void FireBall::on_trigger_enter(Collider& other) {
 }
 
 void Shot_Staff::bind(ClassBuilder<Shot_Staff>& c) {
-    c.field("firePoint", &Shot_Staff::firePoint)
-        .field("fireBall", &Shot_Staff::fireBall)
-        .field("timer", &Shot_Staff::timer)
-        .field("timeBetweenFire", &Shot_Staff::timeBetweenFire)
-        .field("health", &Shot_Staff::health)
-        .field("Effect", &Shot_Staff::Effect)
-        .field("Distance", &Shot_Staff::Distance)
-        .field("attackDistance", &Shot_Staff::attackDistance)
-        .field("target", &Shot_Staff::target)
-        .field("Ivor", &Shot_Staff::Ivor);
+    c.field("firePoint", &Shot_Staff::firePoint, "where its fire balls and its breaking effect appear")
+        .field("fireBall", &Shot_Staff::fireBall, "what it shoots")
+        .field("timer", &Shot_Staff::timer, "frames until the next shot")
+        .field("timeBetweenFire", &Shot_Staff::timeBetweenFire, "frames between shots")
+        .field("health", &Shot_Staff::health, "at 0 or below it is removed; a sword cut sets it to -1")
+        .field("Effect", &Shot_Staff::Effect, "spawned when a sword cuts it")
+        .field("Distance", &Shot_Staff::Distance, "distance to the hero at the last frame, world units")
+        .field("attackDistance", &Shot_Staff::attackDistance, "it shoots while the hero is nearer than this, world units")
+        .field("target", &Shot_Staff::target, "the hero's object, found when it starts")
+        .field("Ivor", &Shot_Staff::Ivor, "the hero, found when it starts");
 }
 
 void FireBall::bind(ClassBuilder<FireBall>& c) {
-    c.field("speed", &FireBall::speed)
-        .field("BackSpeed", &FireBall::BackSpeed)
-        .field("Ivor", &FireBall::Ivor)
-        .field("target", &FireBall::target)
-        .field("back", &FireBall::back)
-        .field("swordTrigger", &FireBall::swordTrigger)
-        .field("flame1", &FireBall::flame1)
-        .field("flame2", &FireBall::flame2);
+    c.field("speed", &FireBall::speed, "world units per physics step while homing in on the hero")
+        .field("BackSpeed", &FireBall::BackSpeed, "world units per second along +x once the shield sends it back")
+        .field("Ivor", &FireBall::Ivor, "the hero, found when it starts")
+        .field("target", &FireBall::target, "the hero's object, found when it starts")
+        .field("back", &FireBall::back, "sent back by the shield")
+        .field("swordTrigger", &FireBall::swordTrigger, "its hit box that strikes the staff, on once it is sent back")
+        .field("flame1", &FireBall::flame1, "its flame on the way out, off once it is sent back")
+        .field("flame2", &FireBall::flame2, "its flame on the way back");
 }
 
 }  // namespace saga

@@ -13,8 +13,8 @@ public:
     static void bind(ClassBuilder<Shot_Staff>& c);
     ObjectRef firePoint;
     TemplateRef fireBall;
-    float timer = 0;            // frames until the next shot
-    float timeBetweenFire = 0;  // frames
+    float timer = 0;
+    float timeBetweenFire = 0;
     float health = 0;
     TemplateRef Effect;
     float Distance = 0;
@@ -33,8 +33,8 @@ class FireBall : public Behaviour {
     SAGA_CLASS(FireBall, Behaviour)
 public:
     static void bind(ClassBuilder<FireBall>& c);
-    float speed = 0;      // units per physics step, homing
-    float BackSpeed = 0;  // units per second, once reflected
+    float speed = 0;
+    float BackSpeed = 0;
     Ref<ivor> Ivor;
     ObjectRef target;
     bool back = false;
