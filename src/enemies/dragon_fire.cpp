@@ -31,10 +31,10 @@ void DragonFire::on_trigger_enter(Collider& other) {
 }
 
 void DragonFire::bind(ClassBuilder<DragonFire>& c) {
-    c.field("speed", &DragonFire::speed)
-        .field("BackSpeed", &DragonFire::BackSpeed)
-        .field("Ivor", &DragonFire::Ivor)
-        .field("target", &DragonFire::target)
+    c.field("speed", &DragonFire::speed, "world units per physics step toward the hero")
+        .field("BackSpeed", &DragonFire::BackSpeed, "world units per second, drifting right while back is set")
+        .field("Ivor", &DragonFire::Ivor, "the hero, found when it starts")
+        .field("target", &DragonFire::target, "the hero's object, found when it starts")
         .field("back", &DragonFire::back)
         .field("swordTrigger", &DragonFire::swordTrigger)
         .field("flame1", &DragonFire::flame1)

@@ -12,8 +12,8 @@ class DragonFire : public Behaviour {
     SAGA_CLASS(DragonFire, Behaviour)
 public:
     static void bind(ClassBuilder<DragonFire>& c);
-    float speed = 0;      // world units per physics step
-    float BackSpeed = 0;  // world units per second, drifting right
+    float speed = 0;
+    float BackSpeed = 0;
     Ref<ivor> Ivor;
     ObjectRef target;
     bool back = false;

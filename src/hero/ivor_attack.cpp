@@ -28,14 +28,14 @@ void ivorAttack::update() {
 }
 
 void ivorAttack::bind(ClassBuilder<ivorAttack>& c) {
-    c.field("Anim", &ivorAttack::Anim)
-        .field("timeBetweenAttack", &ivorAttack::timeBetweenAttack)
-        .field("startTimeBetweenAttack", &ivorAttack::startTimeBetweenAttack)
-        .field("whatIsEnemies", &ivorAttack::whatIsEnemies)
-        .field("attackPos", &ivorAttack::attackPos)
-        .field("attackRange", &ivorAttack::attackRange)
-        .field("damage", &ivorAttack::damage)
-        .field("ivorattack", &ivorAttack::ivorattack)
+    c.field("Anim", &ivorAttack::Anim, "the hero's animator, found when it starts")
+        .field("timeBetweenAttack", &ivorAttack::timeBetweenAttack, "countdown to the next look at the attack key, seconds")
+        .field("startTimeBetweenAttack", &ivorAttack::startTimeBetweenAttack, "seconds between two looks at the attack key")
+        .field("whatIsEnemies", &ivorAttack::whatIsEnemies, "the layers a strike hurts")
+        .field("attackPos", &ivorAttack::attackPos, "centre of the hit circle")
+        .field("attackRange", &ivorAttack::attackRange, "radius of the hit circle, world units")
+        .field("damage", &ivorAttack::damage, "taken from each enemy in the circle per strike")
+        .field("ivorattack", &ivorAttack::ivorattack, "attackForIvor plays a swing animation")
         .op("attackForIvor", &ivorAttack::attackForIvor);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Attack1")

@@ -15,10 +15,10 @@ class ivorAttack : public Behaviour {
 public:
     static void bind(ClassBuilder<ivorAttack>& c);
     Ref<Animator> Anim;
-    float timeBetweenAttack = 0;  // countdown to the next look at the key, seconds
+    float timeBetweenAttack = 0;
     float startTimeBetweenAttack = 0;
     LayerMask whatIsEnemies;
-    ObjectRef attackPos;  // centre of the hit circle
+    ObjectRef attackPos;
     float attackRange = 0;
     int damage = 0;
     bool ivorattack = true;

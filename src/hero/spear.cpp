@@ -25,12 +25,12 @@ void Spear::on_trigger_exit(Collider& other) {
 }
 
 void Spear::bind(ClassBuilder<Spear>& c) {
-    c.field("parent", &Spear::parent)
-        .field("speed", &Spear::speed)
-        .field("direction", &Spear::direction)
-        .field("TimeToDestroy", &Spear::TimeToDestroy)
-        .field("rigidbody", &Spear::rigidbody)
-        .field("Throw", &Spear::Throw);
+    c.field("parent", &Spear::parent, "the thrower, whom it passes through")
+        .field("speed", &Spear::speed, "glide speed along direction, world units per second")
+        .field("direction", &Spear::direction, "the way it glides")
+        .field("TimeToDestroy", &Spear::TimeToDestroy, "seconds from its throw to its removal")
+        .field("rigidbody", &Spear::rigidbody, "its body, found when it is made")
+        .field("Throw", &Spear::Throw, "the impulse along its own right at the throw, newton-seconds");
 }
 
 }  // namespace saga
