@@ -18,14 +18,14 @@ public:
     static void bind(ClassBuilder<FollowIvor>& c);
     using CharState = Monster::CharState;
 
-    float speed = 0;  // world units per second, as the previous frame left it
+    float speed = 0;
     float setSpeed = 0;
     float stoppingDistance = 0;
-    ObjectRef thisObject;  // where the distance to the target is measured from
+    ObjectRef thisObject;
     ObjectRef target;
     float Distance = 0;
     Ref<Animator> animator;
-    float valueDistance = 10;  // sight radius
+    float valueDistance = 10;
     std::string TargetTeg = tags::Player;
     Ref<RandomAttack> RA;
     int Stop = 0;

@@ -31,13 +31,13 @@ void MonsterLives::on_trigger_enter(Collider& other) {
 }
 
 void MonsterLives::bind(ClassBuilder<MonsterLives>& c) {
-    c.field("animM", &MonsterLives::animM)
-        .field("livesMonster", &MonsterLives::livesMonster)
-        .field("rbM", &MonsterLives::rbM)
+    c.field("animM", &MonsterLives::animM, "its animator, found when it starts")
+        .field("livesMonster", &MonsterLives::livesMonster, "hits it takes; the last ends it")
+        .field("rbM", &MonsterLives::rbM, "its body, found when it starts")
         .field("Force", &MonsterLives::Force)
-        .field("TimeToDestroy", &MonsterLives::TimeToDestroy)
+        .field("TimeToDestroy", &MonsterLives::TimeToDestroy, "seconds from its last hit to its removal")
         .field("CorpseOfMonster", &MonsterLives::CorpseOfMonster)
-        .field("effect", &MonsterLives::effect)
+        .field("effect", &MonsterLives::effect, "spawned where it ends")
         .field("PlusPositionX", &MonsterLives::PlusPositionX)
         .field("PlusPositionY", &MonsterLives::PlusPositionY);
     // The animation parameters it sets on its own animator, for saga check.
