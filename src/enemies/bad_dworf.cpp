@@ -48,10 +48,10 @@ void Bad_dworf::rush(bool right, bool dash, bool guard) {
 }
 
 void Bad_dworf::bind(ClassBuilder<Bad_dworf>& c) {
-    c.field("distanseToDash", &Bad_dworf::distanseToDash)
-        .field("timer", &Bad_dworf::timer)
-        .field("Dashed", &Bad_dworf::Dashed)
-        .field("canDash", &Bad_dworf::canDash)
+    c.field("distanseToDash", &Bad_dworf::distanseToDash, "within this distance of the hero it rushes at twice its speed, world units")
+        .field("timer", &Bad_dworf::timer, "seconds of warm-up before its guard goes up in a rush")
+        .field("Dashed", &Bad_dworf::Dashed, "it has rushed to the right; from then on a walk halves the speed it leaves")
+        .field("canDash", &Bad_dworf::canDash, "the warm-up is over: it rushes with its guard up")
         .field_order({"health", "healthBar", "timeToDestroy", "speed", "defSpeed", "isFacedRight", "anim",
                       "CameraAnim", "thisObject", "target", "Distance", "attackDistance", "visibleZone",
                       "playerDetected", "readyToAttack", "monsterIsAttacking", "blood", "bloodPoint", "withLoot",

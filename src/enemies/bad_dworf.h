@@ -10,8 +10,8 @@ class Bad_dworf : public SkeletonKind {
     SAGA_CLASS(Bad_dworf, SkeletonKind)
 public:
     static void bind(ClassBuilder<Bad_dworf>& c);
-    float distanseToDash = 0;  // dash range
-    float timer = 0;           // dash warm-up length, seconds
+    float distanseToDash = 0;
+    float timer = 0;
     bool Dashed = false;
     bool canDash = false;
     float time = 0;  // warm-up clock, seconds

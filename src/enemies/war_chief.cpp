@@ -44,14 +44,14 @@ void WarChief::chase_pose(bool) {
 }
 
 void WarChief::bind(ClassBuilder<WarChief>& c) {
-    c.field("Support", &WarChief::Support)
-        .field("supportCalled", &WarChief::supportCalled)
-        .field("Attack1", &WarChief::Attack1)
-        .field("Attack2", &WarChief::Attack2)
-        .field("Timer", &WarChief::Timer)
-        .field("TimeToCall", &WarChief::TimeToCall)
-        .field("TimerIsActive", &WarChief::TimerIsActive)
-        .field("MonsterStays", &WarChief::MonsterStays)
+    c.field("Support", &WarChief::Support, "shown TimeToCall seconds after his call")
+        .field("supportCalled", &WarChief::supportCalled, "he has called his support")
+        .field("Attack1", &WarChief::Attack1, "the far attack's animation bool")
+        .field("Attack2", &WarChief::Attack2, "the near attack's animation bool")
+        .field("Timer", &WarChief::Timer, "seconds since the call")
+        .field("TimeToCall", &WarChief::TimeToCall, "seconds from the call to the support showing")
+        .field("TimerIsActive", &WarChief::TimerIsActive, "a call is under way")
+        .field("MonsterStays", &WarChief::MonsterStays, "he stands: his speed is 0 while it holds")
         .op("StopMoving", &WarChief::StopMoving)
         .op("ContinueMoving", &WarChief::ContinueMoving)
         .field_order({"health", "healthBar", "speed", "defSpeed", "timeToDestroy", "isFacedRight", "anim",

@@ -14,9 +14,9 @@ public:
     static void bind(ClassBuilder<WarChief>& c);
     ObjectRef Support;
     bool supportCalled = false;
-    std::string Attack1;  // the far attack's bool parameter
-    std::string Attack2;  // the near attack's bool parameter
-    float Timer = 0;      // seconds since the call
+    std::string Attack1;
+    std::string Attack2;
+    float Timer = 0;
     float TimeToCall = 0;
     bool TimerIsActive = false;
     bool MonsterStays = false;
