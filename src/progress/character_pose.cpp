@@ -33,14 +33,14 @@ void ChararcterPoseDeep::start() {
 void ChararcterPoseDeep::NewGameOn() { gm->lastCheckPointPose = NewGamePosition; }
 
 void CharacterPose::bind(ClassBuilder<CharacterPose>& c) {
-    c.field("gm", &CharacterPose::gm)
-        .field("NewGamePosition", &CharacterPose::NewGamePosition)
+    c.field("gm", &CharacterPose::gm, "the game hub, found when it starts; the hero is placed at its restart point")
+        .field("NewGamePosition", &CharacterPose::NewGamePosition, "where a new game starts the hero (NewGameOn), world units")
         .op("NewGameOn", &CharacterPose::NewGameOn);
 }
 
 void ChararcterPoseDeep::bind(ClassBuilder<ChararcterPoseDeep>& c) {
-    c.field("gm", &ChararcterPoseDeep::gm)
-        .field("NewGamePosition", &ChararcterPoseDeep::NewGamePosition)
+    c.field("gm", &ChararcterPoseDeep::gm, "the deep levels' hub, found when it starts; the hero is placed at its restart point")
+        .field("NewGamePosition", &ChararcterPoseDeep::NewGamePosition, "where a new game starts the hero (NewGameOn), world units")
         .op("NewGameOn", &ChararcterPoseDeep::NewGameOn);
 }
 

@@ -55,13 +55,14 @@ void GameMaster::bind(ClassBuilder<GameMaster>& c) {
     // The hubs start first: everything that starts with them reads what the hub read from the
     // save store.
     c.op("killAllSkills", &GameMaster::killAllSkills)
-        .value("instance", &Values::instance)
+        .value("instance", &Values::instance, "the hub kept across scene loads; a later copy removes itself")
         .start_order(-100);
 }
 
 void GameMasterDeep::bind(ClassBuilder<GameMasterDeep>& c) {
-    c.field("lastCheckPointPose", &GameMasterDeep::lastCheckPointPose)
-        .value("instance", &Values::instance)
+    c.field("lastCheckPointPose", &GameMasterDeep::lastCheckPointPose,
+            "where the hero restarts in the deep levels, world units")
+        .value("instance", &Values::instance, "the hub kept across scene loads; a later copy removes itself")
         .start_order(-100);
 }
 
