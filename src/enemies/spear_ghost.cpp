@@ -55,17 +55,17 @@ void TestSpearThrowwing::on_trigger_enter(Collider& other) {
 }
 
 void GhostConroller::bind(ClassBuilder<GhostConroller>& c) {
-    c.field("anim", &GhostConroller::anim)
-        .field("AnimationTriggerName", &GhostConroller::AnimationTriggerName)
-        .field("GhostSpeed", &GhostConroller::GhostSpeed)
-        .field("IsGhostMovable", &GhostConroller::IsGhostMovable)
-        .field("effect", &GhostConroller::effect)
-        .field("Rotated", &GhostConroller::Rotated)
-        .field("GhostSpear", &GhostConroller::GhostSpear)
+    c.field("anim", &GhostConroller::anim, "its animator, found when it starts")
+        .field("AnimationTriggerName", &GhostConroller::AnimationTriggerName, "the animation trigger set when it starts")
+        .field("GhostSpeed", &GhostConroller::GhostSpeed, "patrol speed, world units per second")
+        .field("IsGhostMovable", &GhostConroller::IsGhostMovable, "it patrols")
+        .field("effect", &GhostConroller::effect, "spawned when a sword, spear or trap ends it")
+        .field("Rotated", &GhostConroller::Rotated, "mirrored by the first turn marker: it patrols right")
+        .field("GhostSpear", &GhostConroller::GhostSpear, "the spear it throws, spawned where it stands")
         .field("SpearAppearsHere", &GhostConroller::SpearAppearsHere)
-        .field("ScaleX", &GhostConroller::ScaleX)
-        .field("ScaleY", &GhostConroller::ScaleY)
-        .field("ScaleZ", &GhostConroller::ScaleZ)
+        .field("ScaleX", &GhostConroller::ScaleX, "its scale along x, restored by the second turn marker (the first mirrors it)")
+        .field("ScaleY", &GhostConroller::ScaleY, "its scale along y, restored by the second turn marker")
+        .field("ScaleZ", &GhostConroller::ScaleZ, "its scale along z, restored by the second turn marker")
         .op("MoveGhostLeft", &GhostConroller::MoveGhostLeft)
         .op("MoveGhostRight", &GhostConroller::MoveGhostRight)
         .op("SpearThrow", &GhostConroller::SpearThrow);

@@ -16,11 +16,11 @@ class GhostConroller : public EnemyBase {
 public:
     static void bind(ClassBuilder<GhostConroller>& c);
     Ref<Animator> anim;
-    std::string AnimationTriggerName;  // set when it starts
-    float GhostSpeed = 0;              // world units per second
+    std::string AnimationTriggerName;
+    float GhostSpeed = 0;
     bool IsGhostMovable = false;
-    TemplateRef effect;  // death effect
-    bool Rotated = false;  // mirrored by the first marker: patrols right
+    TemplateRef effect;
+    bool Rotated = false;
     TemplateRef GhostSpear;
     Vec3 SpearAppearsHere;
     float ScaleX = 1;

@@ -58,30 +58,30 @@ void RunicGates::open() {
 }
 
 void RunicGates::bind(ClassBuilder<RunicGates>& c) {
-    c.field("fehu", &RunicGates::fehu)
-        .field("ansuz", &RunicGates::ansuz)
-        .field("thurisaz", &RunicGates::thurisaz)
-        .field("FehuOn", &RunicGates::FehuOn)
-        .field("AnsuzOn", &RunicGates::AnsuzOn)
-        .field("ThurisazOn", &RunicGates::ThurisazOn)
-        .field("fehu_object", &RunicGates::fehu_object)
-        .field("ansuz_object", &RunicGates::ansuz_object)
-        .field("thurisaz_object", &RunicGates::thurisaz_object)
-        .field("anim", &RunicGates::anim)
-        .field("openSound", &RunicGates::openSound)
-        .field("HintTrigger", &RunicGates::HintTrigger)
-        .field("opened", &RunicGates::opened);
+    c.field("fehu", &RunicGates::fehu, "the Fehu rune on the gate, lit when its stone is picked up")
+        .field("ansuz", &RunicGates::ansuz, "the Ansuz rune on the gate, lit when its stone is picked up")
+        .field("thurisaz", &RunicGates::thurisaz, "the Thurisaz rune on the gate, lit when its stone is picked up")
+        .field("FehuOn", &RunicGates::FehuOn, "the Fehu stone is collected")
+        .field("AnsuzOn", &RunicGates::AnsuzOn, "the Ansuz stone is collected")
+        .field("ThurisazOn", &RunicGates::ThurisazOn, "the Thurisaz stone is collected")
+        .field("fehu_object", &RunicGates::fehu_object, "the Fehu stone, hidden once the gate is open for good")
+        .field("ansuz_object", &RunicGates::ansuz_object, "the Ansuz stone, hidden once the gate is open for good")
+        .field("thurisaz_object", &RunicGates::thurisaz_object, "the Thurisaz stone, hidden once the gate is open for good")
+        .field("anim", &RunicGates::anim, "the gate's animator (\"On\" opens it)")
+        .field("openSound", &RunicGates::openSound, "shown (its sound plays) when the gate opens")
+        .field("HintTrigger", &RunicGates::HintTrigger, "the hint, switched off when the gate opens")
+        .field("opened", &RunicGates::opened, "1: opened for good (saved under \"RunicGate_1\")");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "On", &RunicGates::anim);
 }
 
 void KeyRunes::bind(ClassBuilder<KeyRunes>& c) {
-    c.field("sound", &KeyRunes::sound)
-        .field("Ivor", &KeyRunes::Ivor)
-        .field("RG", &KeyRunes::RG)
-        .field("fehu", &KeyRunes::fehu)
-        .field("ansuz", &KeyRunes::ansuz)
-        .field("thurisaz", &KeyRunes::thurisaz);
+    c.field("sound", &KeyRunes::sound, "played when the hero picks the stone up")
+        .field("Ivor", &KeyRunes::Ivor, "the hero, found when it starts")
+        .field("RG", &KeyRunes::RG, "the gate whose rune this stone lights")
+        .field("fehu", &KeyRunes::fehu, "this is the Fehu stone")
+        .field("ansuz", &KeyRunes::ansuz, "this is the Ansuz stone")
+        .field("thurisaz", &KeyRunes::thurisaz, "this is the Thurisaz stone");
 }
 
 }  // namespace saga

@@ -25,7 +25,7 @@ public:
     Ref<Animator> anim;
     ObjectRef openSound;
     ObjectRef HintTrigger;
-    int opened = 0;  // 1: opened for good
+    int opened = 0;
 
     void start() override;
     void on_trigger_enter(Collider& other) override;
