@@ -15,10 +15,10 @@ void AttackFast::start() {
 void AttackFast::Attack() { random_swing(game(), *Anim, fastAttack); }
 
 void AttackFast::bind(ClassBuilder<AttackFast>& c) {
-    c.field("Anim", &AttackFast::Anim)
-        .field("fastAttack", &AttackFast::fastAttack)
-        .field("Ivor", &AttackFast::Ivor)
-        .field("SpeedAfterHit", &AttackFast::SpeedAfterHit)
+    c.field("Anim", &AttackFast::Anim, "its animator, found when it starts")
+        .field("fastAttack", &AttackFast::fastAttack, "Attack plays a swing (off: it does nothing)")
+        .field("Ivor", &AttackFast::Ivor, "the hero, found when it starts")
+        .field("SpeedAfterHit", &AttackFast::SpeedAfterHit, "run speed ContinueRun gives the hero back, world units per second")
         .op("StopIvor", &AttackFast::StopIvor)
         .op("ContinueRun", &AttackFast::ContinueRun)
         .op("Attack", &AttackFast::Attack);

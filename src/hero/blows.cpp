@@ -25,9 +25,9 @@ void SwordBite::on_trigger_enter(Collider& other) {
 }
 
 void SwordBite::bind(ClassBuilder<SwordBite>& c) {
-    c.field("struck", &SwordBite::struck)
-        .field("holdFrames", &SwordBite::holdFrames)
-        .field("sparks", &SwordBite::sparks);
+    c.field("struck", &SwordBite::struck, "the layers whose figures a blow holds")
+        .field("holdFrames", &SwordBite::holdFrames, "how long the struck figure's pose holds, frames")
+        .field("sparks", &SwordBite::sparks, "spawned at the blade on a blow");
 }
 
 void HurtWeight::start() {
@@ -42,9 +42,9 @@ void HurtWeight::felt(float health) {
 }
 
 void HurtWeight::bind(ClassBuilder<HurtWeight>& c) {
-    c.field("figure", &HurtWeight::figure)
-        .field("holdFrames", &HurtWeight::holdFrames)
-        .field("heavyBlow", &HurtWeight::heavyBlow);
+    c.field("figure", &HurtWeight::figure, "the hero's animator, held on a blow")
+        .field("holdFrames", &HurtWeight::holdFrames, "how long his pose holds on a blow, frames")
+        .field("heavyBlow", &HurtWeight::heavyBlow, "health lost to one blow from which the camera shakes");
 }
 
 }  // namespace saga

@@ -76,11 +76,11 @@ void NavigationButtons::on_pointer_down() { object().set_local_scale({100, 100, 
 void NavigationButtons::on_pointer_up() { object().set_local_scale({120, 120, 0}); }
 
 void Controller::bind(ClassBuilder<Controller>& c) {
-    c.field("HorizontalSpeed", &Controller::HorizontalSpeed)
-        .field("SpeedX", &Controller::SpeedX)
-        .field("VerticalImpulse", &Controller::VerticalImpulse)
-        .field("rb", &Controller::rb)
-        .field("IsGrounded", &Controller::IsGrounded)
+    c.field("HorizontalSpeed", &Controller::HorizontalSpeed, "run speed the left and right buttons set, world units per physics step")
+        .field("SpeedX", &Controller::SpeedX, "current run speed along its facing, world units per physics step")
+        .field("VerticalImpulse", &Controller::VerticalImpulse, "upward impulse of a jump, newton seconds")
+        .field("rb", &Controller::rb, "its body, found when it starts")
+        .field("IsGrounded", &Controller::IsGrounded, "touching something tagged ground: it may jump")
         .op("LeftButtonDown", &Controller::LeftButtonDown)
         .op("RightButtonDown", &Controller::RightButtonDown)
         .op("Stop", &Controller::Stop)
@@ -88,20 +88,20 @@ void Controller::bind(ClassBuilder<Controller>& c) {
 }
 
 void CharController::bind(ClassBuilder<CharController>& c) {
-    c.field("rb2d", &CharController::rb2d)
-        .field("playerSpeed", &CharController::playerSpeed)
-        .field("jumpPower", &CharController::jumpPower)
-        .field("directionInput", &CharController::directionInput)
-        .field("groundCheck", &CharController::groundCheck)
-        .field("facingRight", &CharController::facingRight)
+    c.field("rb2d", &CharController::rb2d, "its body, found when it starts")
+        .field("playerSpeed", &CharController::playerSpeed, "run speed at full input, world units per second")
+        .field("jumpPower", &CharController::jumpPower, "upward speed of a jump, world units per second")
+        .field("directionInput", &CharController::directionInput, "the last axis given to Move (-1 to 1): its sign turns the figure")
+        .field("groundCheck", &CharController::groundCheck, "a jump is allowed (set every frame, never cleared)")
+        .field("facingRight", &CharController::facingRight, "it faces right")
         .op("Move", &CharController::Move)
         .op("Jump", &CharController::Jump)
         .op("Flip", &CharController::Flip);
 }
 
 void NewMoveScript::bind(ClassBuilder<NewMoveScript>& c) {
-    c.field("directionX", &NewMoveScript::directionX)
-        .field("rb", &NewMoveScript::rb);
+    c.field("directionX", &NewMoveScript::directionX, "the touch axis \"Horizontal\" this frame; the run speed is ten times it, world units per second")
+        .field("rb", &NewMoveScript::rb, "its body, found when it starts");
 }
 
 }  // namespace saga

@@ -15,7 +15,7 @@ void DeathZone::on_trigger_enter(Collider& other) {
 }
 
 void DeathZone::bind(ClassBuilder<DeathZone>& c) {
-    c.field("anim", &DeathZone::anim);
+    c.field("anim", &DeathZone::anim, "the hero's animator, whose \"death\" it sets");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Bool, "death", &DeathZone::anim);
 }

@@ -31,16 +31,16 @@ void HideHealth::on_trigger_exit(Collider& other) {
 }
 
 void Heart::bind(ClassBuilder<Heart>& c) {
-    c.field("Effect", &Heart::Effect).field("ThisObject", &Heart::ThisObject);
+    c.field("Effect", &Heart::Effect, "spawned when it is taken").field("ThisObject", &Heart::ThisObject, "where the effect appears");
 }
 
 void IvorsEffects::bind(ClassBuilder<IvorsEffects>& c) {
-    c.field("FireEffect", &IvorsEffects::FireEffect)
-        .field("Ivor", &IvorsEffects::Ivor);
+    c.field("FireEffect", &IvorsEffects::FireEffect, "the burning shown on the hero")
+        .field("Ivor", &IvorsEffects::Ivor, "the hero, found when it starts");
 }
 
 void HideHealth::bind(ClassBuilder<HideHealth>& c) {
-    c.field("healthCanv", &HideHealth::healthCanv);
+    c.field("healthCanv", &HideHealth::healthCanv, "the health canvas, shown while the hero is inside");
 }
 
 }  // namespace saga

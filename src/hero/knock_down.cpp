@@ -16,10 +16,10 @@ void KnockDown::on_trigger_enter(Collider& other) {
 }
 
 void KnockDown::bind(ClassBuilder<KnockDown>& c) {
-    c.field("Ivor", &KnockDown::Ivor)
-        .field("Effect", &KnockDown::Effect)
-        .field("effectposition", &KnockDown::effectposition)
-        .field("DestroyThis", &KnockDown::DestroyThis);
+    c.field("Ivor", &KnockDown::Ivor, "the hero, found when it starts")
+        .field("Effect", &KnockDown::Effect, "spawned when it breaks")
+        .field("effectposition", &KnockDown::effectposition, "where the effect appears")
+        .field("DestroyThis", &KnockDown::DestroyThis, "removed when it breaks");
 }
 
 }  // namespace saga

@@ -57,7 +57,7 @@ void LedgeStep::fixed_update() {
 }
 
 void LedgeStep::bind(ClassBuilder<LedgeStep>& c) {
-    c.field("stepHeight", &LedgeStep::stepHeight);
+    c.field("stepHeight", &LedgeStep::stepHeight, "highest ledge he steps up onto, above his feet, world units");
     // The animation parameter it sets on its own animator, for saga check.
     c.sets(ParameterType::Bool, "Blocked");
 }

@@ -36,18 +36,18 @@ void SpearPlatform::on_trigger_enter(Collider& other) {
 void SpearOff::update() { SpearUIBtn->set_active(game().values<PowerBar>().Power <= 24); }
 
 void SpearOfOdin::bind(ClassBuilder<SpearOfOdin>& c) {
-    c.field("speed", &SpearOfOdin::speed).field("rb", &SpearOfOdin::rb);
+    c.field("speed", &SpearOfOdin::speed, "impulse along the world's x axis when it starts, newton seconds").field("rb", &SpearOfOdin::rb, "its body, found when it awakes");
 }
 
 void SpearPlatform::bind(ClassBuilder<SpearPlatform>& c) {
-    c.field("spearPlatform", &SpearPlatform::spearPlatform)
-        .field("timer", &SpearPlatform::timer)
-        .field("time", &SpearPlatform::time)
-        .field("gm", &SpearPlatform::gm);
+    c.field("spearPlatform", &SpearPlatform::spearPlatform, "the platform left at the spear wall")
+        .field("timer", &SpearPlatform::timer, "seconds before another platform may be left")
+        .field("time", &SpearPlatform::time, "seconds each platform adds to the timer")
+        .field("gm", &SpearPlatform::gm, "the hub, found when it starts");
 }
 
 void SpearOff::bind(ClassBuilder<SpearOff>& c) {
-    c.field("SpearUIBtn", &SpearOff::SpearUIBtn);
+    c.field("SpearUIBtn", &SpearOff::SpearUIBtn, "the cover on the spear button, shown while power is 24 or less");
 }
 
 }  // namespace saga

@@ -13,11 +13,11 @@ void ShieldSwap::show(bool shield_left, int arms, int fist, int sword) {
 }
 
 void ShieldSwap::bind(ClassBuilder<ShieldSwap>& c) {
-    c.field("shieldLeftSide", &ShieldSwap::shieldLeftSide)
-        .field("Arm1", &ShieldSwap::Arm1)
-        .field("Arm2", &ShieldSwap::Arm2)
-        .field("Fist", &ShieldSwap::Fist)
-        .field("Sword", &ShieldSwap::Sword)
+    c.field("shieldLeftSide", &ShieldSwap::shieldLeftSide, "the shield on the left side, shown while it is there")
+        .field("Arm1", &ShieldSwap::Arm1, "the first arm, its draw order changed")
+        .field("Arm2", &ShieldSwap::Arm2, "the second arm, its draw order changed")
+        .field("Fist", &ShieldSwap::Fist, "the fist, its draw order changed")
+        .field("Sword", &ShieldSwap::Sword, "the sword, its draw order changed")
         .op("swapShieldLeft", &ShieldSwap::swapShieldLeft)
         .op("swapShieldRight", &ShieldSwap::swapShieldRight);
 }

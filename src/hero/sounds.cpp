@@ -5,11 +5,11 @@
 namespace saga {
 
 void SoundsManagerIvor::bind(ClassBuilder<SoundsManagerIvor>& c) {
-    c.field("DashShield", &SoundsManagerIvor::DashShield)
-        .field("Ha", &SoundsManagerIvor::Ha)
-        .field("He", &SoundsManagerIvor::He)
-        .field("Hu", &SoundsManagerIvor::Hu)
-        .field("slash", &SoundsManagerIvor::slash)
+    c.field("DashShield", &SoundsManagerIvor::DashShield, "played by DashSound")
+        .field("Ha", &SoundsManagerIvor::Ha, "played by Attack1")
+        .field("He", &SoundsManagerIvor::He, "played by Attack2")
+        .field("Hu", &SoundsManagerIvor::Hu, "played by Attack3")
+        .field("slash", &SoundsManagerIvor::slash, "played by SleshSound")
         .op("DashSound", &SoundsManagerIvor::DashSound)
         .op("Attack1", &SoundsManagerIvor::Attack1)
         .op("Attack2", &SoundsManagerIvor::Attack2)

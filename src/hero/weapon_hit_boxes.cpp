@@ -39,12 +39,12 @@ void AttackCollider::on_trigger_enter(Collider& other) {
     timer = 1;
 }
 
-void AttackTrigger::bind(ClassBuilder<AttackTrigger>& c) { c.field("parent", &AttackTrigger::parent); }
+void AttackTrigger::bind(ClassBuilder<AttackTrigger>& c) { c.field("parent", &AttackTrigger::parent, "the weapon's owner, never struck by it"); }
 
-void AttacksIvor::bind(ClassBuilder<AttacksIvor>& c) { c.field("parent", &AttacksIvor::parent); }
+void AttacksIvor::bind(ClassBuilder<AttacksIvor>& c) { c.field("parent", &AttacksIvor::parent, "the weapon's owner, never struck by it"); }
 
 void AttackCollider::bind(ClassBuilder<AttackCollider>& c) {
-    c.field("Ivor", &AttackCollider::Ivor).field("timer", &AttackCollider::timer);
+    c.field("Ivor", &AttackCollider::Ivor, "the hero, found when it starts").field("timer", &AttackCollider::timer, "seconds before it may strike the hero again (one after each blow)");
 }
 
 }  // namespace saga
