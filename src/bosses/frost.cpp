@@ -23,11 +23,14 @@ void FrostBall::on_trigger_enter(Collider& other) {
 }
 
 void FROST_TIMER::bind(ClassBuilder<FROST_TIMER>& c) {
-    c.field("timer", &FROST_TIMER::timer).field("time", &FROST_TIMER::time).field("showThis", &FROST_TIMER::showThis);
+    c.field("timer", &FROST_TIMER::timer, "seconds since showThis was last shown")
+        .field("time", &FROST_TIMER::time, "seconds between showings")
+        .field("showThis", &FROST_TIMER::showThis, "shown again every time seconds, after it has hidden itself");
 }
 
 void FrostBall::bind(ClassBuilder<FrostBall>& c) {
-    c.field("effect", &FrostBall::effect).field("EffectPosition", &FrostBall::EffectPosition);
+    c.field("effect", &FrostBall::effect, "spawned at EffectPosition when it bursts on the ground or the hero")
+        .field("EffectPosition", &FrostBall::EffectPosition, "where the burst appears");
 }
 
 }  // namespace saga

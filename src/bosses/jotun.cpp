@@ -20,14 +20,14 @@ void Jotun::CamerShake() {
 
 void Jotun::bind(ClassBuilder<Jotun>& c) {
     c.field("anim", &Jotun::anim)
-        .field("CameraAnim", &Jotun::CameraAnim)
-        .field("healthBar", &Jotun::healthBar)
-        .field("health", &Jotun::health)
+        .field("CameraAnim", &Jotun::CameraAnim, "the camera rig's animator, shaken by CamerShake")
+        .field("healthBar", &Jotun::healthBar, "the slider that shows its health")
+        .field("health", &Jotun::health, "health points, shown on healthBar")
         .field("defaultSpeed", &Jotun::defaultSpeed)
-        .field("Speed", &Jotun::Speed)
-        .field("thisObject", &Jotun::thisObject)
-        .field("target", &Jotun::target)
-        .field("Distance", &Jotun::Distance)
+        .field("Speed", &Jotun::Speed, "world units moved per frame; the sign gives the direction (positive: right)")
+        .field("thisObject", &Jotun::thisObject, "the body the distance to the hero is measured from")
+        .field("target", &Jotun::target, "the hero")
+        .field("Distance", &Jotun::Distance, "distance to the hero at the last frame, world units")
         .field("attack", &Jotun::attack)
         .field("rb", &Jotun::rb)
         .op("CamerShake", &Jotun::CamerShake);

@@ -50,20 +50,21 @@ void Jotun_Head::hit_sounds() {
 }
 
 void Jotun_Head::bind(ClassBuilder<Jotun_Head>& c) {
-    c.field("health", &Jotun_Head::health)
-        .field("healthBar", &Jotun_Head::healthBar)
-        .field("damageEffect", &Jotun_Head::damageEffect)
-        .field("support", &Jotun_Head::support)
-        .field("Boss", &Jotun_Head::Boss)
-        .field("LevelGates", &Jotun_Head::LevelGates)
-        .field("anim", &Jotun_Head::anim)
-        .field("JotunState", &Jotun_Head::JotunState)
-        .field("hit1", &Jotun_Head::hit1)
-        .field("hit2", &Jotun_Head::hit2)
-        .field("hit3", &Jotun_Head::hit3)
-        .field("hit4", &Jotun_Head::hit4)
-        .field("damaged1", &Jotun_Head::damaged1)
-        .field("damaged2", &Jotun_Head::damaged2)
+    c.field("health", &Jotun_Head::health,
+            "health points of the whole fight; a sword blow on the head takes 50, at 1 or below the giant is beaten")
+        .field("healthBar", &Jotun_Head::healthBar, "the slider that shows its health")
+        .field("damageEffect", &Jotun_Head::damageEffect, "shown when a sword blow hits the head")
+        .field("support", &Jotun_Head::support, "shown from 6000 health down")
+        .field("Boss", &Jotun_Head::Boss, "the giant: hidden when the save says it is beaten, shown otherwise")
+        .field("LevelGates", &Jotun_Head::LevelGates, "the gates removed once the giant is beaten")
+        .field("anim", &Jotun_Head::anim, "its animator: Dead when beaten, Phase_2 from 10000 health down, HeroFallen")
+        .field("JotunState", &Jotun_Head::JotunState, "as saved when the fight starts: 1 = beaten")
+        .field("hit1", &Jotun_Head::hit1, "played by hit_sounds")
+        .field("hit2", &Jotun_Head::hit2, "played by hit_sounds")
+        .field("hit3", &Jotun_Head::hit3, "played by hit_sounds")
+        .field("hit4", &Jotun_Head::hit4, "played by hit_sounds")
+        .field("damaged1", &Jotun_Head::damaged1, "played when a sword blow hits the head")
+        .field("damaged2", &Jotun_Head::damaged2, "played when a sword blow hits the head")
         .op("hit_sounds", &Jotun_Head::hit_sounds);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Dead", &Jotun_Head::anim)

@@ -78,15 +78,19 @@ void RararoskBeh::on_trigger_enter(Collider& other) {
 }
 
 void RararoskBeh::bind(ClassBuilder<RararoskBeh>& c) {
-    c.field("rb", &RararoskBeh::rb)
-        .field("JumpForce", &RararoskBeh::JumpForce)
-        .field("JumpForceRight", &RararoskBeh::JumpForceRight)
-        .field("jumped", &RararoskBeh::jumped)
-        .field("jumped2", &RararoskBeh::jumped2)
-        .field("heIsArcher", &RararoskBeh::heIsArcher)
-        .field("bullet", &RararoskBeh::bullet)
-        .field("bulletLeft", &RararoskBeh::bulletLeft)
-        .field("bulletPoint", &RararoskBeh::bulletPoint)
+    c.field("rb", &RararoskBeh::rb, "its body, found when it starts; the jumps push it")
+        .field("JumpForce", &RararoskBeh::JumpForce,
+               "upward push of its jumps: newton-seconds for the one-off leaps, newtons in RatatoskJumping")
+        .field("JumpForceRight", &RararoskBeh::JumpForceRight,
+               "push along x of its jumps (backward in the low-health leap, ahead the way it faces otherwise): "
+               "newton-seconds for the one-off leaps, newtons in RatatoskJumping")
+        .field("jumped", &RararoskBeh::jumped, "the low-health leap is still to come")
+        .field("jumped2", &RararoskBeh::jumped2, "the archer's leap is still to come")
+        .field("heIsArcher", &RararoskBeh::heIsArcher,
+               "it shoots arrows instead of its far attack, and leaps once when the hero comes near")
+        .field("bullet", &RararoskBeh::bullet, "the arrow shot while it faces right")
+        .field("bulletLeft", &RararoskBeh::bulletLeft, "the arrow shot while it faces left")
+        .field("bulletPoint", &RararoskBeh::bulletPoint, "where its arrows appear")
         .op("shoot", &RararoskBeh::shoot)
         .op("RatatoskJumping", &RararoskBeh::RatatoskJumping)
         .op("damged", &RararoskBeh::damged);
