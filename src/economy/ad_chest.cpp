@@ -19,13 +19,13 @@ void AD_Chest::ShowAD() {
 }
 
 void AD_Chest::bind(ClassBuilder<AD_Chest>& c) {
-    c.field("bonus1", &AD_Chest::bonus1)
-        .field("bonus2", &AD_Chest::bonus2)
-        .field("bonus3", &AD_Chest::bonus3)
-        .field("bonus4", &AD_Chest::bonus4)
-        .field("bonus5", &AD_Chest::bonus5)
-        .field("positionPoint", &AD_Chest::positionPoint)
-        .field("openedChest", &AD_Chest::openedChest)
+    c.field("bonus1", &AD_Chest::bonus1, "spawned at positionPoint when a sword strikes it")
+        .field("bonus2", &AD_Chest::bonus2, "spawned at positionPoint when a sword strikes it")
+        .field("bonus3", &AD_Chest::bonus3, "spawned at positionPoint when a sword strikes it")
+        .field("bonus4", &AD_Chest::bonus4, "spawned at positionPoint when a sword strikes it")
+        .field("bonus5", &AD_Chest::bonus5, "spawned at positionPoint when a sword strikes it")
+        .field("positionPoint", &AD_Chest::positionPoint, "where the bonuses appear")
+        .field("openedChest", &AD_Chest::openedChest, "the open chest, shown when a sword strikes it")
         .op("ShowAD", &AD_Chest::ShowAD);
 }
 

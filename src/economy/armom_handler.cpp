@@ -83,10 +83,10 @@ void ArmomHandler::TakeArmor1() { take_armor(1); }
 void ArmomHandler::TakeArmor2() { take_armor(2); }
 
 void ArmomHandler::bind(ClassBuilder<ArmomHandler>& c) {
-    c.field("Ivor", &ArmomHandler::Ivor)
-        .field("inventory", &ArmomHandler::inventory)
-        .field("armorBar", &ArmomHandler::armorBar)
-        .field("gm", &ArmomHandler::gm)
+    c.field("Ivor", &ArmomHandler::Ivor, "the hero, found when it starts")
+        .field("inventory", &ArmomHandler::inventory, "the inventory, found when it starts; its hero picture follows what is worn")
+        .field("armorBar", &ArmomHandler::armorBar, "the armour gauge, found when it starts")
+        .field("gm", &ArmomHandler::gm, "the game hub, found when it starts; it keeps what is worn and the armour cap")
         .op("TakeHelm1", &ArmomHandler::TakeHelm1)
         .op("TakeHelm2", &ArmomHandler::TakeHelm2)
         .op("TakeHelm3", &ArmomHandler::TakeHelm3)

@@ -23,12 +23,12 @@ void ResetChests::ResetGoldInChests() {
     game().values<Chest4>() = {};
 }
 
-void RememberedChest::bind(ClassBuilder<RememberedChest>& c) { c.field("Gold", &RememberedChest::Gold); }
+void RememberedChest::bind(ClassBuilder<RememberedChest>& c) { c.field("Gold", &RememberedChest::Gold, "the treasure, hidden once the hero has touched the chest"); }
 
 // Each chest class's flag is its own, class-wide.
 template <class Remembered>
 void bind_flag(ClassBuilder<Remembered>& c) {
-    c.value("IsChestEmpty", &Remembered::Values::IsChestEmpty);
+    c.value("IsChestEmpty", &Remembered::Values::IsChestEmpty, "the hero has touched this chest; cleared by ResetGoldInChests");
 }
 
 void Chest::bind(ClassBuilder<Chest>& c) { bind_flag(c); }

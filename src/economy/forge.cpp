@@ -116,18 +116,18 @@ void WareNote::update() {
     else note->text = std::to_string(w.price) + " gold";
 }
 
-void WareNote::bind(ClassBuilder<WareNote>& c) { c.field("ware", &WareNote::ware); }
+void WareNote::bind(ClassBuilder<WareNote>& c) { c.field("ware", &WareNote::ware, "the forge's item whose price, or \"Owned\" or \"Worn\", it shows"); }
 
 void Forge::bind(ClassBuilder<Forge>& c) {
-    c.field("blocker_Armor_1", &Forge::blocker_Armor_1)
-        .field("blocker_Armor_2", &Forge::blocker_Armor_2)
-        .field("blocker_Helm_1", &Forge::blocker_Helm_1)
-        .field("blocker_Helm_2", &Forge::blocker_Helm_2)
-        .field("isOpened", &Forge::isOpened)
-        .field("Got_Armor_1", &Forge::Got_Armor_1)
-        .field("Got_Armor_2", &Forge::Got_Armor_2)
-        .field("Got_Helm_1", &Forge::Got_Helm_1)
-        .field("Got_Helm_2", &Forge::Got_Helm_2)
+    c.field("blocker_Armor_1", &Forge::blocker_Armor_1, "covers the first armour's buy button while the purse is under 5000 gold or it is owned")
+        .field("blocker_Armor_2", &Forge::blocker_Armor_2, "covers the second armour's buy button while the purse is under 10000 gold or it is owned")
+        .field("blocker_Helm_1", &Forge::blocker_Helm_1, "covers the first helmet's buy button while the purse is under 5000 gold or it is owned")
+        .field("blocker_Helm_2", &Forge::blocker_Helm_2, "covers the second helmet's buy button while the purse is under 10000 gold or it is owned")
+        .field("isOpened", &Forge::isOpened, "the forge panel is open: the covers follow the purse each frame")
+        .field("Got_Armor_1", &Forge::Got_Armor_1, "the first armour was bought here")
+        .field("Got_Armor_2", &Forge::Got_Armor_2, "the second armour was bought here")
+        .field("Got_Helm_1", &Forge::Got_Helm_1, "the first helmet was bought here")
+        .field("Got_Helm_2", &Forge::Got_Helm_2, "the second helmet was bought here")
         .op("Armor_1", &Forge::Armor_1)
         .op("Armor_2", &Forge::Armor_2)
         .op("Helm_1", &Forge::Helm_1)

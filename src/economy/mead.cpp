@@ -46,16 +46,16 @@ void PickUpMjodur::on_trigger_enter(Collider& other) {
 }
 
 void Mjodur::bind(ClassBuilder<Mjodur>& c) {
-    c.value("potions", &Values::potions)
-        .field("healButton", &Mjodur::healButton)
-        .field("potion1", &Mjodur::potion1)
-        .field("potion2", &Mjodur::potion2)
-        .field("potion3", &Mjodur::potion3)
-        .field("healSound", &Mjodur::healSound)
+    c.value("potions", &Values::potions, "mead potions the hero carries, 0 to 3")
+        .field("healButton", &Mjodur::healButton, "the heal button, shown while he carries a potion")
+        .field("potion1", &Mjodur::potion1, "first potion icon, shown while he carries at least one")
+        .field("potion2", &Mjodur::potion2, "second potion icon, shown while he carries at least two")
+        .field("potion3", &Mjodur::potion3, "third potion icon, shown while he carries three")
+        .field("healSound", &Mjodur::healSound, "played when he drinks a potion (50 health points)")
         .op("showPotionUI", &Mjodur::showPotionUI)
         .op("healYourself", &Mjodur::healYourself);
 }
 
-void PickUpMjodur::bind(ClassBuilder<PickUpMjodur>& c) { c.field("mjod", &PickUpMjodur::mjod); }
+void PickUpMjodur::bind(ClassBuilder<PickUpMjodur>& c) { c.field("mjod", &PickUpMjodur::mjod, "the mead display, found when it starts"); }
 
 }  // namespace saga
