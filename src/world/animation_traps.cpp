@@ -31,13 +31,13 @@ void StaticTrap::bind(ClassBuilder<StaticTrap>& c) {
 }
 
 void TrapTrigger::bind(ClassBuilder<TrapTrigger>& c) {
-    c.field("anim", &TrapTrigger::anim);
+    c.field("anim", &TrapTrigger::anim, "its animator, found when it starts");
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Trigger, "TrapOn");
 }
 
 void MovedTrap::bind(ClassBuilder<MovedTrap>& c) {
-    c.field("anim", &MovedTrap::anim);
+    c.field("anim", &MovedTrap::anim, "the animator whose \"Fall\" it fires when the hero steps on it");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Fall", &MovedTrap::anim);
 }

@@ -27,14 +27,14 @@ void BalistaArrow::on_trigger_enter(Collider& other) {
 }
 
 void FireBalista::bind(ClassBuilder<FireBalista>& c) {
-    c.field("Arrow", &FireBalista::Arrow)
+    c.field("Arrow", &FireBalista::Arrow, "the bolt it shoots")
         .field("ArrowPosition", &FireBalista::ArrowPosition)
-        .field("SpearPosition", &FireBalista::SpearPosition)
+        .field("SpearPosition", &FireBalista::SpearPosition, "the muzzle: where the bolt appears, and how it is turned")
         .op("Fire", &FireBalista::Fire);
 }
 
 void BalistaArrow::bind(ClassBuilder<BalistaArrow>& c) {
-    c.field("force", &BalistaArrow::force).field("rb", &BalistaArrow::rb).field("TimeToDestroy", &BalistaArrow::TimeToDestroy);
+    c.field("force", &BalistaArrow::force, "impulse along the world's x axis when it starts, newton seconds").field("rb", &BalistaArrow::rb, "its body, found when it starts").field("TimeToDestroy", &BalistaArrow::TimeToDestroy, "seconds from reaching a target to removal");
 }
 
 }  // namespace saga

@@ -39,16 +39,16 @@ void GatesKey::on_trigger_enter(Collider& other) {
 }
 
 void Gates::bind(ClassBuilder<Gates>& c) {
-    c.field("anim", &Gates::anim)
-        .field("keyTaked", &Gates::keyTaked)
-        .field("Hint", &Gates::Hint)
-        .field("gm", &Gates::gm)
-        .field("Sounds", &Gates::Sounds)
-        .field("Sounds2", &Gates::Sounds2);
+    c.field("anim", &Gates::anim, "its animator, found when it starts (\"OpenGate\" opens it)")
+        .field("keyTaked", &Gates::keyTaked, "the hero has picked up this gate's own key (set by the key)")
+        .field("Hint", &Gates::Hint, "the hint that a key is needed, shown while the hero stands at the locked gate")
+        .field("gm", &Gates::gm, "the hub, found when it starts (its cave key opens the gate)")
+        .field("Sounds", &Gates::Sounds, "switched on when the gate opens")
+        .field("Sounds2", &Gates::Sounds2, "switched on while the hero stands at the locked gate");
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Trigger, "OpenGate");
 }
 
-void GatesKey::bind(ClassBuilder<GatesKey>& c) { c.field("gate", &GatesKey::gate); }
+void GatesKey::bind(ClassBuilder<GatesKey>& c) { c.field("gate", &GatesKey::gate, "the gate this key unlocks"); }
 
 }  // namespace saga

@@ -35,24 +35,24 @@ void Key::on_trigger_enter(Collider& other) {
 
 void Key::Unlocked() { KC->IsOpened = true; }
 
-void KeyController::bind(ClassBuilder<KeyController>& c) { c.field("IsOpened", &KeyController::IsOpened); }
+void KeyController::bind(ClassBuilder<KeyController>& c) { c.field("IsOpened", &KeyController::IsOpened, "the key was picked up or unlocked (set by the key)"); }
 
 void KeyUI::bind(ClassBuilder<KeyUI>& c) {
-    c.field("key", &KeyUI::key)
-        .field("ActiveColor", &KeyUI::ActiveColor)
-        .field("KeyTaked", &KeyUI::KeyTaked)
-        .field("gm", &KeyUI::gm)
-        .field("questState", &KeyUI::questState)
+    c.field("key", &KeyUI::key, "the key icon")
+        .field("ActiveColor", &KeyUI::ActiveColor, "the icon's colour while the cave key is held")
+        .field("KeyTaked", &KeyUI::KeyTaked, "the hero has picked up the key (set by the key)")
+        .field("gm", &KeyUI::gm, "the hub, found when it starts")
+        .field("questState", &KeyUI::questState, "the main quest's phase, read when it starts (2 or more: the key is held for good)")
         .op("show_key_ui", &KeyUI::show_key_ui);
 }
 
 void Key::bind(ClassBuilder<Key>& c) {
     c.field("box", &Key::box)
-        .field("KC", &Key::KC)
-        .field("Effect", &Key::Effect)
-        .field("ThisObject", &Key::ThisObject)
-        .field("gm", &Key::gm)
-        .field("KUI", &Key::KUI)
+        .field("KC", &Key::KC, "the key controller told that the key is taken")
+        .field("Effect", &Key::Effect, "spawned when the hero picks it up")
+        .field("ThisObject", &Key::ThisObject, "where the effect appears")
+        .field("gm", &Key::gm, "the hub, found when it starts, told that the cave key is held")
+        .field("KUI", &Key::KUI, "the HUD key icon, coloured when the hero picks it up")
         .op("Unlocked", &Key::Unlocked);
 }
 

@@ -18,13 +18,13 @@ void LevelArm::on_trigger_enter(Collider& other) {
 }
 
 void LevelArm::bind(ClassBuilder<LevelArm>& c) {
-    c.field("PoseA", &LevelArm::PoseA)
-        .field("ThisAnim", &LevelArm::ThisAnim)
-        .field("anim", &LevelArm::anim)
-        .field("TriggerName1", &LevelArm::TriggerName1)
-        .field("TriggerName2", &LevelArm::TriggerName2)
-        .field("isBool", &LevelArm::isBool)
-        .field("ActionSound", &LevelArm::ActionSound);
+    c.field("PoseA", &LevelArm::PoseA, "it stands in its first pose (each hit turns it)")
+        .field("ThisAnim", &LevelArm::ThisAnim, "its own animator (\"TurnR\" and \"TurnL\")")
+        .field("anim", &LevelArm::anim, "the animator of the mechanism it works")
+        .field("TriggerName1", &LevelArm::TriggerName1, "the trigger fired from the first pose, or the bool set")
+        .field("TriggerName2", &LevelArm::TriggerName2, "the trigger fired from the second pose")
+        .field("isBool", &LevelArm::isBool, "it sets the bool TriggerName1 to its pose instead of firing triggers")
+        .field("ActionSound", &LevelArm::ActionSound, "played at each hit");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Bool, &LevelArm::TriggerName1, &LevelArm::anim)
         .when(&LevelArm::isBool, true)

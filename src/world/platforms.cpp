@@ -75,10 +75,10 @@ void PointB::on_trigger_enter(Collider& other) {
 
 void MovedPlatform::bind(ClassBuilder<MovedPlatform>& c) {
     c.field("direction", &MovedPlatform::direction)
-        .field("speed", &MovedPlatform::speed)
-        .field("horizontalPlatform", &MovedPlatform::horizontalPlatform)
-        .field("verticalPlatform", &MovedPlatform::verticalPlatform)
-        .field("PointA", &MovedPlatform::PointA)
+        .field("speed", &MovedPlatform::speed, "world units per second")
+        .field("horizontalPlatform", &MovedPlatform::horizontalPlatform, "it moves sideways")
+        .field("verticalPlatform", &MovedPlatform::verticalPlatform, "it moves up and down")
+        .field("PointA", &MovedPlatform::PointA, "heading: true is up / towards +x (set by the PointA and PointB markers)")
         .field("PointB", &MovedPlatform::PointB);
 }
 

@@ -39,10 +39,10 @@ void Troll_guardian::open_bridge() {
 void Troll_guardian::closeWay() { anim->set_trigger("Hit"); }
 
 void Troll_guardian::bind(ClassBuilder<Troll_guardian>& c) {
-    c.field("anim", &Troll_guardian::anim)
-        .field("hideWall", &Troll_guardian::hideWall)
-        .field("dialogButton", &Troll_guardian::dialogButton)
-        .field("isOpened", &Troll_guardian::isOpened)
+    c.field("anim", &Troll_guardian::anim, "the troll's animator (\"Opened\", \"Hit\")")
+        .field("hideWall", &Troll_guardian::hideWall, "the wall barring the bridge, gone once the toll is paid")
+        .field("dialogButton", &Troll_guardian::dialogButton, "the button that offers the toll, gone once it is paid")
+        .field("isOpened", &Troll_guardian::isOpened, "1: the toll is paid (read from the save when it starts)")
         .op("OpenWay", &Troll_guardian::OpenWay)
         .op("closeWay", &Troll_guardian::closeWay);
     // The animation parameters it sets, for saga check.

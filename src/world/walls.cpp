@@ -33,16 +33,16 @@ void DestructibleWall::on_trigger_enter(Collider& other) {
 }
 
 void WhallToDestroy::bind(ClassBuilder<WhallToDestroy>& c) {
-    c.field("Lives", &WhallToDestroy::Lives)
-        .field("ParticalsEffect", &WhallToDestroy::ParticalsEffect)
-        .field("ParticalsActive", &WhallToDestroy::ParticalsActive)
-        .field("ParticalPosition", &WhallToDestroy::ParticalPosition);
+    c.field("Lives", &WhallToDestroy::Lives, "arrow hits left; it goes a second after the last")
+        .field("ParticalsEffect", &WhallToDestroy::ParticalsEffect, "debris spawned after each hit")
+        .field("ParticalsActive", &WhallToDestroy::ParticalsActive, "a hit is waiting for its debris")
+        .field("ParticalPosition", &WhallToDestroy::ParticalPosition, "world position of the debris");
 }
 
 void DestructibleWall::bind(ClassBuilder<DestructibleWall>& c) {
-    c.field("anim", &DestructibleWall::anim)
-        .field("wallCollider", &DestructibleWall::wallCollider)
-        .field("gm", &DestructibleWall::gm);
+    c.field("anim", &DestructibleWall::anim, "the wall's animator (\"On\" opens it)")
+        .field("wallCollider", &DestructibleWall::wallCollider, "removed when it opens")
+        .field("gm", &DestructibleWall::gm, "the hub, found when it starts");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "On", &DestructibleWall::anim);
 }
