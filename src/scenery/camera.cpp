@@ -96,31 +96,31 @@ void CameraLooksDirection::CameraLooksLeft() { anim->set_bool("LooksLeft", true)
 void CameraLooksDirection::CameraLooksRight() { anim->set_bool("LooksLeft", false); }
 
 void CamerFollow::bind(ClassBuilder<CamerFollow>& c) {
-    c.field("target", &CamerFollow::target)
-        .field("smoothSpeed", &CamerFollow::smoothSpeed)
-        .field("offset", &CamerFollow::offset)
-        .field("CamToRight", &CamerFollow::CamToRight)
-        .field("CamToLeft", &CamerFollow::CamToLeft)
-        .field("StartCamPos", &CamerFollow::StartCamPos)
+    c.field("target", &CamerFollow::target, "the object followed")
+        .field("smoothSpeed", &CamerFollow::smoothSpeed, "share of the way left covered, per second")
+        .field("offset", &CamerFollow::offset, "added to the target's position, world units")
+        .field("CamToRight", &CamerFollow::CamToRight, "CameraRight may act (look-ahead bookkeeping; the follow ignores it)")
+        .field("CamToLeft", &CamerFollow::CamToLeft, "CameraLeft may act (look-ahead bookkeeping; the follow ignores it)")
+        .field("StartCamPos", &CamerFollow::StartCamPos, "set by StartCamPosition; until then CameraLeft does nothing")
         .op("StartCamPosition", &CamerFollow::StartCamPosition)
         .op("CameraLeft", &CamerFollow::CameraLeft)
         .op("CameraRight", &CamerFollow::CameraRight);
 }
 
 void CameraController::bind(ClassBuilder<CameraController>& c) {
-    c.field("speed", &CameraController::speed)
-        .field("target", &CameraController::target);
+    c.field("speed", &CameraController::speed, "share of the way left covered, per second")
+        .field("target", &CameraController::target, "the object followed (none: the hero, found when it awakes)");
 }
 
 void CameraShake::bind(ClassBuilder<CameraShake>& c) {
-    c.field("Anim", &CameraShake::Anim)
+    c.field("Anim", &CameraShake::Anim, "the camera rig's animator (\"Shake\")")
         .op("CameraShaking", &CameraShake::CameraShaking);
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Shake", &CameraShake::Anim);
 }
 
 void CameraLooksDirection::bind(ClassBuilder<CameraLooksDirection>& c) {
-    c.field("anim", &CameraLooksDirection::anim)
+    c.field("anim", &CameraLooksDirection::anim, "the camera rig's animator (\"LooksLeft\")")
         .op("CameraLooksLeft", &CameraLooksDirection::CameraLooksLeft)
         .op("CameraLooksRight", &CameraLooksDirection::CameraLooksRight);
     // The animation parameters it sets, for saga check.

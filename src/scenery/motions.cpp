@@ -45,15 +45,15 @@ void ScaleAnim::fixed_update() {
 void Increasing::on_pointer_click() { object().set_local_scale(object().local_scale() + Vec3{1, 1, 1}); }
 
 void X_move::bind(ClassBuilder<X_move>& c) {
-    c.field("thisGM", &X_move::thisGM).field("speedX", &X_move::speedX).field("speedY", &X_move::speedY);
+    c.field("thisGM", &X_move::thisGM, "the object it moves").field("speedX", &X_move::speedX, "world units per second, sideways").field("speedY", &X_move::speedY, "world units per second, up");
 }
 
 void ScaleAnim::bind(ClassBuilder<ScaleAnim>& c) {
-    c.field("timer", &ScaleAnim::timer)
-        .field("thisObject", &ScaleAnim::thisObject)
-        .field("x", &ScaleAnim::x)
-        .field("y", &ScaleAnim::y)
-        .field("z", &ScaleAnim::z);
+    c.field("timer", &ScaleAnim::timer, "seconds into the cycle; it grows while this is below 1")
+        .field("thisObject", &ScaleAnim::thisObject, "the object that pulses")
+        .field("x", &ScaleAnim::x, "scale added on x each physics step while it grows")
+        .field("y", &ScaleAnim::y, "scale added on y each physics step while it grows")
+        .field("z", &ScaleAnim::z, "scale added on z each physics step while it grows");
 }
 
 }  // namespace saga

@@ -29,6 +29,6 @@ void FleshScr::on_trigger_enter(Collider& other) {
     game().destroy(&object());
 }
 
-void Flash::bind(ClassBuilder<Flash>& c) { c.field("Effect", &Flash::Effect).field("ThisObject", &Flash::ThisObject); }
+void Flash::bind(ClassBuilder<Flash>& c) { c.field("Effect", &Flash::Effect, "spawned when the hero takes it").field("ThisObject", &Flash::ThisObject, "where the effect appears"); }
 
 }  // namespace saga

@@ -21,13 +21,13 @@ void Grass::on_trigger_enter(Collider& other) {
 }
 
 void Tree_opcity::bind(ClassBuilder<Tree_opcity>& c) {
-    c.field("anim", &Tree_opcity::anim).field("NameOfBool", &Tree_opcity::NameOfBool);
+    c.field("anim", &Tree_opcity::anim, "the tree's animator").field("NameOfBool", &Tree_opcity::NameOfBool, "the bool held true while the hero is inside");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Bool, &Tree_opcity::NameOfBool, &Tree_opcity::anim);
 }
 
 void Grass::bind(ClassBuilder<Grass>& c) {
-    c.field("anim", &Grass::anim);
+    c.field("anim", &Grass::anim, "its animator, found when it starts (\"move\")");
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Trigger, "move");
 }

@@ -32,16 +32,16 @@ void TrigAnimForIvor::on_trigger_enter(Collider& other) {
 }
 
 void SetBollActive::bind(ClassBuilder<SetBollActive>& c) {
-    c.field("anim", &SetBollActive::anim).field("BoolName", &SetBollActive::BoolName);
+    c.field("anim", &SetBollActive::anim, "the animator whose bool it sets").field("BoolName", &SetBollActive::BoolName, "the bool set true when it starts");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Bool, &SetBollActive::BoolName, &SetBollActive::anim);
 }
 
 void AnimEnterExit_reuse::bind(ClassBuilder<AnimEnterExit_reuse>& c) {
-    c.field("anim", &AnimEnterExit_reuse::anim)
-        .field("tagOfObject", &AnimEnterExit_reuse::tagOfObject)
-        .field("triggerNameEnter", &AnimEnterExit_reuse::triggerNameEnter)
-        .field("triggerNameExit", &AnimEnterExit_reuse::triggerNameExit);
+    c.field("anim", &AnimEnterExit_reuse::anim, "the animator it drives")
+        .field("tagOfObject", &AnimEnterExit_reuse::tagOfObject, "the tag of what sets off its triggers")
+        .field("triggerNameEnter", &AnimEnterExit_reuse::triggerNameEnter, "fired as something so tagged enters")
+        .field("triggerNameExit", &AnimEnterExit_reuse::triggerNameExit, "fired as something so tagged leaves");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Trigger, &AnimEnterExit_reuse::triggerNameEnter, &AnimEnterExit_reuse::anim)
         .sets_named_by(ParameterType::Trigger, &AnimEnterExit_reuse::triggerNameExit, &AnimEnterExit_reuse::anim);
@@ -50,21 +50,21 @@ void AnimEnterExit_reuse::bind(ClassBuilder<AnimEnterExit_reuse>& c) {
 }
 
 void AnimTrigger::bind(ClassBuilder<AnimTrigger>& c) {
-    c.field("anim", &AnimTrigger::anim).field("AnimTriggerName", &AnimTrigger::AnimTriggerName);
+    c.field("anim", &AnimTrigger::anim, "the animator it drives").field("AnimTriggerName", &AnimTrigger::AnimTriggerName, "the bool set when the hero enters (it stays set)");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Bool, &AnimTrigger::AnimTriggerName, &AnimTrigger::anim);
 }
 
 void AnimTriggerByAttack::bind(ClassBuilder<AnimTriggerByAttack>& c) {
-    c.field("anim", &AnimTriggerByAttack::anim).field("AnimTriggerName", &AnimTriggerByAttack::AnimTriggerName);
+    c.field("anim", &AnimTriggerByAttack::anim, "the animator it drives").field("AnimTriggerName", &AnimTriggerByAttack::AnimTriggerName, "the trigger fired when the sword strikes it");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Trigger, &AnimTriggerByAttack::AnimTriggerName, &AnimTriggerByAttack::anim);
 }
 
 void NewAnimTrigger::bind(ClassBuilder<NewAnimTrigger>& c) {
-    c.field("stateMachine", &NewAnimTrigger::stateMachine)
-        .field("TriggerName", &NewAnimTrigger::TriggerName)
-        .field("TriggerTag", &NewAnimTrigger::TriggerTag);
+    c.field("stateMachine", &NewAnimTrigger::stateMachine, "the animator it drives")
+        .field("TriggerName", &NewAnimTrigger::TriggerName, "fired when something tagged TriggerTag enters")
+        .field("TriggerTag", &NewAnimTrigger::TriggerTag, "the tag of what fires it");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Trigger, &NewAnimTrigger::TriggerName, &NewAnimTrigger::stateMachine);
     // The tag it compares with, for saga check.
@@ -72,7 +72,7 @@ void NewAnimTrigger::bind(ClassBuilder<NewAnimTrigger>& c) {
 }
 
 void TrigAnimForIvor::bind(ClassBuilder<TrigAnimForIvor>& c) {
-    c.field("IvorAnim", &TrigAnimForIvor::IvorAnim).field("NameOfAnimTrigger", &TrigAnimForIvor::NameOfAnimTrigger);
+    c.field("IvorAnim", &TrigAnimForIvor::IvorAnim, "the hero's animator").field("NameOfAnimTrigger", &TrigAnimForIvor::NameOfAnimTrigger, "the hero's trigger fired when he enters");
     // The animation parameters it sets, for saga check.
     c.sets_named_by(ParameterType::Trigger, &TrigAnimForIvor::NameOfAnimTrigger, &TrigAnimForIvor::IvorAnim);
 }

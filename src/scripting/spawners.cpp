@@ -34,23 +34,23 @@ void instatiate_by_tag::on_trigger_enter(Collider& other) {
 void InstantiateParticals::Appearing() { game().spawn(effect, ObjectPostion->position()); }
 
 void InstantiateTimer::bind(ClassBuilder<InstantiateTimer>& c) {
-    c.field("Timer", &InstantiateTimer::Timer)
-        .field("TimeA", &InstantiateTimer::TimeA)
-        .field("CreateGO", &InstantiateTimer::CreateGO)
-        .field("PostionWhereCreated", &InstantiateTimer::PostionWhereCreated);
+    c.field("Timer", &InstantiateTimer::Timer, "seconds since the last spawn")
+        .field("TimeA", &InstantiateTimer::TimeA, "seconds between spawns (above 0)")
+        .field("CreateGO", &InstantiateTimer::CreateGO, "the template it spawns")
+        .field("PostionWhereCreated", &InstantiateTimer::PostionWhereCreated, "where the copies appear");
 }
 
 void instatiate_by_tag::bind(ClassBuilder<instatiate_by_tag>& c) {
-    c.field("tagOfOtherObj", &instatiate_by_tag::tagOfOtherObj)
-        .field("instantiateThis", &instatiate_by_tag::instantiateThis)
-        .field("InstantiateHere", &instatiate_by_tag::InstantiateHere);
+    c.field("tagOfOtherObj", &instatiate_by_tag::tagOfOtherObj, "the tag of what sets it off")
+        .field("instantiateThis", &instatiate_by_tag::instantiateThis, "spawned once")
+        .field("InstantiateHere", &instatiate_by_tag::InstantiateHere, "where it appears");
     // The tag it compares with, for saga check.
     c.tag_field(&instatiate_by_tag::tagOfOtherObj);
 }
 
 void InstantiateParticals::bind(ClassBuilder<InstantiateParticals>& c) {
-    c.field("effect", &InstantiateParticals::effect)
-        .field("ObjectPostion", &InstantiateParticals::ObjectPostion)
+    c.field("effect", &InstantiateParticals::effect, "spawned by Appearing")
+        .field("ObjectPostion", &InstantiateParticals::ObjectPostion, "where the effect appears")
         .op("Appearing", &InstantiateParticals::Appearing);
 }
 
@@ -59,10 +59,10 @@ void InstantiateIT::CreateTheObject() {
 }
 
 void InstantiateIT::bind(ClassBuilder<InstantiateIT>& c) {
-    c.field("CreatedGM", &InstantiateIT::CreatedGM)
-        .field("CreatedGMR", &InstantiateIT::CreatedGMR)
-        .field("Point", &InstantiateIT::Point)
-        .field("thisJotun", &InstantiateIT::thisJotun)
+    c.field("CreatedGM", &InstantiateIT::CreatedGM, "spawned while the giant faces left")
+        .field("CreatedGMR", &InstantiateIT::CreatedGMR, "spawned while the giant faces right")
+        .field("Point", &InstantiateIT::Point, "where it appears")
+        .field("thisJotun", &InstantiateIT::thisJotun, "the giant whose facing picks the template")
         .op("CreateTheObject", &InstantiateIT::CreateTheObject);
 }
 
