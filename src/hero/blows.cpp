@@ -44,7 +44,7 @@ void HurtWeight::felt(float health) {
 void HurtWeight::bind(ClassBuilder<HurtWeight>& c) {
     c.field("figure", &HurtWeight::figure, "the hero's animator, held on a blow")
         .field("holdFrames", &HurtWeight::holdFrames, "how long his pose holds on a blow, frames")
-        .field("heavyBlow", &HurtWeight::heavyBlow, "health lost to one blow from which the camera shakes");
+        .field("heavyBlow", &HurtWeight::heavyBlow, "health lost to one blow at or above which the camera shakes");
 }
 
 }  // namespace saga

@@ -78,7 +78,7 @@ void NavigationButtons::on_pointer_up() { object().set_local_scale({120, 120, 0}
 void Controller::bind(ClassBuilder<Controller>& c) {
     c.field("HorizontalSpeed", &Controller::HorizontalSpeed, "run speed the left and right buttons set, world units per physics step")
         .field("SpeedX", &Controller::SpeedX, "current run along its x axis, world units per physics step")
-        .field("VerticalImpulse", &Controller::VerticalImpulse, "upward impulse of a jump, newton seconds")
+        .field("VerticalImpulse", &Controller::VerticalImpulse, "upward impulse of a jump, newton-seconds")
         .field("rb", &Controller::rb, "its body, found when it starts")
         .field("IsGrounded", &Controller::IsGrounded, "touching something tagged ground: it may jump")
         .op("LeftButtonDown", &Controller::LeftButtonDown)

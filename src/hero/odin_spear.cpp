@@ -36,7 +36,7 @@ void SpearPlatform::on_trigger_enter(Collider& other) {
 void SpearOff::update() { SpearUIBtn->set_active(game().values<PowerBar>().Power <= 24); }
 
 void SpearOfOdin::bind(ClassBuilder<SpearOfOdin>& c) {
-    c.field("speed", &SpearOfOdin::speed, "impulse along the world's x axis when it starts, newton seconds").field("rb", &SpearOfOdin::rb, "its body, found when it awakes");
+    c.field("speed", &SpearOfOdin::speed, "impulse along the world's x axis when it starts, newton-seconds").field("rb", &SpearOfOdin::rb, "its body, found when it awakes");
 }
 
 void SpearPlatform::bind(ClassBuilder<SpearPlatform>& c) {

@@ -34,7 +34,7 @@ void FireBalista::bind(ClassBuilder<FireBalista>& c) {
 }
 
 void BalistaArrow::bind(ClassBuilder<BalistaArrow>& c) {
-    c.field("force", &BalistaArrow::force, "impulse along the world's x axis when it starts, newton seconds").field("rb", &BalistaArrow::rb, "its body, found when it starts").field("TimeToDestroy", &BalistaArrow::TimeToDestroy, "seconds from reaching a target to removal");
+    c.field("force", &BalistaArrow::force, "impulse along the world's x axis when it starts, newton-seconds").field("rb", &BalistaArrow::rb, "its body, found when it starts").field("TimeToDestroy", &BalistaArrow::TimeToDestroy, "seconds from reaching a target to removal");
 }
 
 }  // namespace saga

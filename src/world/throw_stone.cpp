@@ -11,8 +11,8 @@ void ThrowStone::start() {
 
 void ThrowStone::bind(ClassBuilder<ThrowStone>& c) {
     c.field("isRhrownRight", &ThrowStone::isRhrownRight, "thrown towards +x (off: towards -x)")
-        .field("HitForce", &ThrowStone::HitForce, "sideways impulse of the throw, newton seconds")
-        .field("JumpForce", &ThrowStone::JumpForce, "upward impulse of the throw, newton seconds")
+        .field("HitForce", &ThrowStone::HitForce, "sideways impulse of the throw, newton-seconds")
+        .field("JumpForce", &ThrowStone::JumpForce, "upward impulse of the throw, newton-seconds")
         .field("rb", &ThrowStone::rb, "its body");
 }
 
