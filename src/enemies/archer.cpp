@@ -116,7 +116,7 @@ void Archer::bind(ClassBuilder<Archer>& c) {
         .field("defSpeed", &Archer::defSpeed, "walking speed, world units per step move")
         .field("visibleZone", &Archer::visibleZone, "within this distance it sees the hero, world units")
         .field("playerDetected", &Archer::playerDetected, "it sees the hero")
-        .field("readyToAttack", &Archer::readyToAttack)
+        .field("readyToAttack", &Archer::readyToAttack, "an attack is readied: it walks no further")
         .field("attackDistance", &Archer::attackDistance, "within this distance it takes its bow, world units")
         .field("NearAttack", &Archer::NearAttack, "the hero is within the near reach")
         .field("NearAttackDistance", &Archer::NearAttackDistance, "within this distance it strikes instead, world units")

@@ -13,7 +13,9 @@ void Bats::on_trigger_enter(Collider& other) {
 }
 
 void Bats::bind(ClassBuilder<Bats>& c) {
-    c.field("speed", &Bats::speed).field("rb", &Bats::rb).field("hideBats", &Bats::hideBats);
+    c.field("speed", &Bats::speed, "world units moved per frame, to the right (negative: to the left)")
+        .field("rb", &Bats::rb)
+        .field("hideBats", &Bats::hideBats, "shown when the hero touches them");
 }
 
 }  // namespace saga

@@ -35,7 +35,7 @@ void DragonFire::bind(ClassBuilder<DragonFire>& c) {
         .field("BackSpeed", &DragonFire::BackSpeed, "world units per second, drifting right while back is set")
         .field("Ivor", &DragonFire::Ivor, "the hero, found when it starts")
         .field("target", &DragonFire::target, "the hero's object, found when it starts")
-        .field("back", &DragonFire::back)
+        .field("back", &DragonFire::back, "it drifts right at BackSpeed instead of flying at the hero")
         .field("swordTrigger", &DragonFire::swordTrigger)
         .field("flame1", &DragonFire::flame1)
         .field("flame2", &DragonFire::flame2);

@@ -60,10 +60,10 @@ void Draugr_Beh::on_trigger_enter(Collider& other) {
 }
 
 void Draugr_Beh::bind(ClassBuilder<Draugr_Beh>& c) {
-    c.field("stamina", &Draugr_Beh::stamina)
-        .field("staminaBar", &Draugr_Beh::staminaBar)
-        .field("ShieldUp", &Draugr_Beh::ShieldUp)
-        .field("ShieldHit", &Draugr_Beh::ShieldHit)
+    c.field("stamina", &Draugr_Beh::stamina, "shield strength: a blow on the raised shield takes 10, at 0 or below it falls; StaminaRespown gives 200 back")
+        .field("staminaBar", &Draugr_Beh::staminaBar, "the slider that shows its stamina")
+        .field("ShieldUp", &Draugr_Beh::ShieldUp, "its shield is raised (while it has stamina): a sword blow then takes 2 health instead of 20")
+        .field("ShieldHit", &Draugr_Beh::ShieldHit, "played when a sword blow hits the raised shield")
         .op("FallenDown", &Draugr_Beh::FallenDown)
         .op("StaminaRespown", &Draugr_Beh::StaminaRespown)
         .field_order({"health", "stamina", "healthBar", "staminaBar", "speed", "defSpeed", "isFacedRight", "anim",

@@ -30,11 +30,11 @@ void Enemy::takeDamage(int damage) {
 }
 
 void Enemy::bind(ClassBuilder<Enemy>& c) {
-    c.field("eHealth", &Enemy::eHealth)
-        .field("eSpeed", &Enemy::eSpeed)
-        .field("bloodEffect", &Enemy::bloodEffect)
-        .field("dazedTime", &Enemy::dazedTime)
-        .field("startDazedTime", &Enemy::startDazedTime)
+    c.field("eHealth", &Enemy::eHealth, "health points; a hit takes its damage, at 0 or below it is gone")
+        .field("eSpeed", &Enemy::eSpeed, "walking speed to its own left, world units per second; 0 while dazed")
+        .field("bloodEffect", &Enemy::bloodEffect, "spawned where it is when a hit lands")
+        .field("dazedTime", &Enemy::dazedTime, "seconds of daze left")
+        .field("startDazedTime", &Enemy::startDazedTime, "seconds a hit dazes it for")
         .op("takeDamage", &Enemy::takeDamage);
 }
 

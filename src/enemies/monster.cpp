@@ -43,18 +43,19 @@ void Monster::State(CharState s) { animator->set_integer("State", static_cast<in
 void MoveableMonster::update() { spear = game().find_template("SPEAR"); }
 
 void Monster::bind(ClassBuilder<Monster>& c) {
-    c.field("Ivor", &Monster::Ivor)
-        .field("MonsterSpeed", &Monster::MonsterSpeed)
-        .field("distance", &Monster::distance)
-        .field("MonsterLives", &Monster::MonsterLives)
-        .field("animator", &Monster::animator)
+    c.field("Ivor", &Monster::Ivor, "the hero's object, found when it starts")
+        .field("MonsterSpeed", &Monster::MonsterSpeed, "chase speed, world units per second")
+        .field("distance", &Monster::distance, "it chases the hero while nearer than this, world units")
+        .field("MonsterLives", &Monster::MonsterLives, "lives, read and set through mLives (a value above 4 is ignored)")
+        .field("animator", &Monster::animator, "its animator, found when it wakes; State shows what it does")
         .op("Run", &Monster::Run);
     // The animation parameters it sets on its own animator, for saga check.
     c.sets(ParameterType::Int, "State");
 }
 
 void MoveableMonster::bind(ClassBuilder<MoveableMonster>& c) {
-    c.field("speed", &MoveableMonster::speed).field("spear", &MoveableMonster::spear);
+    c.field("speed", &MoveableMonster::speed)
+        .field("spear", &MoveableMonster::spear, "the \"SPEAR\" template, looked up every frame");
     // The template it throws, for saga check.
     c.spawns("SPEAR");
 }

@@ -38,15 +38,15 @@ void MonsterBeh::on_trigger_enter(Collider& other) {
 }
 
 void MonsterBeh::bind(ClassBuilder<MonsterBeh>& c) {
-    c.field("Anim", &MonsterBeh::Anim)
-        .field("Target", &MonsterBeh::Target)
-        .field("Monser", &MonsterBeh::Monser)
-        .field("Speed", &MonsterBeh::Speed)
-        .field("Distance", &MonsterBeh::Distance)
-        .field("stoppingDistance", &MonsterBeh::stoppingDistance)
-        .field("valueDistance", &MonsterBeh::valueDistance)
-        .field("setSpeed", &MonsterBeh::setSpeed)
-        .field("GhostSpeed", &MonsterBeh::GhostSpeed)
+    c.field("Anim", &MonsterBeh::Anim, "its animator, found when it starts")
+        .field("Target", &MonsterBeh::Target, "what it follows and slashes at")
+        .field("Monser", &MonsterBeh::Monser, "where the distance to the target is measured from")
+        .field("Speed", &MonsterBeh::Speed, "world units per second it approaches at, as the previous frame left it: setSpeed within sight, 0 beyond")
+        .field("Distance", &MonsterBeh::Distance, "distance from Monser to the target at the last frame, world units")
+        .field("stoppingDistance", &MonsterBeh::stoppingDistance, "it stops this near the target and slashes within it, world units")
+        .field("valueDistance", &MonsterBeh::valueDistance, "sight: it follows the target while nearer than this, world units")
+        .field("setSpeed", &MonsterBeh::setSpeed, "speed it follows at within sight, world units per second; GhostMove and GhostStop set it")
+        .field("GhostSpeed", &MonsterBeh::GhostSpeed, "the setSpeed GhostMove gives, world units per second")
         .op("Fliping", &MonsterBeh::Fliping)
         .op("GhostMove", &MonsterBeh::GhostMove)
         .op("GhostStop", &MonsterBeh::GhostStop);

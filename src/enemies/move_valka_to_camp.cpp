@@ -32,10 +32,10 @@ void MoveValkaToCamp::globalSave() {
 }
 
 void MoveValkaToCamp::bind(ClassBuilder<MoveValkaToCamp>& c) {
-    c.field("hideThisCamp", &MoveValkaToCamp::hideThisCamp)
-        .field("ShowThisCamp", &MoveValkaToCamp::ShowThisCamp)
-        .field("hideOrNot", &MoveValkaToCamp::hideOrNot)
-        .field("moveToCamp", &MoveValkaToCamp::moveToCamp)
+    c.field("hideThisCamp", &MoveValkaToCamp::hideThisCamp, "shown while she has not moved to the camp")
+        .field("ShowThisCamp", &MoveValkaToCamp::ShowThisCamp, "shown once she has moved to the camp")
+        .field("hideOrNot", &MoveValkaToCamp::hideOrNot, "what globalSave stores: 1 = she is at the camp")
+        .field("moveToCamp", &MoveValkaToCamp::moveToCamp, "1 when she is at the camp; read from the save when it starts")
         .op("moveHer", &MoveValkaToCamp::moveHer)
         .op("moveHer1", &MoveValkaToCamp::moveHer1)
         .op("globalSave", &MoveValkaToCamp::globalSave);

@@ -22,9 +22,9 @@ void newone::fixed_update() {
 }
 
 void newone::bind(ClassBuilder<newone>& c) {
-    c.field("HorizontalSpeed", &newone::HorizontalSpeed)
-        .field("SpeedX", &newone::SpeedX)
-        .field("rb", &newone::rb);
+    c.field("HorizontalSpeed", &newone::HorizontalSpeed, "slide while pressed, world units per physics step along its own right")
+        .field("SpeedX", &newone::SpeedX, "current slide, world units per physics step: HorizontalSpeed while pressed, 0 otherwise")
+        .field("rb", &newone::rb, "its body, found when it starts");
 }
 
 }  // namespace saga

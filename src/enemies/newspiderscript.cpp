@@ -20,10 +20,10 @@ void newspiderscript::NewHeart() { spawn_at(hearts, heart_point); }
 
 void newspiderscript::bind(ClassBuilder<newspiderscript>& c) {
     c.field("Lives", &newspiderscript::Lives)
-        .field("timeToDestroy", &newspiderscript::timeToDestroy)
-        .field("rb", &newspiderscript::rb)
-        .field("Blood", &newspiderscript::Blood)
-        .field("hearts", &newspiderscript::hearts)
+        .field("timeToDestroy", &newspiderscript::timeToDestroy, "seconds from a sword blow to its removal")
+        .field("rb", &newspiderscript::rb, "its body, found when it starts")
+        .field("Blood", &newspiderscript::Blood, "shown when a sword blow hits it")
+        .field("hearts", &newspiderscript::hearts, "the heart it leaves, at a fixed point of its scene, at the first sword blow")
         .op("NewHeart", &newspiderscript::NewHeart);
 }
 

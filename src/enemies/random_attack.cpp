@@ -38,10 +38,10 @@ void RandomAttack::SetAttackAnimation() {
 }
 
 void RandomAttack::bind(ClassBuilder<RandomAttack>& c) {
-    c.field("NumberOfAttack", &RandomAttack::NumberOfAttack)
-        .field("anim", &RandomAttack::anim)
-        .field("target", &RandomAttack::target)
-        .field("attackDistance", &RandomAttack::attackDistance)
+    c.field("NumberOfAttack", &RandomAttack::NumberOfAttack, "the attack last chosen: 1 or 2")
+        .field("anim", &RandomAttack::anim, "its animator, found when it starts")
+        .field("target", &RandomAttack::target, "the hero; found when it starts where the scene leaves it empty")
+        .field("attackDistance", &RandomAttack::attackDistance, "reach: it attacks while the hero is within it, world units")
         .op("RandomNumber", &RandomAttack::RandomNumber)
         .op("SetAttackAnimation", &RandomAttack::SetAttackAnimation);
     // The animation parameters it sets on its own animator, for saga check.

@@ -26,12 +26,12 @@ void Sneak::on_trigger_enter(Collider& other) {
 }
 
 void Sneak::bind(ClassBuilder<Sneak>& c) {
-    c.field("health", &Sneak::health)
-        .field("healthBar", &Sneak::healthBar)
-        .field("anim", &Sneak::anim)
-        .field("target", &Sneak::target)
-        .field("Distance", &Sneak::Distance)
-        .field("thisObject", &Sneak::thisObject);
+    c.field("health", &Sneak::health, "health points; a sword blow takes 10, a spear all; below 1 it dies")
+        .field("healthBar", &Sneak::healthBar, "the slider that shows its health")
+        .field("anim", &Sneak::anim, "its animator")
+        .field("target", &Sneak::target, "the hero")
+        .field("Distance", &Sneak::Distance, "distance to the hero at the last physics step, world units; it attacks within 30")
+        .field("thisObject", &Sneak::thisObject, "the body the distance to the hero is measured from");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "Attack_1", &Sneak::anim)
         .sets(ParameterType::Trigger, "Dead", &Sneak::anim);

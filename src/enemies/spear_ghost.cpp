@@ -74,12 +74,12 @@ void GhostConroller::bind(ClassBuilder<GhostConroller>& c) {
 }
 
 void TestSpearThrowwing::bind(ClassBuilder<TestSpearThrowwing>& c) {
-    c.field("rb", &TestSpearThrowwing::rb)
+    c.field("rb", &TestSpearThrowwing::rb, "its body, found when it starts; the throw pushes it")
         .field("speed", &TestSpearThrowwing::speed)
-        .field("TimeToDestroy", &TestSpearThrowwing::TimeToDestroy)
-        .field("ThrowPower", &TestSpearThrowwing::ThrowPower)
-        .field("ThrowSpear", &TestSpearThrowwing::ThrowSpear)
-        .field("GC", &TestSpearThrowwing::GC)
+        .field("TimeToDestroy", &TestSpearThrowwing::TimeToDestroy, "seconds of flight before it is removed")
+        .field("ThrowPower", &TestSpearThrowwing::ThrowPower, "impulse along its own right at a throw, the way the thrower faces, newton-seconds")
+        .field("ThrowSpear", &TestSpearThrowwing::ThrowSpear, "throw once more in the next frame")
+        .field("GC", &TestSpearThrowwing::GC, "the ghost that threw it, set at the throw: its Rotated tells which way")
         .op("Shoot", &TestSpearThrowwing::Shoot);
 }
 

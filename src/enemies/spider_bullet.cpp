@@ -39,11 +39,11 @@ void SpiderBullet::update() {
 }
 
 void SpiderBullet::bind(ClassBuilder<SpiderBullet>& c) {
-    c.field("moveSpeed", &SpiderBullet::moveSpeed)
-        .field("rb", &SpiderBullet::rb)
-        .field("target", &SpiderBullet::target)
-        .field("moveDirection", &SpiderBullet::moveDirection)
-        .field("crashEfect", &SpiderBullet::crashEfect);
+    c.field("moveSpeed", &SpiderBullet::moveSpeed, "speed it is shot at toward the hero, world units per second")
+        .field("rb", &SpiderBullet::rb, "its body, found when it starts")
+        .field("target", &SpiderBullet::target, "the hero, found when it starts")
+        .field("moveDirection", &SpiderBullet::moveDirection, "the velocity given at the start, world units per second")
+        .field("crashEfect", &SpiderBullet::crashEfect, "spawned where it hits the ground, a block or a sword");
 }
 
 }  // namespace saga
