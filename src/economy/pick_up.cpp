@@ -25,7 +25,8 @@ void PickUp::on_trigger_enter(Collider& other) {
 }
 
 void PickUp::bind(ClassBuilder<PickUp>& c) {
-    c.field("inventory", &PickUp::inventory, "the inventory, found when it starts").field("itemButton", &PickUp::itemButton, "the item's button, put in the first free slot when the hero touches it");
+    c.field("inventory", &PickUp::inventory, "the inventory, found when it starts")
+        .field("itemButton", &PickUp::itemButton, "the item's button, put in the first free slot when the hero touches it");
 }
 
 }  // namespace saga

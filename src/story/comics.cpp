@@ -58,28 +58,28 @@ void PickComics::on_trigger_enter(Collider& other) {
 }
 
 void ComicsBeh::bind(ClassBuilder<ComicsBeh>& c) {
-    c.field("gm", &ComicsBeh::gm)
-        .field("blocker1", &ComicsBeh::blocker1)
-        .field("blocker2", &ComicsBeh::blocker2)
-        .field("blocker3", &ComicsBeh::blocker3)
-        .field("blocker4", &ComicsBeh::blocker4)
-        .field("blocker5", &ComicsBeh::blocker5)
-        .field("blocker6", &ComicsBeh::blocker6)
-        .field("blocker_1", &ComicsBeh::blocker_1)
-        .field("blocker_2", &ComicsBeh::blocker_2)
-        .field("blocker_3", &ComicsBeh::blocker_3)
-        .field("blocker_4", &ComicsBeh::blocker_4)
-        .field("blocker_5", &ComicsBeh::blocker_5)
-        .field("blocker_6", &ComicsBeh::blocker_6)
+    c.field("gm", &ComicsBeh::gm, "the game master, found when it starts")
+        .field("blocker1", &ComicsBeh::blocker1, "page 1 has been found (1), from the save store when it starts")
+        .field("blocker2", &ComicsBeh::blocker2, "page 2 has been found (1), from the save store when it starts")
+        .field("blocker3", &ComicsBeh::blocker3, "page 3 has been found (1), from the save store when it starts")
+        .field("blocker4", &ComicsBeh::blocker4, "page 4 has been found (1), from the save store when it starts")
+        .field("blocker5", &ComicsBeh::blocker5, "page 5 has been found (1), from the save store when it starts")
+        .field("blocker6", &ComicsBeh::blocker6, "page 6 has been found (1), from the save store when it starts")
+        .field("blocker_1", &ComicsBeh::blocker_1, "covers page 1 in the book until it is found")
+        .field("blocker_2", &ComicsBeh::blocker_2, "covers page 2 in the book until it is found")
+        .field("blocker_3", &ComicsBeh::blocker_3, "covers page 3 in the book until it is found")
+        .field("blocker_4", &ComicsBeh::blocker_4, "covers page 4 in the book until it is found")
+        .field("blocker_5", &ComicsBeh::blocker_5, "covers page 5 in the book until it is found")
+        .field("blocker_6", &ComicsBeh::blocker_6, "covers page 6 in the book until it is found")
         .op("comicsHandler", &ComicsBeh::comicsHandler);
 }
 
 void PickComics::bind(ClassBuilder<PickComics>& c) {
-    c.field("gm", &PickComics::gm)
-        .field("comics", &PickComics::comics)
-        .field("comicsNumber", &PickComics::comicsNumber)
-        .field("Effect", &PickComics::Effect)
-        .field("BookIcon", &PickComics::BookIcon);
+    c.field("gm", &PickComics::gm, "the game master, found when it starts")
+        .field("comics", &PickComics::comics, "the comics book the page is found for")
+        .field("comicsNumber", &PickComics::comicsNumber, "the page it is, 1 to 6; gone when it starts if already found")
+        .field("Effect", &PickComics::Effect, "spawned where the hero takes the page")
+        .field("BookIcon", &PickComics::BookIcon, "the book icon's animator, set off (\"On\") by any contact");
     // The animation parameters it sets, for saga check.
     c.sets(ParameterType::Trigger, "On", &PickComics::BookIcon);
 }

@@ -60,17 +60,17 @@ void Druid_Quest_2::Druid_Freedom() {
 }
 
 void Druid_Quest::bind(ClassBuilder<Druid_Quest>& c) {
-    c.field("druid_quest", &Druid_Quest::druid_quest)
-        .field("hide1", &Druid_Quest::hide1)
+    c.field("druid_quest", &Druid_Quest::druid_quest, "the druids' quest phase, 0 to 3, saved under \"DQ_1\"")
+        .field("hide1", &Druid_Quest::hide1, "the scroll, hidden once the hero has it (phase 1)")
         .op("Quest_Pahse_1", &Druid_Quest::Quest_Pahse_1);
 }
 
 void Druid_Quest_2::bind(ClassBuilder<Druid_Quest_2>& c) {
-    c.field("druid_quest_id", &Druid_Quest_2::druid_quest_id)
-        .field("druid_1", &Druid_Quest_2::druid_1)
-        .field("druid_1_UI", &Druid_Quest_2::druid_1_UI)
-        .field("druid_2", &Druid_Quest_2::druid_2)
-        .field("druid_2_UI", &Druid_Quest_2::druid_2_UI)
+    c.field("druid_quest_id", &Druid_Quest_2::druid_quest_id, "the druids' quest phase, 0 to 3, saved under \"DQ_1\"")
+        .field("druid_1", &Druid_Quest_2::druid_1, "the first druid, shown in phase 1")
+        .field("druid_1_UI", &Druid_Quest_2::druid_1_UI, "the first druid's dialog, shown in phase 1")
+        .field("druid_2", &Druid_Quest_2::druid_2, "the second druid, shown in phases 2 and 3 and when the scroll is given")
+        .field("druid_2_UI", &Druid_Quest_2::druid_2_UI, "the second druid's dialog, shown in phase 2, when the scroll is given and at the freeing")
         .op("GiveScroll", &Druid_Quest_2::GiveScroll)
         .op("Druid_Freedom", &Druid_Quest_2::Druid_Freedom);
 }

@@ -26,16 +26,16 @@ void HintManager::on_trigger_enter(Collider& other) {
 }
 
 void Monologs::bind(ClassBuilder<Monologs>& c) {
-    c.field("Hint", &Monologs::Hint)
-        .field("DestroyThis", &Monologs::DestroyThis)
-        .field("TimeToDestroy", &Monologs::TimeToDestroy)
+    c.field("Hint", &Monologs::Hint, "the hint shown when the hero touches it")
+        .field("DestroyThis", &Monologs::DestroyThis, "removed TimeToDestroy after the hint is shown")
+        .field("TimeToDestroy", &Monologs::TimeToDestroy, "how long after the hint is shown DestroyThis goes, seconds")
         .op("ShowHint", &Monologs::ShowHint);
 }
 
 void HintManager::bind(ClassBuilder<HintManager>& c) {
-    c.field("anim", &HintManager::anim)
-        .field("AnimatorTrigger", &HintManager::AnimatorTrigger)
-        .field("timeToDestroy", &HintManager::timeToDestroy);
+    c.field("anim", &HintManager::anim, "its animator, found when it starts")
+        .field("AnimatorTrigger", &HintManager::AnimatorTrigger, "the trigger set on its animator when the hero touches it")
+        .field("timeToDestroy", &HintManager::timeToDestroy, "how long after the hero touches it it goes, seconds");
     // The animation parameters it sets on its own animator, for saga check.
     c.sets_named_by(ParameterType::Trigger, &HintManager::AnimatorTrigger);
 }

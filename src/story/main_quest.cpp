@@ -88,7 +88,7 @@ void Quest_finish_1::FinshQuest() {
 }
 
 void Quest_1::bind(ClassBuilder<Quest_1>& c) {
-    c.field("questState", &Quest_1::questState)
+    c.field("questState", &Quest_1::questState, "the main quest's phase, 0 to 5, saved under \"Q_1\"")
         .op("QuestPhase_1", &Quest_1::QuestPhase_1)
         .op("QuestPhase_2", &Quest_1::QuestPhase_2)
         .op("QuestPhase_3", &Quest_1::QuestPhase_3)
@@ -97,42 +97,42 @@ void Quest_1::bind(ClassBuilder<Quest_1>& c) {
 }
 
 void QUest_1_hide::bind(ClassBuilder<QUest_1_hide>& c) {
-    c.field("q1", &QUest_1_hide::q1)
-        .field("hiedeKingDialog", &QUest_1_hide::hiedeKingDialog)
-        .field("hidePickUpFlower", &QUest_1_hide::hidePickUpFlower);
+    c.field("q1", &QUest_1_hide::q1, "the main quest")
+        .field("hiedeKingDialog", &QUest_1_hide::hiedeKingDialog, "the king's dialog, hidden when it starts past phase 2")
+        .field("hidePickUpFlower", &QUest_1_hide::hidePickUpFlower, "the flower pickup, hidden when it starts past phase 2");
 }
 
 void Quest_handler2::bind(ClassBuilder<Quest_handler2>& c) {
-    c.field("q1", &Quest_handler2::q1)
-        .field("questHandler", &Quest_handler2::questHandler)
-        .field("dialog1", &Quest_handler2::dialog1)
-        .field("dialog2", &Quest_handler2::dialog2)
-        .field("dialog3", &Quest_handler2::dialog3)
-        .field("dialog4", &Quest_handler2::dialog4)
-        .field("dialog5", &Quest_handler2::dialog5);
+    c.field("q1", &Quest_handler2::q1, "the main quest")
+        .field("questHandler", &Quest_handler2::questHandler, "hidden when it starts from phase 2 on")
+        .field("dialog1", &Quest_handler2::dialog1, "the dwarf's first dialog, hidden when it starts from phase 2 on")
+        .field("dialog2", &Quest_handler2::dialog2, "the dwarf's second dialog, hidden when it starts from phase 2 on")
+        .field("dialog3", &Quest_handler2::dialog3, "the dwarf's dialog sending the hero back to the garden, shown in phase 2")
+        .field("dialog4", &Quest_handler2::dialog4, "the dwarf's dialog giving the mead, shown in phase 3")
+        .field("dialog5", &Quest_handler2::dialog5, "the dwarf's dialog sending the hero to close the gap, shown in phase 4");
 }
 
 void Vova_Handler::bind(ClassBuilder<Vova_Handler>& c) {
-    c.field("q1", &Vova_Handler::q1)
-        .field("dialog1", &Vova_Handler::dialog1)
-        .field("dialog2", &Vova_Handler::dialog2)
+    c.field("q1", &Vova_Handler::q1, "the main quest")
+        .field("dialog1", &Vova_Handler::dialog1, "the seeress's first dialog, hidden by Volva_Dialogs in phase 4")
+        .field("dialog2", &Vova_Handler::dialog2, "the seeress's second dialog, shown by Volva_Dialogs in phase 4")
         .op("Volva_Dialogs", &Vova_Handler::Volva_Dialogs);
 }
 
 void quest_3::bind(ClassBuilder<quest_3>& c) {
-    c.field("QuestScript", &quest_3::QuestScript)
-        .field("theGap", &quest_3::theGap)
-        .field("buttonn_activator", &quest_3::buttonn_activator)
-        .field("canvas_no_quest", &quest_3::canvas_no_quest)
+    c.field("QuestScript", &quest_3::QuestScript, "the main quest")
+        .field("theGap", &quest_3::theGap, "the dark gap, removed by closeGap; hidden when it starts from phase 5 on")
+        .field("buttonn_activator", &quest_3::buttonn_activator, "the button that closes the gap, shown when it starts in phase 4")
+        .field("canvas_no_quest", &quest_3::canvas_no_quest, "hidden when it starts from phase 4 on")
         .op("closeGap", &quest_3::closeGap);
 }
 
 void Quest_finish_1::bind(ClassBuilder<Quest_finish_1>& c) {
-    c.field("questState", &Quest_finish_1::questState)
-        .field("hide1", &Quest_finish_1::hide1)
-        .field("hide2", &Quest_finish_1::hide2)
-        .field("hide3", &Quest_finish_1::hide3)
-        .field("show1", &Quest_finish_1::show1)
+    c.field("questState", &Quest_finish_1::questState, "the main quest's phase, read from \"Q_1\" when it starts")
+        .field("hide1", &Quest_finish_1::hide1, "hidden once the main quest is done (phase 5)")
+        .field("hide2", &Quest_finish_1::hide2, "hidden once the main quest is done (phase 5)")
+        .field("hide3", &Quest_finish_1::hide3, "hidden once the main quest is done (phase 5)")
+        .field("show1", &Quest_finish_1::show1, "shown once the main quest is done (phase 5)")
         .op("FinshQuest", &Quest_finish_1::FinshQuest);
 }
 

@@ -36,19 +36,21 @@ void SwartDwarf::fixed_update() {
 }
 
 void IntroElvenCity::bind(ClassBuilder<IntroElvenCity>& c) {
-    c.field("sounds", &IntroElvenCity::sounds)
-        .field("text", &IntroElvenCity::text)
-        .field("Activated", &IntroElvenCity::Activated);
+    c.field("sounds", &IntroElvenCity::sounds, "shown the first time the hero enters")
+        .field("text", &IntroElvenCity::text, "shown the first time the hero enters")
+        .field("Activated", &IntroElvenCity::Activated, "the hero has entered once");
 }
 
 void LongHouse::bind(ClassBuilder<LongHouse>& c) {
-    c.field("hideObject1", &LongHouse::hideObject1)
-        .field("hideExterior", &LongHouse::hideExterior)
-        .field("ShowInterior", &LongHouse::ShowInterior);
+    c.field("hideObject1", &LongHouse::hideObject1, "hidden while the hero is inside")
+        .field("hideExterior", &LongHouse::hideExterior, "the house's outside, hidden while the hero is inside")
+        .field("ShowInterior", &LongHouse::ShowInterior, "the house's inside, shown while the hero is inside");
 }
 
 void SwartDwarf::bind(ClassBuilder<SwartDwarf>& c) {
-    c.field("spped", &SwartDwarf::spped).field("move", &SwartDwarf::move).field("rb", &SwartDwarf::rb);
+    c.field("spped", &SwartDwarf::spped, "walking speed, world units per second (times move)")
+        .field("move", &SwartDwarf::move, "walking velocity is move times spped: its sign gives the direction")
+        .field("rb", &SwartDwarf::rb, "its body, found when it starts");
 }
 
 }  // namespace saga
