@@ -23,8 +23,8 @@ void GlobalSave::killAllSaves() {
 }
 
 void GlobalSave::bind(ClassBuilder<GlobalSave>& c) {
-    c.field("LevelNumber", &GlobalSave::LevelNumber)
-        .field("gm", &GlobalSave::gm)
+    c.field("LevelNumber", &GlobalSave::LevelNumber, "the level saved as reached (under \"LevelOne\") when the hero touches it")
+        .field("gm", &GlobalSave::gm, "the game hub, found when it starts; killAllSaves clears its cave key and restart point")
         .op("killAllSaves", &GlobalSave::killAllSaves);
 }
 

@@ -13,9 +13,9 @@ void InstantianeGMHere::on_trigger_enter(Collider& other) {
 void InstantianeGMHere::InstantiateThis() { game().spawn(CreateThis, CreateHere->position()); }
 
 void InstantianeGMHere::bind(ClassBuilder<InstantianeGMHere>& c) {
-    c.field("CreateThis", &InstantianeGMHere::CreateThis)
-        .field("CreateHere", &InstantianeGMHere::CreateHere)
-        .field("Tag", &InstantianeGMHere::Tag)
+    c.field("CreateThis", &InstantianeGMHere::CreateThis, "spawned at CreateHere when an object tagged Tag enters")
+        .field("CreateHere", &InstantianeGMHere::CreateHere, "where CreateThis appears")
+        .field("Tag", &InstantianeGMHere::Tag, "the tag of the objects whose entering spawns CreateThis")
         .op("InstantiateThis", &InstantianeGMHere::InstantiateThis);
     // The tag it compares with, for saga check.
     c.tag_field(&InstantianeGMHere::Tag);

@@ -21,11 +21,11 @@ void LeveSavelController::start() {
 }
 
 void LeveSavelController::bind(ClassBuilder<LeveSavelController>& c) {
-    c.field("Blocker1", &LeveSavelController::Blocker1)
-        .field("Level", &LeveSavelController::Level)
-        .field("LevelOne", &LeveSavelController::LevelOne)
-        .field("LevelTwo", &LeveSavelController::LevelTwo)
-        .field("LevelThree", &LeveSavelController::LevelThree)
+    c.field("Blocker1", &LeveSavelController::Blocker1, "covers the first level's button, hidden when the level reached is 1")
+        .field("Level", &LeveSavelController::Level, "the level reached, read from \"LevelOne\"")
+        .field("LevelOne", &LeveSavelController::LevelOne, "set when it starts if the level reached is 1")
+        .field("LevelTwo", &LeveSavelController::LevelTwo, "set when it starts if the level reached is 2")
+        .field("LevelThree", &LeveSavelController::LevelThree, "set when it starts if the level reached is 3")
         .op("OpenLevel", &LeveSavelController::OpenLevel);
 }
 

@@ -28,9 +28,9 @@ void Loader::show_progress() {
 }
 
 void Loader::bind(ClassBuilder<Loader>& c) {
-    c.field("SceneID", &Loader::SceneID)
-        .field("LodingImg", &Loader::LodingImg)
-        .field("LoadProgress", &Loader::LoadProgress);
+    c.field("SceneID", &Loader::SceneID, "the scene it loads, by number")
+        .field("LodingImg", &Loader::LodingImg, "the bar filled as the load goes")
+        .field("LoadProgress", &Loader::LoadProgress, "the label that shows the load in whole percent");
 }
 
 }  // namespace saga

@@ -71,12 +71,12 @@ void MainMenu::continueFunction() {
 }
 
 void MainMenu::bind(ClassBuilder<MainMenu>& c) {
-    c.field("BUTTON", &MainMenu::BUTTON)
-        .field("BUTTON_2", &MainMenu::BUTTON_2)
-        .field("action", &MainMenu::action)
-        .field("CLOSE", &MainMenu::CLOSE)
-        .field("OPEN", &MainMenu::OPEN)
-        .field("nameOfLastScena", &MainMenu::nameOfLastScena)
+    c.field("BUTTON", &MainMenu::BUTTON, "its look when not pressed")
+        .field("BUTTON_2", &MainMenu::BUTTON_2, "its look while pressed")
+        .field("action", &MainMenu::action, "what a click does: \"New Game\", \"Main Menu\" or \"exit\"")
+        .field("CLOSE", &MainMenu::CLOSE, "shown by a click when the action is \"exit\"")
+        .field("OPEN", &MainMenu::OPEN, "shown when the pause key or button is pressed")
+        .field("nameOfLastScena", &MainMenu::nameOfLastScena, "the scene Play continues in, read from \"LastScena\" when it starts")
         .op("Play", &MainMenu::Play)
         .op("PlayKingsValley", &MainMenu::PlayKingsValley)
         .op("LevelMenu", &MainMenu::LevelMenu)

@@ -35,15 +35,16 @@ void HideTimer::update() {
 void Ex_link::open_link() { game().open_url(URL); }
 
 void ContinueLogic::bind(ClassBuilder<ContinueLogic>& c) {
-    c.field("Blocker", &ContinueLogic::Blocker);
+    c.field("Blocker", &ContinueLogic::Blocker, "shown while the purse holds under 1000 gold");
 }
 
 void TestForPause::bind(ClassBuilder<TestForPause>& c) {
-    c.field("Test", &TestForPause::Test);
+    c.field("Test", &TestForPause::Test, "hidden when the block key is released");
 }
 
 void TurnOffUI::bind(ClassBuilder<TurnOffUI>& c) {
-    c.field("CANVAS", &TurnOffUI::CANVAS).op("SetOfUI", &TurnOffUI::SetOfUI);
+    c.field("CANVAS", &TurnOffUI::CANVAS, "the canvas SetOfUI switches on or off")
+        .op("SetOfUI", &TurnOffUI::SetOfUI);
 }
 
 void TimeManager::bind(ClassBuilder<TimeManager>& c) {
@@ -52,13 +53,14 @@ void TimeManager::bind(ClassBuilder<TimeManager>& c) {
 }
 
 void HideTimer::bind(ClassBuilder<HideTimer>& c) {
-    c.field("Timer", &HideTimer::Timer)
-        .field("SetTimerTime", &HideTimer::SetTimerTime)
-        .field("HideThis", &HideTimer::HideThis);
+    c.field("Timer", &HideTimer::Timer, "time left before HideThis is hidden, seconds")
+        .field("SetTimerTime", &HideTimer::SetTimerTime, "how long HideThis stays before it is hidden, seconds (then the timer starts again)")
+        .field("HideThis", &HideTimer::HideThis, "hidden each time the timer runs out");
 }
 
 void Ex_link::bind(ClassBuilder<Ex_link>& c) {
-    c.field("URL", &Ex_link::URL).op("open_link", &Ex_link::open_link);
+    c.field("URL", &Ex_link::URL, "the address open_link opens")
+        .op("open_link", &Ex_link::open_link);
 }
 
 }  // namespace saga

@@ -56,10 +56,10 @@ void Pause_Menu::LoadSomeLevel(const std::string& levelName) {
 void Pause_Menu::Message(const std::string& message) { game().log().write(message); }
 
 void Pause_Menu::bind(ClassBuilder<Pause_Menu>& c) {
-    c.field("pauseMenu", &Pause_Menu::pauseMenu)
-        .field("isShown", &Pause_Menu::isShown)
-        .field("levelName", &Pause_Menu::levelName)
-        .field("Ivor", &Pause_Menu::Ivor)
+    c.field("pauseMenu", &Pause_Menu::pauseMenu, "the pause menu, shown while the game is paused")
+        .field("isShown", &Pause_Menu::isShown, "the pause menu is open: the pause key closes it")
+        .field("levelName", &Pause_Menu::levelName, "the scene NewGame loads")
+        .field("Ivor", &Pause_Menu::Ivor, "the hero, found when it starts; his random gold is taken back on leaving")
         .op("ShowPauseMenu", &Pause_Menu::ShowPauseMenu)
         .op("Continue", &Pause_Menu::Continue)
         .op("NewGame", &Pause_Menu::NewGame)

@@ -50,13 +50,13 @@ void SettingsMenu::toggle(bool PlayerSettings::*flag) {
 }
 
 void SettingsMenu::bind(ClassBuilder<SettingsMenu>& c) {
-    c.field("Panel", &SettingsMenu::Panel)
-        .field("Volume", &SettingsMenu::Volume)
-        .field("Sound", &SettingsMenu::Sound)
-        .field("Fullscreen", &SettingsMenu::Fullscreen)
-        .field("ControlSize", &SettingsMenu::ControlSize)
-        .field("CameraShake", &SettingsMenu::CameraShake)
-        .field("PauseInBackground", &SettingsMenu::PauseInBackground)
+    c.field("Panel", &SettingsMenu::Panel, "the settings screen; its labels are kept up while it is shown")
+        .field("Volume", &SettingsMenu::Volume, "the label that shows the volume, in percent")
+        .field("Sound", &SettingsMenu::Sound, "the label that shows whether sound is on")
+        .field("Fullscreen", &SettingsMenu::Fullscreen, "the label that shows whether the game is full screen")
+        .field("ControlSize", &SettingsMenu::ControlSize, "the label that shows the size of the on-screen controls, in percent")
+        .field("CameraShake", &SettingsMenu::CameraShake, "the label that shows whether the camera shakes")
+        .field("PauseInBackground", &SettingsMenu::PauseInBackground, "the label that shows whether the game pauses when its window loses focus")
         .op("Open", &SettingsMenu::Open)
         .op("Close", &SettingsMenu::Close)
         .op("VolumeDown", &SettingsMenu::VolumeDown)
@@ -106,9 +106,9 @@ void OnScreenButtons::Swing3() {
 }
 
 void OnScreenButtons::bind(ClassBuilder<OnScreenButtons>& c) {
-    c.field("anchor", &OnScreenButtons::anchor)
-        .field("Attack2", &OnScreenButtons::Attack2)
-        .field("Attack3", &OnScreenButtons::Attack3)
+    c.field("anchor", &OnScreenButtons::anchor, "the screen corner the buttons gather to at a smaller size, virtual pixels")
+        .field("Attack2", &OnScreenButtons::Attack2, "the second swing's button, given to the hero's sword if it has none")
+        .field("Attack3", &OnScreenButtons::Attack3, "the third swing's button, given to the hero's sword if it has none")
         .op("Swing", &OnScreenButtons::Swing)
         .op("Swing2", &OnScreenButtons::Swing2)
         .op("Swing3", &OnScreenButtons::Swing3);
@@ -126,7 +126,9 @@ void MenuColumn::update() {
 }
 
 void MenuColumn::bind(ClassBuilder<MenuColumn>& c) {
-    c.field("buttons", &MenuColumn::buttons).field("centre", &MenuColumn::centre).field("spacing", &MenuColumn::spacing);
+    c.field("buttons", &MenuColumn::buttons, "the buttons stacked, top to bottom; hidden ones leave no gap")
+        .field("centre", &MenuColumn::centre, "height the shown buttons are centred on, world units")
+        .field("spacing", &MenuColumn::spacing, "distance between the shown buttons, world units");
 }
 
 }  // namespace saga

@@ -26,10 +26,10 @@ void Start_handler::gameStarted() {
 }
 
 void Start_handler::bind(ClassBuilder<Start_handler>& c) {
-    c.field("newGameState", &Start_handler::newGameState)
-        .field("continueBtn", &Start_handler::continueBtn)
-        .field("newGame", &Start_handler::newGame)
-        .field("newGame2", &Start_handler::newGame2)
+    c.field("newGameState", &Start_handler::newGameState, "a game was started (1), read from the save store when it starts")
+        .field("continueBtn", &Start_handler::continueBtn, "the continue button, shown once a game was started")
+        .field("newGame", &Start_handler::newGame, "the new-game button of a fresh install")
+        .field("newGame2", &Start_handler::newGame2, "the new-game button shown once a game was started")
         .op("gameStarted", &Start_handler::gameStarted);
 }
 
