@@ -121,7 +121,7 @@ void Dialogs_UI::bind(ClassBuilder<Dialogs_UI>& c) {
         .field("Navigation", &Dialogs_UI::Navigation, "the movement buttons, hidden while the dialog is open")
         .field("Panel_Couner", &Dialogs_UI::Panel_Couner, "the counter panel, hidden while the dialog is open")
         .field("dialog_1_Shown", &Dialogs_UI::dialog_1_Shown, "the first line is showing: the next press shows the second")
-        .field("dialog_2_Shown", &Dialogs_UI::dialog_2_Shown, "cleared when the dialog opens and at the second line")
+        .field("dialog_2_Shown", &Dialogs_UI::dialog_2_Shown, "as dialog_1_Shown; cleared when the dialog opens and at the second line")
         .field("dialog_3_Shown", &Dialogs_UI::dialog_3_Shown)
         .field("dialog_4_Shown", &Dialogs_UI::dialog_4_Shown)
         .op("OnMouseDown", &Dialogs_UI::OnMouseDown)

@@ -104,9 +104,9 @@ void QUest_1_hide::bind(ClassBuilder<QUest_1_hide>& c) {
 
 void Quest_handler2::bind(ClassBuilder<Quest_handler2>& c) {
     c.field("q1", &Quest_handler2::q1, "the main quest")
-        .field("questHandler", &Quest_handler2::questHandler, "hidden when it starts from phase 2 on")
-        .field("dialog1", &Quest_handler2::dialog1, "the dwarf's first dialog, hidden when it starts from phase 2 on")
-        .field("dialog2", &Quest_handler2::dialog2, "the dwarf's second dialog, hidden when it starts from phase 2 on")
+        .field("questHandler", &Quest_handler2::questHandler, "hidden when it starts in phases 2 to 4")
+        .field("dialog1", &Quest_handler2::dialog1, "the dwarf's first dialog, hidden when it starts in phases 2 to 4")
+        .field("dialog2", &Quest_handler2::dialog2, "the dwarf's second dialog, hidden when it starts in phases 2 to 4")
         .field("dialog3", &Quest_handler2::dialog3, "the dwarf's dialog sending the hero back to the garden, shown in phase 2")
         .field("dialog4", &Quest_handler2::dialog4, "the dwarf's dialog giving the mead, shown in phase 3")
         .field("dialog5", &Quest_handler2::dialog5, "the dwarf's dialog sending the hero to close the gap, shown in phase 4");
