@@ -8,6 +8,7 @@
 #include "app/new_game.h"
 #include "app/register_all.h"
 #include "desktop/software_screen.h"
+#include "support/game_fixture.h"
 #include "platform/animator.h"
 #include "platform/game.h"
 #include "platform/button.h"
@@ -29,12 +30,8 @@ namespace {
 // backdrop alone: in the seeress's cave the gate's bars, raised into the ceiling, stay behind the
 // rock above it and never reach up under the tips.
 TEST(HudStrip, TheSeeressCavesRaisedGateStaysBehindTheRockAboveTheCeiling) {
-    Registry registry;
-    register_all(registry);
-    Log log;
-    FakeAdverts adverts;
-    FakeBrowser browser;
-    GameSetup setup{registry, open_memory_store(log), log, adverts, browser, SAGA_SOURCE_DIR "/assets"};
+    GameFixture s(register_all);
+    GameSetup setup{s.registry, open_memory_store(s.log), s.log, s.adverts, s.browser, SAGA_SOURCE_DIR "/assets"};
     Game& game = setup.game;
     ASSERT_FALSE(start_game(game, false, "VolvaCave", setup.scenes, Vec2{-1445, -199.2f}));
     Object* gate = game.find_path("CaveGate");
@@ -42,7 +39,7 @@ TEST(HudStrip, TheSeeressCavesRaisedGateStaysBehindTheRockAboveTheCeiling) {
     gate->get<Animator>()->set_trigger("OpenGate");
     for (int i = 0; i < 120; ++i) game.frame(1 / 60.f);
 
-    SoftwareScreen screen{log};
+    SoftwareScreen screen{s.log};
     CameraView camera = camera_view(game);
     screen.renderer->draw_world(game, camera);
     screen.renderer->end_frame();
@@ -62,10 +59,8 @@ TEST(HudStrip, TheSeeressCavesRaisedGateStaysBehindTheRockAboveTheCeiling) {
 // cave key, the satchel, the mead, the book, the boss's bar) stands clear of every other label and
 // of every button but its own, in every level: nothing covers a word of another.
 TEST(HudStrip, NoLabelOfTheScreenOverlapsAnotherOrAButtonNotItsOwn) {
-    Registry registry;
-    register_all(registry);
-    Log log;
-    SoftwareScreen screen{log};
+    GameFixture s(register_all);
+    SoftwareScreen screen{s.log};
     struct Box {
         const Object* object;
         float x0, y0, x1, y1;
@@ -73,9 +68,7 @@ TEST(HudStrip, NoLabelOfTheScreenOverlapsAnotherOrAButtonNotItsOwn) {
     };
     for (const char* level : {"Valley", "TrainingYard", "VolvaCave", "VolvaCave2", "Mirkwood", "ElvenCity", "JotunHall", "DeepLevel"}) {
         SCOPED_TRACE(level);
-        FakeAdverts adverts;
-        FakeBrowser browser;
-        GameSetup setup{registry, open_memory_store(log), log, adverts, browser, SAGA_SOURCE_DIR "/assets"};
+        GameSetup setup{s.registry, open_memory_store(s.log), s.log, s.adverts, s.browser, SAGA_SOURCE_DIR "/assets"};
         Game& game = setup.game;
         ASSERT_FALSE(start_game(game, false, level, setup.scenes));
         game.values<Mjodur>().potions = 3;  // the mead row shows

@@ -9,6 +9,7 @@
 #include "app/new_game.h"
 #include "app/register_all.h"
 #include "desktop/software_screen.h"
+#include "support/game_fixture.h"
 #include "hero/gauges.h"
 #include "platform/adverts.h"
 #include "platform/browser.h"
@@ -22,15 +23,11 @@ namespace {
 // The level's name on its card, a second into the level, gives way to a panel that opens while it
 // shows: the hero dies as the Valley starts and the death panel is drawn with nothing over it.
 TEST(TitleCard, ShowsAsALevelStartsAndNeverOverTheDeathPanel) {
-    Registry registry;
-    register_all(registry);
-    Log log;
-    FakeAdverts adverts;
-    FakeBrowser browser;
-    GameSetup setup{registry, open_memory_store(log), log, adverts, browser, SAGA_SOURCE_DIR "/assets"};
+    GameFixture s(register_all);
+    GameSetup setup{s.registry, open_memory_store(s.log), s.log, s.adverts, s.browser, SAGA_SOURCE_DIR "/assets"};
     Game& game = setup.game;
     ASSERT_FALSE(start_game(game, false, "Valley", setup.scenes));
-    SoftwareScreen screen{log};
+    SoftwareScreen screen{s.log};
     Renderer& renderer = *screen.renderer;
     renderer.draw_transition(game);  // the level begins on the card's clock
     for (int i = 0; i < 60; ++i) game.frame(1 / 60.f);
